@@ -1,0 +1,46 @@
+// Byte-wise positioned access to a C stdio stream.
+#include "rom/byte_stream.h"
+
+bool SeekTo(FILE* stream, int64_t position)
+{
+    if (position < 0 || position > kMaxStreamPosition)
+        return false;
+    return fseek(stream, static_cast<long>(position), SEEK_SET) == 0;
+}
+
+uint8_t ReadByteOr0xFF(FILE* stream)
+{
+    const int c = fgetc(stream);
+    return c == EOF ? 0xFF : static_cast<uint8_t>(c);
+}
+
+uint32_t ReadLittleEndian(FILE* stream, int count)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value |= static_cast<uint32_t>(ReadByteOr0xFF(stream)) << (8 * i);
+    return value;
+}
+
+int64_t StreamLength(FILE* stream)
+{
+    if (fseek(stream, 0, SEEK_END) != 0)
+        return -1;
+    return ftell(stream);
+}
+
+bool RangeInsideFile(FILE* stream, int64_t position, int64_t count)
+{
+    const int64_t length = StreamLength(stream);
+    return position >= 0 && length >= 0 && count <= length && position <= length - count;
+}
+
+bool WriteBytes(FILE* stream, const uint8_t* bytes, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (fputc(bytes[i], stream) == EOF)
+            return false;
+    }
+    return true;
+}

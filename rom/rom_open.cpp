@@ -1,0 +1,24 @@
+// Opening a ROM image for the Open command.
+#include "rom/rom_open.h"
+
+namespace {
+
+const RomRefusal kUnrecognizedRefusal = {"This is an unrecognized ROM.", "Bad ROM"};
+const RomRefusal kMother2Refusal = {"This program does not work with the Mother 2 ROM.",
+                                    "Mother 2 ROM Not Supported"};
+
+} // namespace
+
+RomOpenResult OpenRom(const char* path)
+{
+    FILE* stream = fopen(path, "rb+");
+    if (stream == nullptr)
+        return {nullptr, nullptr, KindUnrecognized};
+
+    const RomKind kind = IdentifyRom(stream);
+    if (kind == KindEarthBoundJ || kind == KindEarthBound)
+        return {stream, nullptr, kind};
+
+    fclose(stream);
+    return {nullptr, kind == KindMother2 ? &kMother2Refusal : &kUnrecognizedRefusal, kind};
+}

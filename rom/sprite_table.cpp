@@ -1,0 +1,89 @@
+// The enemy-picture pointer table and its per-entry reads and writes.
+#include "rom/sprite_table.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "rom/byte_stream.h"
+
+SpritePointerEntry g_spriteTable[kSpriteEntryCount];
+
+namespace {
+
+// Positions, checks the range, writes and flushes: nothing is written unless
+// the whole run lies inside the file, so a write never grows the ROM.
+bool WriteInsideFile(FILE* rom, int64_t position, const uint8_t* bytes, int count)
+{
+    if (!RangeInsideFile(rom, position, count) || !SeekTo(rom, position))
+        return false;
+    return WriteBytes(rom, bytes, count) && fflush(rom) == 0;
+}
+
+} // namespace
+
+void SpritePointerEntry::SetDescription(const char* text)
+{
+    snprintf(description, sizeof description, "%s", text);
+}
+
+void SpritePointerEntry::GetDescription(char* out) const
+{
+    memcpy(out, description, kSpriteDescriptionSize);
+}
+
+uint32_t SpritePointerEntry::ReadPointer(FILE* rom)
+{
+    pointer = SeekTo(rom, offset) ? ReadLittleEndian(rom, 4) : 0xFFFFFFFFu;
+    return pointer;
+}
+
+uint8_t SpritePointerEntry::ReadSize(FILE* rom)
+{
+    if (hasSize != 1)
+        size = 0;
+    else
+        size = SeekTo(rom, int64_t{offset} + 4) ? ReadByteOr0xFF(rom) : 0xFF;
+    return size;
+}
+
+bool SpritePointerEntry::WritePointer(FILE* rom, uint32_t value)
+{
+    const uint8_t bytes[4] = {
+        static_cast<uint8_t>(value & 0xFF),
+        static_cast<uint8_t>((value >> 8) & 0xFF),
+        static_cast<uint8_t>((value >> 16) & 0xFF),
+        static_cast<uint8_t>((value >> 24) & 0xFF),
+    };
+    if (!WriteInsideFile(rom, offset, bytes, 4))
+        return false;
+    pointer = value;
+    return true;
+}
+
+bool SpritePointerEntry::WriteSize(FILE* rom, uint32_t value)
+{
+    if (hasSize != 1)
+        return true;
+    const uint8_t byte = static_cast<uint8_t>(value & 0xFF);
+    if (!WriteInsideFile(rom, int64_t{offset} + 4, &byte, 1))
+        return false;
+    size = byte;
+    return true;
+}
+
+void LoadSpriteTable(FILE* rom)
+{
+    uint32_t offset = kSpriteTableStart;
+    for (int i = 0; offset < kSpriteTableEnd && i < kSpriteEntryCount; ++i)
+    {
+        SpritePointerEntry& entry = g_spriteTable[i];
+        entry.SetOffset(static_cast<int32_t>(offset));
+        entry.ReadPointer(rom);
+        entry.SetHasSize(1);
+        entry.ReadSize(rom);
+        char text[kSpriteDescriptionSize];
+        snprintf(text, sizeof text, "Enemy pic %d", i);
+        entry.SetDescription(text);
+        offset += kSpriteEntrySize;
+    }
+}

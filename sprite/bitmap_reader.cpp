@@ -1,0 +1,84 @@
+// The 16-colour bitmap reader.
+#include "sprite/bitmap_reader.h"
+
+#include <cstdio>
+
+#include "rom/byte_stream.h"
+
+namespace {
+
+// Header fields, file offsets (little-endian). A file too short for them
+// reads 0xFF for the missing bytes, which lands in one of the refusals.
+constexpr long kPixelDataOffsetField = 10; // bfOffBits
+constexpr long kWidthField = 18;           // biWidth, signed
+constexpr long kBitCountField = 28;        // biBitCount, then biCompression at 30
+
+// Reads the pixel rows: `height` rows of the standard stride (whole bytes,
+// padded to four), two pixels a byte, high nibble first. Stops quietly at the
+// end of the file, leaving the rest of the canvas as it was.
+void ReadPixelRows(FILE* file, SpriteCanvas& canvas, int32_t width, int32_t height,
+                   bool bottomUp)
+{
+    const int32_t stride = (width * 4 + 31) / 32 * 4;
+    for (int32_t fileRow = 0; fileRow < height; ++fileRow)
+    {
+        const int32_t row = bottomUp ? height - 1 - fileRow : fileRow;
+        uint8_t* line = canvas.pixels + row * kCanvasSide;
+        for (int32_t k = 0; k < stride; ++k)
+        {
+            const int c = fgetc(file);
+            if (c == EOF)
+                return;
+            if (2 * k < width)
+                line[2 * k] = static_cast<uint8_t>(c >> 4);
+            if (2 * k + 1 < width)
+                line[2 * k + 1] = static_cast<uint8_t>(c & 0x0F);
+        }
+    }
+}
+
+BitmapLoadResult ReadBitmap(FILE* file, SpriteCanvas& canvas, int32_t& width, int32_t& height)
+{
+    // A failed seek leaves the fields reading 0xFF, as a file too short would.
+    const bool headerSeek = SeekTo(file, kWidthField);
+    const int32_t storedWidth =
+        static_cast<int32_t>(headerSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu);
+    const int64_t storedHeight =
+        static_cast<int32_t>(headerSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu);
+    const bool fieldSeek = SeekTo(file, kBitCountField);
+    const uint32_t bitCount = fieldSeek ? ReadLittleEndian(file, 2) : 0xFFFFu;
+    const uint32_t compression = fieldSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
+
+    // A negative height is a top-down bitmap. Held in 64 bits so that the
+    // absolute value of the most negative 32-bit height is still compared.
+    const bool bottomUp = storedHeight > 0;
+    const int64_t rows = bottomUp ? storedHeight : -storedHeight;
+    if (storedWidth <= 0 || storedWidth > kCanvasSide || rows == 0 || rows > kCanvasSide)
+        return BmpTooLarge;
+    if (bitCount != 4)
+        return BmpNot16Color;
+    if (compression != 0)
+        return BmpCompressed;
+    width = storedWidth;
+    height = static_cast<int32_t>(rows);
+
+    const uint32_t pixelData =
+        SeekTo(file, kPixelDataOffsetField) ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
+    // Pixel data the file cannot be positioned at is treated as a file that ends there.
+    if (SeekTo(file, pixelData))
+        ReadPixelRows(file, canvas, width, height, bottomUp);
+    return BmpOk;
+}
+
+} // namespace
+
+BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width,
+                                int32_t& height)
+{
+    FILE* file = fopen(path, "rb");
+    if (file == nullptr)
+        return BmpOpenFailed;
+    const BitmapLoadResult result = ReadBitmap(file, canvas, width, height);
+    fclose(file);
+    return result;
+}

@@ -1,0 +1,85 @@
+// The planar tile encoder and the tile record writer.
+#include "sprite/tile_writer.h"
+
+#include "rom/byte_stream.h"
+
+namespace {
+
+constexpr uint8_t kRecordByte = 0x01;
+
+bool SeekFlushWrite(FILE* rom, int64_t position, const uint8_t (&group)[3])
+{
+    return SeekTo(rom, position) && fflush(rom) == 0 && WriteBytes(rom, group, 3);
+}
+
+} // namespace
+
+void EncodePlanarTile(const uint8_t pixels[kTilePixels], uint8_t planar[kPlanarTileSize])
+{
+    for (int r = 0; r < 8; ++r)
+    {
+        uint8_t planes[4] = {};
+        for (int c = 0; c < 8; ++c)
+        {
+            const uint8_t index = pixels[8 * r + c];
+            for (int k = 0; k < 4; ++k)
+                planes[k] |= static_cast<uint8_t>(((index >> k) & 1) << (7 - c));
+        }
+        planar[2 * r] = planes[0];
+        planar[2 * r + 1] = planes[1];
+        planar[16 + 2 * r] = planes[2];
+        planar[17 + 2 * r] = planes[3];
+    }
+}
+
+bool WriteTileRecords(FILE* rom, int64_t position, const uint8_t pixels[kTilePixels])
+{
+    uint8_t planar[kPlanarTileSize];
+    EncodePlanarTile(pixels, planar);
+
+    if (!SeekTo(rom, position) || fflush(rom) != 0)
+        return false;
+    for (int r = 0; r < 8; ++r)
+    {
+        const uint8_t low[3] = {kRecordByte, planar[2 * r], planar[2 * r + 1]};
+        const uint8_t high[3] = {kRecordByte, planar[16 + 2 * r], planar[17 + 2 * r]};
+        if (!SeekFlushWrite(rom, position + 3 * r, low) ||
+            !SeekFlushWrite(rom, position + 24 + 3 * r, high))
+            return false;
+    }
+    return true;
+}
+
+bool InsertTiles(FILE* rom, uint32_t start, const SpriteCanvas& canvas, int32_t width,
+                 int32_t height)
+{
+    if (width < 0 || width > kCanvasSide || height < 0 || height > kCanvasSide)
+        return false;
+    const int tilesAcross = width / 8;
+    const int tilesDown = height / 8;
+    if (tilesDown == 0)
+        return true;
+
+    // Checked before the first byte, so that a run the file cannot hold
+    // leaves the file untouched rather than half written.
+    const int64_t runLength = int64_t{tilesAcross} * tilesDown * kTileRecordSize;
+    if (int64_t{start} + runLength - 1 > kMaxStreamPosition)
+        return false;
+
+    for (int i = 0; i < tilesDown; ++i)
+    {
+        for (int j = 0; j < tilesAcross; ++j)
+        {
+            uint8_t block[kTilePixels];
+            for (int r = 0; r < 8; ++r)
+            {
+                for (int c = 0; c < 8; ++c)
+                    block[8 * r + c] = canvas.pixels[(8 * i + r) * kCanvasSide + 8 * j + c];
+            }
+            const int64_t position = int64_t{start} + int64_t{i * tilesAcross + j} * kTileRecordSize;
+            if (!WriteTileRecords(rom, position, block))
+                return false;
+        }
+    }
+    return fflush(rom) == 0;
+}

@@ -1,0 +1,95 @@
+// Opening a ROM for the Open command: accept, refuse, or fail silently.
+#include "rom/rom_open.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "rom/sprite_table.h"
+#include "support/rom_image.h"
+
+namespace {
+
+TEST(OpenRomTest, AcceptsBothTitlesAndHandsOverAnUpdateStream)
+{
+    for (const char* title : {"EARTH BOUND (J)", "EARTH BOUND    "})
+    {
+        SCOPED_TRACE(title);
+        ScratchFile rom(".smc", MakeRomImage(title));
+        RomOpenResult result = OpenRom(rom.c_str());
+        ASSERT_NE(result.stream, nullptr);
+        EXPECT_EQ(result.refusal, nullptr);
+        // Opened for update: a byte written through it reaches the file.
+        SpritePointerEntry entry;
+        entry.SetOffset(0x10);
+        EXPECT_TRUE(entry.WritePointer(result.stream, 0xAABBCCDD));
+        fclose(result.stream);
+        EXPECT_EQ(rom.Read()[0x10], 0xDD);
+    }
+}
+
+TEST(OpenRomTest, RefusesWithTheMessageOfItsKind)
+{
+    struct Case
+    {
+        const char* title;
+        RomKind kind;
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"MOTHER-2       ", KindMother2, "This program does not work with the Mother 2 ROM.",
+         "Mother 2 ROM Not Supported"},
+        {"SOME OTHER GAME", KindUnrecognized, "This is an unrecognized ROM.", "Bad ROM"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        ScratchFile rom(".smc", MakeRomImage(c.title));
+        const Bytes before = rom.Read();
+        const RomOpenResult result = OpenRom(rom.c_str());
+        EXPECT_EQ(result.stream, nullptr);
+        EXPECT_EQ(result.kind, c.kind);
+        ASSERT_NE(result.refusal, nullptr);
+        EXPECT_STREQ(result.refusal->text, c.text);
+        EXPECT_STREQ(result.refusal->caption, c.caption);
+        EXPECT_EQ(rom.Read(), before);
+    }
+}
+
+TEST(OpenRomTest, MissingFileFailsSilently)
+{
+    const RomOpenResult result = OpenRom("");
+    EXPECT_EQ(result.stream, nullptr);
+    EXPECT_EQ(result.refusal, nullptr);
+    const RomOpenResult missing = OpenRom("no-such-folder/no-such-rom.smc");
+    EXPECT_EQ(missing.stream, nullptr);
+    EXPECT_EQ(missing.refusal, nullptr);
+}
+
+// The Open command keeps the ROM it has until a new one is accepted.
+TEST(OpenRomTest, LeavesTheOpenRomInUse)
+{
+    ScratchFile first(".smc", MakeRomImage("EARTH BOUND    "));
+    ScratchFile refused(".smc", MakeRomImage("MOTHER-2       "));
+    ScratchFile second(".smc", MakeRomImage("EARTH BOUND (J)"));
+    g_romFile = OpenRom(first.c_str()).stream;
+    ASSERT_NE(g_romFile, nullptr);
+    FILE* const open = g_romFile;
+
+    EXPECT_EQ(OpenRom(refused.c_str()).stream, nullptr);
+    EXPECT_EQ(g_romFile, open);
+    EXPECT_EQ(IdentifyRom(g_romFile), KindEarthBound);
+
+    const RomOpenResult accepted = OpenRom(second.c_str());
+    ASSERT_NE(accepted.stream, nullptr);
+    EXPECT_EQ(g_romFile, open);
+    EXPECT_EQ(IdentifyRom(g_romFile), KindEarthBound);
+
+    CloseRom();
+    g_romFile = accepted.stream;
+    EXPECT_EQ(IdentifyRom(g_romFile), KindEarthBoundJ);
+    CloseRom();
+}
+
+} // namespace

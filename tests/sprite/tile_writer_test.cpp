@@ -1,0 +1,213 @@
+// The planar encoder and the tile record writer, checked against the whole
+// ROM file so that a stray byte anywhere fails.
+#include "sprite/tile_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "support/tile_decoder.h"
+
+namespace {
+
+constexpr uint8_t kFiller = 0xA5;
+
+// `low` eight times, then `high` eight times: one record's two halves.
+Bytes Record(const Bytes& low, const Bytes& high)
+{
+    Bytes out;
+    for (const Bytes* group : {&low, &high})
+        for (int i = 0; i < 8; ++i)
+            out.insert(out.end(), group->begin(), group->end());
+    return out;
+}
+
+class TileWriterTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        canvas_ = std::make_unique<SpriteCanvas>();
+        ClearCanvas(*canvas_);
+    }
+
+    void Paint(uint8_t (*pixel)(int x, int y))
+    {
+        for (int y = 0; y < kCanvasSide; ++y)
+            for (int x = 0; x < kCanvasSide; ++x)
+                canvas_->pixels[y * kCanvasSide + x] = pixel(x, y);
+    }
+
+    // Writes into a scratch ROM of `length` filler bytes and returns the file
+    // as it is after the stream is closed.
+    Bytes Insert(size_t length, uint32_t start, int32_t width, int32_t height, bool expectOk = true)
+    {
+        ScratchFile rom(".smc", Bytes(length, kFiller));
+        FILE* stream = fopen(rom.c_str(), "rb+");
+        EXPECT_NE(stream, nullptr);
+        EXPECT_EQ(InsertTiles(stream, start, *canvas_, width, height), expectOk);
+        fclose(stream);
+        return rom.Read();
+    }
+
+    // The tile of the canvas at tile column j, row i.
+    TilePixels CanvasTile(int i, int j) const
+    {
+        TilePixels tile;
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                tile[8 * r + c] = canvas_->pixels[(8 * i + r) * kCanvasSide + 8 * j + c] & 0x0F;
+        return tile;
+    }
+
+    // The file holds tilesAcross x tilesDown records from `start`, each
+    // decoding to its canvas tile, and filler everywhere else.
+    void ExpectRecords(const Bytes& file, size_t length, size_t start, int tilesAcross, int tilesDown)
+    {
+        const size_t end = start + size_t{48} * tilesAcross * tilesDown;
+        ASSERT_EQ(file.size(), std::max(length, end));
+        for (int i = 0; i < tilesDown; ++i)
+        {
+            for (int j = 0; j < tilesAcross; ++j)
+            {
+                std::string error;
+                const size_t at = start + size_t{48} * (i * tilesAcross + j);
+                EXPECT_EQ(DecodeTileRecord(file, at, error), CanvasTile(i, j)) << "tile " << i << "," << j;
+                EXPECT_EQ(error, "") << "tile " << i << "," << j;
+            }
+        }
+        // Outside the run: the filler, and zeros in any gap the run opened.
+        Bytes expected(file.size(), 0);
+        std::fill_n(expected.begin(), length, kFiller);
+        Bytes masked = file;
+        std::copy(expected.begin() + static_cast<std::ptrdiff_t>(start),
+                  expected.begin() + static_cast<std::ptrdiff_t>(end),
+                  masked.begin() + static_cast<std::ptrdiff_t>(start));
+        EXPECT_EQ(masked, expected) << DescribeDifferences(expected, masked);
+    }
+
+    std::unique_ptr<SpriteCanvas> canvas_;
+};
+
+TEST(PlanarEncoderTest, RoundTripsRandomTiles)
+{
+    std::mt19937 random(1234);
+    for (int n = 0; n < 200; ++n)
+    {
+        TilePixels pixels;
+        for (uint8_t& p : pixels)
+            p = static_cast<uint8_t>(random() & 0x0F);
+        uint8_t planar[kPlanarTileSize];
+        EncodePlanarTile(pixels.data(), planar);
+        // Re-wrap the planar bytes as a record to decode them.
+        Bytes record(48);
+        for (int r = 0; r < 8; ++r)
+        {
+            record[3 * r] = record[24 + 3 * r] = 0x01;
+            record[3 * r + 1] = planar[2 * r];
+            record[3 * r + 2] = planar[2 * r + 1];
+            record[24 + 3 * r + 1] = planar[16 + 2 * r];
+            record[24 + 3 * r + 2] = planar[17 + 2 * r];
+        }
+        std::string error;
+        ASSERT_EQ(DecodeTileRecord(record, 0, error), pixels);
+    }
+}
+
+TEST_F(TileWriterTest, SingleTilesHaveTheirKnownBytes)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t (*pixel)(int, int);
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"all colour 5", [](int, int) { return uint8_t{5}; },
+         Record({0x01, 0xFF, 0x00}, {0x01, 0xFF, 0x00})},
+        {"colour = column", [](int x, int) { return static_cast<uint8_t>(x); },
+         Record({0x01, 0x55, 0x33}, {0x01, 0x0F, 0x00})},
+        // High bits of a canvas byte are not colour.
+        {"colour 0xF5", [](int, int) { return uint8_t{0xF5}; },
+         Record({0x01, 0xFF, 0x00}, {0x01, 0xFF, 0x00})},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Paint(c.pixel);
+        const Bytes file = Insert(0x400, 0x200, 8, 8);
+        Bytes expected(0x400, kFiller);
+        std::copy(c.expected.begin(), c.expected.end(), expected.begin() + 0x200);
+        EXPECT_EQ(file, expected) << DescribeDifferences(expected, file);
+    }
+}
+
+uint8_t Mixed(int x, int y)
+{
+    return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
+}
+
+TEST_F(TileWriterTest, WritesWholeTilesInOrderAndNothingElse)
+{
+    struct Case
+    {
+        int32_t width;
+        int32_t height;
+        int tilesAcross;
+        int tilesDown;
+    };
+    const Case cases[] = {
+        {16, 8, 2, 1},
+        {20, 20, 2, 2},
+        {8, 24, 1, 3},
+        {256, 256, 32, 32},
+        {7, 8, 0, 1},
+        {8, 7, 1, 0},
+        {0, 0, 0, 0},
+    };
+    Paint(Mixed);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const size_t length = 0x200 + 1024 * 48 + 0x100;
+        ExpectRecords(Insert(length, 0x200, c.width, c.height), length, 0x200, c.tilesAcross, c.tilesDown);
+    }
+}
+
+TEST_F(TileWriterTest, RunPastTheEndExtendsTheFileWithAZeroGap)
+{
+    Paint(Mixed);
+    ExpectRecords(Insert(0x300, 0x400, 16, 16), 0x300, 0x400, 2, 2);
+    ExpectRecords(Insert(0x300, 0x2F0, 16, 16), 0x300, 0x2F0, 2, 2);
+}
+
+TEST_F(TileWriterTest, RunThatCannotBePositionedWritesNothing)
+{
+    Paint(Mixed);
+    for (uint32_t start : {0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu})
+    {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(Insert(0x400, start, 8, 8, false), Bytes(0x400, kFiller));
+    }
+}
+
+TEST_F(TileWriterTest, SizeOutsideTheCanvasWritesNothing)
+{
+    Paint(Mixed);
+    EXPECT_EQ(Insert(0x400, 0x200, 264, 8, false), Bytes(0x400, kFiller));
+    EXPECT_EQ(Insert(0x400, 0x200, 8, -8, false), Bytes(0x400, kFiller));
+}
+
+TEST_F(TileWriterTest, WriteToAStreamThatRefusesIsReported)
+{
+    Paint(Mixed);
+    ScratchFile rom(".smc", Bytes(0x400, kFiller));
+    FILE* stream = fopen(rom.c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(InsertTiles(stream, 0x200, *canvas_, 16, 8));
+    fclose(stream);
+    EXPECT_EQ(rom.Read(), Bytes(0x400, kFiller));
+}
+
+} // namespace

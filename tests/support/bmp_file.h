@@ -1,0 +1,29 @@
+// Windows bitmap files made by the tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "support/scratch_file.h"
+
+struct BmpDescription
+{
+    int32_t width = 8;
+    int32_t height = 8; // negative: rows stored top first
+    uint16_t bitCount = 4;
+    uint32_t compression = 0;
+    // Colour index of the pixel at column x, row y (row 0 at the top).
+    std::function<uint8_t(int x, int y)> pixel = [](int, int) { return uint8_t{0}; };
+    // Palette entry i as 0x00RRGGBB; the reader must ignore it.
+    std::function<uint32_t(int index)> colour = [](int index) { return 0x111111u * index; };
+    // Bytes that fill each row up to the stride.
+    uint8_t padding = 0;
+};
+
+// A complete 4-bit file: file header, 40-byte info header, 16 palette entries,
+// then the rows in the standard stride, bottom row first unless the height is
+// negative.
+Bytes MakeBmp(const BmpDescription& description);
+
+// Stride of a 4-bit row in bytes.
+int32_t BmpStride(int32_t width);

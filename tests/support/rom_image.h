@@ -1,0 +1,18 @@
+// Small ROM images: a header title in place and a recognisable pointer table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "rom/sprite_table.h"
+#include "support/scratch_file.h"
+
+// The pointer every fixture entry i holds, and its size byte.
+uint32_t FixturePointer(int entry);
+uint8_t FixtureSize(int entry);
+
+// An image of `length` bytes of filler with `title` (up to 15 bytes, taken as
+// given, zero bytes included) at the header title offset and the fixture
+// table from 0xE64EE for whatever part of it the length holds.
+Bytes MakeRomImage(const std::string& title, size_t length = kSpriteTableEnd);

@@ -1,0 +1,66 @@
+// Files the tests make in the temporary folder.
+#include "support/scratch_file.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+Bytes ReadWholeFile(const std::string& path)
+{
+    Bytes contents;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        throw std::runtime_error("cannot read " + path);
+    for (int c = fgetc(file); c != EOF; c = fgetc(file))
+        contents.push_back(static_cast<uint8_t>(c));
+    fclose(file);
+    return contents;
+}
+
+void WriteWholeFile(const std::string& path, const Bytes& contents)
+{
+    FILE* file = fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        throw std::runtime_error("cannot write " + path);
+    if (!contents.empty())
+        fwrite(contents.data(), 1, contents.size(), file);
+    fclose(file);
+}
+
+ScratchFile::ScratchFile(const std::string& extension, const Bytes& contents)
+{
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::ostringstream name;
+    name << "vorlin-test-" << stamp << "-" << counter++ << extension;
+    path_ = (std::filesystem::temp_directory_path() / name.str()).string();
+    WriteWholeFile(path_, contents);
+}
+
+ScratchFile::~ScratchFile()
+{
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+}
+
+std::string DescribeDifferences(const Bytes& expected, const Bytes& actual)
+{
+    std::ostringstream out;
+    if (expected.size() != actual.size())
+        out << "size " << actual.size() << " instead of " << expected.size() << "; ";
+    int shown = 0;
+    const size_t common = std::min(expected.size(), actual.size());
+    for (size_t i = 0; i < common && shown < 8; ++i)
+    {
+        if (expected[i] != actual[i])
+        {
+            out << "at 0x" << std::hex << i << ": " << int{actual[i]} << " instead of "
+                << int{expected[i]} << std::dec << "; ";
+            ++shown;
+        }
+    }
+    return shown == 0 && expected.size() == actual.size() ? "identical" : out.str();
+}

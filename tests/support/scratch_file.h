@@ -1,0 +1,34 @@
+// Files the tests make in the temporary folder and remove again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const Bytes& contents);
+
+// A file with a unique name in the temporary folder, removed when it goes out
+// of scope. `extension` includes its dot.
+class ScratchFile
+{
+public:
+    explicit ScratchFile(const std::string& extension, const Bytes& contents = {});
+    ~ScratchFile();
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    const char* c_str() const { return path_.c_str(); }
+    Bytes Read() const { return ReadWholeFile(path_); }
+    void Write(const Bytes& contents) const { WriteWholeFile(path_, contents); }
+
+private:
+    std::string path_;
+};
+
+// The offsets at which two byte strings differ, for failure messages that
+// name a stray byte rather than dump a megabyte.
+std::string DescribeDifferences(const Bytes& expected, const Bytes& actual);
