@@ -57,7 +57,8 @@ bool InsertTiles(FILE* rom, uint32_t start, const SpriteCanvas& canvas, int32_t 
         return false;
     const int tilesAcross = width / 8;
     const int tilesDown = height / 8;
-    if (tilesDown == 0)
+    // No whole tile: nothing to write, wherever the run would start.
+    if (tilesAcross == 0 || tilesDown == 0)
         return true;
 
     // Checked before the first byte, so that a run the file cannot hold

@@ -1,0 +1,63 @@
+# Shared set-up of the run and test commands, sourced by both: installs the
+# Debian packages that are missing, starts a virtual display when there is
+# none, builds a tree.
+
+VORLIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export VORLIN_ROOT
+
+# Installs every named package that is not installed yet.
+install_missing_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Starts Xvfb on a free display unless one is set; VORLIN_XVFB_PID is set
+# when this started it.
+VORLIN_XVFB_PID=
+ensure_display() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    VORLIN_XVFB_PID=$!
+    local waited=0
+    while [ ! -s "$number_file" ]; do
+        if [ $waited -ge 100 ] || ! kill -0 "$VORLIN_XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    export DISPLAY=":$(cat "$number_file")"
+    rm -f "$number_file"
+    echo "No display was set: started Xvfb on $DISPLAY"
+}
+
+stop_display() {
+    [ -n "$VORLIN_XVFB_PID" ] && kill "$VORLIN_XVFB_PID" 2>/dev/null
+    VORLIN_XVFB_PID=
+}
+
+# configure_and_build BUILD_DIR [cmake options...]
+configure_and_build() {
+    local build_dir=$1
+    shift
+    cmake -S "$VORLIN_ROOT" -B "$build_dir" "$@" >/dev/null
+    cmake --build "$build_dir" --parallel "$(nproc)" -- --no-print-directory >/dev/null
+}
+
+# Wine's own Mono and Gecko installers would ask on the first start.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
