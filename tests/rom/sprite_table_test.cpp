@@ -61,6 +61,10 @@ TEST_F(SpriteTableTest, WritesPointerLeastSignificantByteFirstAndNothingElse)
     EXPECT_TRUE(entry.WriteSize(stream, 300));
     EXPECT_EQ(entry.ReadPointer(stream), 0x00D51234u);
     EXPECT_EQ(entry.ReadSize(stream), 0x2C);
+    // All four bytes count, the most significant one too.
+    EXPECT_TRUE(g_spriteTable[2].WritePointer(stream, 0xAABBCCDD));
+    EXPECT_EQ(g_spriteTable[2].ReadPointer(stream), 0xAABBCCDDu);
+    EXPECT_TRUE(g_spriteTable[2].WritePointer(stream, FixturePointer(2)));
 
     const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
     std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);

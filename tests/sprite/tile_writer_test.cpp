@@ -51,40 +51,14 @@ protected:
         return rom.Read();
     }
 
-    // The tile of the canvas at tile column j, row i.
-    TilePixels CanvasTile(int i, int j) const
-    {
-        TilePixels tile;
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c)
-                tile[8 * r + c] = canvas_->pixels[(8 * i + r) * kCanvasSide + 8 * j + c] & 0x0F;
-        return tile;
-    }
-
     // The file holds tilesAcross x tilesDown records from `start`, each
-    // decoding to its canvas tile, and filler everywhere else.
+    // showing its canvas tile, and filler everywhere else.
     void ExpectRecords(const Bytes& file, size_t length, size_t start, int tilesAcross, int tilesDown)
     {
-        const size_t end = start + size_t{48} * tilesAcross * tilesDown;
-        ASSERT_EQ(file.size(), std::max(length, end));
-        for (int i = 0; i < tilesDown; ++i)
-        {
-            for (int j = 0; j < tilesAcross; ++j)
-            {
-                std::string error;
-                const size_t at = start + size_t{48} * (i * tilesAcross + j);
-                EXPECT_EQ(DecodeTileRecord(file, at, error), CanvasTile(i, j)) << "tile " << i << "," << j;
-                EXPECT_EQ(error, "") << "tile " << i << "," << j;
-            }
-        }
-        // Outside the run: the filler, and zeros in any gap the run opened.
-        Bytes expected(file.size(), 0);
-        std::fill_n(expected.begin(), length, kFiller);
-        Bytes masked = file;
-        std::copy(expected.begin() + static_cast<std::ptrdiff_t>(start),
-                  expected.begin() + static_cast<std::ptrdiff_t>(end),
-                  masked.begin() + static_cast<std::ptrdiff_t>(start));
-        EXPECT_EQ(masked, expected) << DescribeDifferences(expected, masked);
+        const SpriteCanvas& canvas = *canvas_;
+        EXPECT_EQ(CheckTileRun(Bytes(length, kFiller), file, start, tilesAcross, tilesDown,
+                               [&](int x, int y) { return canvas.pixels[y * kCanvasSide + x]; }),
+                  "");
     }
 
     std::unique_ptr<SpriteCanvas> canvas_;

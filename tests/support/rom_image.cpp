@@ -5,7 +5,7 @@
 
 uint32_t FixturePointer(int entry)
 {
-    return 0xC10000u + 0x0101u * static_cast<uint32_t>(entry) + (static_cast<uint32_t>(entry) << 24);
+    return 0xC10000u + 0x0101u * static_cast<uint32_t>(entry);
 }
 
 uint8_t FixtureSize(int entry)

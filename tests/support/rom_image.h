@@ -8,7 +8,8 @@
 #include "rom/sprite_table.h"
 #include "support/scratch_file.h"
 
-// The pointer every fixture entry i holds, and its size byte.
+// The pointer every fixture entry i holds (six hexadecimal digits, as the
+// window shows them), and its size byte.
 uint32_t FixturePointer(int entry);
 uint8_t FixtureSize(int entry);
 
