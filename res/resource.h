@@ -1,0 +1,43 @@
+// Resource ids shared by the resource script and the code.
+#pragma once
+
+// <winuser.h> names an old cursor IDC_SIZE; here it is the Size field, so the
+// system header comes first and this file's meaning wins.
+#include <windows.h>
+#undef IDC_SIZE
+
+// Dialog templates
+#define IDD_MAIN                 102
+#define IDD_INSERT               130
+#define IDD_ABOUT                137
+
+// Icon, menu and bitmaps
+#define IDI_APP                  128
+#define IDR_MAIN_MENU            129
+#define IDB_VLINE                132
+#define IDB_HLINE                135
+#define IDB_ABOUT_PICTURE        136
+
+// Controls of the main window
+#define IDC_SPRITE_LIST          1000
+#define IDC_PTR_LOCATION         1001
+#define IDC_SNES_POINTER         1002
+#define IDC_SIZE                 1003
+#define IDC_APPLY                1004
+
+// Controls of the converter
+#define IDC_BROWSE               1004
+#define IDC_BMP_FILE             1005
+#define IDC_INSERT_ADDRESS       1006
+#define IDC_CONVERT_INSERT       1007
+
+#ifndef IDC_STATIC
+#define IDC_STATIC               -1
+#endif
+
+// Menu commands
+#define ID_FILE_EXIT             32771
+#define ID_HELP_ABOUT            32776
+#define ID_OTHER_GFX             32777
+#define ID_FILE_OPEN             57601
+#define ID_FILE_CLOSE            57602

@@ -1,0 +1,285 @@
+// The converter dialog, driven as a user drives it: Browse with the real
+// file dialog, the address typed in, Convert and Insert, the real message
+// boxes. Each test compares the whole ROM file before and after.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "res/resource.h"
+#include "rom/rom_open.h"
+#include "screenshot.h"
+#include "support/bmp_file.h"
+#include "support/rom_image.h"
+#include "support/tile_decoder.h"
+#include "ui/insert_dialog.h"
+#include "window_test.h"
+
+namespace {
+
+const char kConverterCaption[] = "BMP->EB Converter & Insertor";
+const char kSuccess[] = "Sprite successfully converted and inserted!";
+const char kOutOfRange[] = "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
+
+// A small image: room for the copier header, a few banks' worth of bytes,
+// the header title, and nothing near bank FF.
+constexpr size_t kRomLength = 0x20000;
+
+uint8_t Mixed(int x, int y)
+{
+    return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
+}
+
+Bytes Picture(int32_t width, int32_t height, uint8_t (*pixel)(int, int) = Mixed)
+{
+    BmpDescription d;
+    d.width = width;
+    d.height = height;
+    d.pixel = pixel;
+    return MakeBmp(d);
+}
+
+class ConverterTest : public WindowTest
+{
+protected:
+    void SetUp() override { ResetRom(); }
+    void ResetRom() { rom_.Write(MakeRomImage("EARTH BOUND    ", kRomLength)); }
+
+    // Runs the converter over the ROM, opened as the main window opens it.
+    void RunConverter(const std::function<void(const WindowDriver&, HWND)>& script)
+    {
+        g_romFile = OpenRom(rom_.c_str()).stream;
+        ASSERT_NE(g_romFile, nullptr);
+        CInsertDialog dialog;
+        RunDialog(dialog, [&](WindowDriver& driver) {
+            HWND converter = driver.WaitForWindowTitled(kConverterCaption);
+            ASSERT_NE(converter, nullptr) << "the converter did not come up";
+            script(driver, converter);
+        });
+        CloseRom();
+    }
+
+    static void Browse(const WindowDriver& driver, HWND converter, const std::string& path)
+    {
+        driver.Click(converter, IDC_BROWSE);
+        EXPECT_TRUE(driver.ChooseFile(path));
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_BMP_FILE) == path; }))
+            << ControlText(converter, IDC_BMP_FILE);
+    }
+
+    static MessageBoxSeen Convert(const WindowDriver& driver, HWND converter, const std::string& address)
+    {
+        EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, address));
+        driver.Click(converter, IDC_CONVERT_INSERT);
+        return driver.AcceptMessageBox();
+    }
+
+    // The ROM holds `before` with the picture's records at `offset` and nothing else changed.
+    std::string CheckInserted(const Bytes& before, size_t offset, int32_t width, int32_t height,
+                              uint8_t (*pixel)(int, int) = Mixed) const
+    {
+        return CheckTileRun(before, rom_.Read(), offset, width / 8, height / 8, pixel);
+    }
+
+    ScratchFile rom_{".smc"};
+};
+
+TEST_F(ConverterTest, InsertsAtTheMappedOffsetAndNowhereElse)
+{
+    ScratchFile bmp(".bmp", Picture(16, 8));
+    struct Case
+    {
+        const char* address;
+        size_t offset;
+    };
+    for (const Case& c : {Case{"C00000", 0x200}, Case{"c00001", 0x201}, Case{"C1ABCD", 0x1ABCD + 0x200}})
+    {
+        SCOPED_TRACE(c.address);
+        ResetRom();
+        const Bytes before = rom_.Read();
+        RunConverter([&](const WindowDriver& driver, HWND converter) {
+            Browse(driver, converter, bmp.path());
+            EXPECT_MESSAGE_BOX(Convert(driver, converter, c.address), "Vorlin", kSuccess);
+        });
+        EXPECT_EQ(CheckInserted(before, c.offset, 16, 8), "");
+    }
+}
+
+TEST_F(ConverterTest, InsertsPicturesOneAfterAnotherAndEnterConverts)
+{
+    ScratchFile first(".bmp", Picture(20, 20));
+    ScratchFile second(".bmp", Picture(8, 16, [](int x, int) { return static_cast<uint8_t>(x); }));
+    const Bytes before = rom_.Read();
+    Bytes afterFirst;
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        Browse(driver, converter, first.path());
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C01000"), "Vorlin", kSuccess);
+        afterFirst = rom_.Read();
+        EXPECT_TRUE(SaveScreenshot(converter, "converter"));
+
+        // Enter in the address field runs Convert and Insert.
+        Browse(driver, converter, second.path());
+        EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, "C02000"));
+        ASSERT_TRUE(driver.PressKey(VK_RETURN));
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kSuccess);
+        EXPECT_EQ(WindowText(converter), kConverterCaption) << "the converter closed";
+        EXPECT_EQ(ControlText(converter, IDC_INSERT_ADDRESS), "C02000");
+    });
+    EXPECT_EQ(CheckTileRun(before, afterFirst, 0x1200, 2, 2, Mixed), "");
+    EXPECT_EQ(CheckTileRun(afterFirst, rom_.Read(), 0x2200, 1, 2, [](int x, int) { return static_cast<uint8_t>(x); }),
+              "");
+}
+
+TEST_F(ConverterTest, LoadsTheBrowsedPathOnly)
+{
+    ScratchFile browsed(".bmp", Picture(8, 8));
+    ScratchFile typed(".bmp", Picture(16, 16));
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        // Before any Browse there is no path to load.
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", "Error opening bitmap file.");
+
+        Browse(driver, converter, browsed.path());
+        // Cancelling a later Browse keeps the path and the field.
+        driver.Click(converter, IDC_BROWSE);
+        EXPECT_TRUE(driver.CancelFileDialog());
+        EXPECT_EQ(ControlText(converter, IDC_BMP_FILE), browsed.path());
+        // Text typed into the path field is shown, not loaded.
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, typed.path()));
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", kSuccess);
+    });
+    EXPECT_EQ(CheckInserted(before, 0x200, 8, 8), "");
+}
+
+TEST_F(ConverterTest, RefusedBitmapsWriteNothing)
+{
+    BmpDescription eightBits;
+    eightBits.bitCount = 8;
+    BmpDescription compressed;
+    compressed.compression = 2;
+    struct Case
+    {
+        Bytes file;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Picture(257, 8), "Bitmap dimensions out of range.\nMaximum dimensions are 256x256."},
+        {MakeBmp(eightBits), "File is not a 16-color bitmap file."},
+        {MakeBmp(compressed), "Bitmap is compressed. This program will load only uncompressed bitmap files."},
+        {Picture(7, 64), "Nothing was inserted: the picture is smaller than one 8x8 tile."},
+        {Picture(64, 7), "Nothing was inserted: the picture is smaller than one 8x8 tile."},
+    };
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        for (const Case& c : cases)
+        {
+            ScratchFile bmp(".bmp", c.file);
+            Browse(driver, converter, bmp.path());
+            EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", c.text);
+        }
+    });
+    EXPECT_EQ(rom_.Read(), before) << DescribeDifferences(before, rom_.Read());
+}
+
+TEST_F(ConverterTest, AddressOutsideBanksC0ToFFWritesNothing)
+{
+    ScratchFile bmp(".bmp", Picture(16, 8)); // two tiles, 96 bytes
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        Browse(driver, converter, bmp.path());
+        for (const char* address : {"-1", "0", "", "BFFFFF", "BFFE00", "FFFFA1", "FFFFFF", "x"})
+        {
+            SCOPED_TRACE(address);
+            EXPECT_MESSAGE_BOX(Convert(driver, converter, address), "Vorlin", kOutOfRange);
+        }
+    });
+    EXPECT_EQ(rom_.Read(), before) << DescribeDifferences(before, rom_.Read());
+}
+
+TEST_F(ConverterTest, RunEndingInBankFFExtendsTheFileWithAZeroGap)
+{
+    ScratchFile bmp(".bmp", Picture(16, 8));
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        Browse(driver, converter, bmp.path());
+        // The last byte of the run is $FFFFFF.
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "FFFFA0"), "Vorlin", kSuccess);
+    });
+    EXPECT_EQ(CheckInserted(before, 0x3FFFA0 + 0x200, 16, 8), "");
+}
+
+TEST_F(ConverterTest, OverlongAddressStopsAfterTheLengthPrompt)
+{
+    ScratchFile bmp(".bmp", Picture(8, 8));
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        Browse(driver, converter, bmp.path());
+        driver.SetText(converter, IDC_INSERT_ADDRESS, "C000000");
+        driver.Click(converter, IDC_CONVERT_INSERT);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Please enter no more than 6 characters.");
+        ASSERT_TRUE(Settle(converter));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr) << "Convert went on after the prompt";
+    });
+    EXPECT_EQ(rom_.Read(), before) << DescribeDifferences(before, rom_.Read());
+}
+
+TEST_F(ConverterTest, FailedWriteIsReported)
+{
+    ScratchFile bmp(".bmp", Picture(8, 8));
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        ASSERT_TRUE(RunOnUiThread(converter, [&] {
+            fclose(g_romFile);
+            g_romFile = fopen(rom_.c_str(), "rb"); // takes no byte
+        }));
+        Browse(driver, converter, bmp.path());
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", "Error writing to the ROM file.");
+    });
+    EXPECT_EQ(rom_.Read(), before) << DescribeDifferences(before, rom_.Read());
+}
+
+// The file dialog returns paths of up to 259 characters; every one of them
+// must load.
+TEST_F(ConverterTest, LongestPathTheFileDialogReturnsLoads)
+{
+    ScratchFile probe(".bmp");
+    const std::filesystem::path top = std::filesystem::path(probe.path()).parent_path() / "vorlin-long-path";
+    // A folder short enough for Windows to create, then a long file name.
+    const std::filesystem::path folder = top / std::string(230 - top.string().size() - 1, 'd');
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path picture = folder / (std::string(259 - folder.string().size() - 5, 'p') + ".bmp");
+    ASSERT_EQ(picture.string().size(), 259u);
+    WriteWholeFile(picture.string(), Picture(8, 8));
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        Browse(driver, converter, picture.string());
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", kSuccess);
+    });
+    std::filesystem::remove_all(top);
+    EXPECT_EQ(CheckInserted(before, 0x200, 8, 8), "");
+}
+
+using ConverterFromMainWindowTest = WindowTest;
+
+TEST_F(ConverterFromMainWindowTest, OpensOnlyWithARomOpen)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        EXPECT_TRUE(MenuItemGrayed(main, ID_OTHER_GFX));
+        driver.Command(main, ID_OTHER_GFX);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindWindowTitled(kConverterCaption), nullptr);
+
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        EXPECT_FALSE(MenuItemGrayed(main, ID_OTHER_GFX));
+        driver.Command(main, ID_OTHER_GFX);
+        HWND converter = driver.WaitForWindowTitled(kConverterCaption);
+        ASSERT_NE(converter, nullptr);
+        EXPECT_EQ(GetWindow(converter, GW_OWNER), main);
+        // Escape closes it; the main window stays as it was.
+        ASSERT_TRUE(driver.PressKey(VK_ESCAPE));
+        EXPECT_TRUE(driver.WaitUntilClosed(converter));
+        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+    });
+}
+
+} // namespace

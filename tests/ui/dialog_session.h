@@ -1,0 +1,26 @@
+// Runs one of the program's dialogs modally on the test's own thread while a
+// script drives it from a second thread, the way the system's own tests of
+// dialogs post their steps into a modal loop.
+#pragma once
+
+#include <functional>
+
+#include "ui/framework/dialog.h"
+#include "window_driver.h"
+
+// Runs `dialog` until it ends. Whatever the script leaves open when it
+// returns (a box after a failed step, the dialog itself) is closed, so a
+// failure never leaves the run hanging.
+void RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script);
+
+// Runs `step` on the UI thread once it has taken from its queue every
+// message posted to `window` before this call, and waits for it. A posted
+// click has then been handled, or is showing a box in its own modal loop.
+// Only for dialogs run by RunDialog.
+bool RunOnUiThread(HWND window, const std::function<void()>& step);
+
+// RunOnUiThread with nothing to do: the UI thread has caught up.
+inline bool Settle(HWND window)
+{
+    return RunOnUiThread(window, [] {});
+}

@@ -1,0 +1,276 @@
+// The main window, driven as a user drives it: the menu, the real file
+// dialog, the list, the fields, Apply and the real message boxes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "res/resource.h"
+#include "rom/rom_file.h"
+#include "rom/sprite_table.h"
+#include "screenshot.h"
+#include "support/rom_image.h"
+#include "window_test.h"
+
+namespace {
+
+using MainWindowTest = WindowTest;
+
+const char kLengthPrompt[] = "Please enter no more than 6 characters.";
+
+std::string Hex6(uint32_t value)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(value));
+    return text;
+}
+
+void ExpectNoRomState(HWND main)
+{
+    EXPECT_EQ(WindowText(main), "Vorlin - No File Loaded");
+    EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_FALSE(IsEnabled(main, IDC_SNES_POINTER));
+    EXPECT_FALSE(IsEnabled(main, IDC_SIZE));
+    EXPECT_TRUE(IsEnabled(main, IDC_PTR_LOCATION));
+    EXPECT_TRUE(IsEnabled(main, IDC_APPLY));
+    EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), "");
+    EXPECT_EQ(ControlText(main, IDC_SIZE), "");
+    EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), "");
+    EXPECT_TRUE(MenuItemGrayed(main, ID_FILE_CLOSE));
+    EXPECT_TRUE(MenuItemGrayed(main, ID_OTHER_GFX));
+    EXPECT_FALSE(MenuItemGrayed(main, ID_FILE_OPEN));
+    EXPECT_FALSE(MenuItemGrayed(main, ID_HELP_ABOUT));
+}
+
+// The fields show entry `index` of the fixture image.
+void ExpectFixtureEntryShown(HWND main, int index)
+{
+    EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0), index);
+    EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), Hex6(kSpriteTableStart + 5 * index));
+    EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(index)));
+    EXPECT_EQ(ControlText(main, IDC_SIZE), std::to_string(FixtureSize(index)));
+}
+
+TEST_F(MainWindowTest, StartsWithNoRom)
+{
+    RunMainWindow([](const WindowDriver&, HWND main) { ExpectNoRomState(main); });
+}
+
+TEST_F(MainWindowTest, OpensAnAcceptedRomAndShowsItsEntries)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND (J)"));
+    const Bytes before = rom.Read();
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        HWND list = GetDlgItem(main, IDC_SPRITE_LIST);
+        EXPECT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 110);
+        EXPECT_EQ(WindowText(list), "Enemy pic 0");
+        EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), "0E64EE");
+        ExpectFixtureEntryShown(main, 0);
+        EXPECT_TRUE(IsEnabled(main, IDC_SNES_POINTER));
+        EXPECT_TRUE(IsEnabled(main, IDC_SIZE));
+        EXPECT_FALSE(MenuItemGrayed(main, ID_FILE_CLOSE));
+        EXPECT_FALSE(MenuItemGrayed(main, ID_OTHER_GFX));
+        EXPECT_TRUE(SaveScreenshot(main, "main-window"));
+
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+        ExpectFixtureEntryShown(main, 1);
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 109);
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E670F"; }));
+        ExpectFixtureEntryShown(main, 109);
+    });
+    EXPECT_EQ(rom.Read(), before) << "opening and browsing wrote to the ROM";
+}
+
+TEST_F(MainWindowTest, AppliesPointerAndSizeToTheFile)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    Bytes expected = rom.Read();
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "D51234"; }));
+        EXPECT_EQ(ControlText(main, IDC_SIZE), "44");
+        const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
+        std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
+        EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
+
+        // An empty pointer text is the pointer 0.
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "", "7"), "Vorlin", "$000000\n7");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "000000"; }));
+        const Bytes zero = {0x00, 0x00, 0x00, 0x00, 0x07};
+        std::copy(zero.begin(), zero.end(), expected.begin() + 0xE64F3);
+        EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
+    });
+}
+
+TEST_F(MainWindowTest, RefusedRomLeavesTheOpenOneInUse)
+{
+    ScratchFile open(".smc", MakeRomImage("EARTH BOUND    "));
+    ScratchFile mother2(".smc", MakeRomImage("MOTHER-2       "));
+    ScratchFile unknown(".sfc", MakeRomImage("SOME OTHER GAME"));
+    const Bytes refusedBytes[] = {mother2.Read(), unknown.Read()};
+    Bytes expected = open.Read();
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, open.path()));
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 2);
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F8"; }));
+
+        ChooseThroughOpen(driver, main, mother2.path());
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Mother 2 ROM Not Supported",
+                           "This program does not work with the Mother 2 ROM.");
+        ChooseThroughOpen(driver, main, unknown.path());
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Bad ROM", "This is an unrecognized ROM.");
+        // A cancelled file dialog and a file that is not there are silent.
+        driver.Command(main, ID_FILE_OPEN);
+        EXPECT_TRUE(driver.CancelFileDialog());
+        ChooseThroughOpen(driver, main, open.path() + ".missing");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr);
+
+        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+        ExpectFixtureEntryShown(main, 2);
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "c20000", "1"), "Vorlin", "$C20000\n1");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "C20000"; }));
+    });
+    const Bytes written = {0x00, 0x00, 0xC2, 0x00, 0x01};
+    std::copy(written.begin(), written.end(), expected.begin() + 0xE64F8);
+    EXPECT_EQ(open.Read(), expected) << DescribeDifferences(expected, open.Read());
+    EXPECT_EQ(mother2.Read(), refusedBytes[0]);
+    EXPECT_EQ(unknown.Read(), refusedBytes[1]);
+}
+
+TEST_F(MainWindowTest, SecondAcceptedRomReplacesTheFirst)
+{
+    ScratchFile first(".smc", MakeRomImage("EARTH BOUND    "));
+    Bytes secondImage = MakeRomImage("EARTH BOUND (J)");
+    secondImage[kSpriteTableStart] = 0x99; // entry 0 reads C10099
+    ScratchFile second(".fig", secondImage);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, first.path()));
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 4);
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E6502"; }));
+
+        ChooseThroughOpen(driver, main, second.path());
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "C10099"; }));
+        EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0), 0);
+        EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCOUNT, 0, 0), 110);
+        // The first ROM's stream is closed: Windows lets its file go now.
+        EXPECT_EQ(remove(first.c_str()), 0);
+    });
+}
+
+TEST_F(MainWindowTest, CloseTwiceLeavesTheNoRomState)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        driver.Command(main, ID_FILE_CLOSE);
+        ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin - No File Loaded"; }));
+        ExpectNoRomState(main);
+        driver.Command(main, ID_FILE_CLOSE);
+        ASSERT_TRUE(Settle(main));
+        ExpectNoRomState(main);
+        EXPECT_EQ(remove(rom.c_str()), 0) << "the ROM stream was not closed";
+    });
+}
+
+TEST_F(MainWindowTest, AboutBoxOpensAndCloses)
+{
+    const char kAboutCaption[] = "About About About About About About About";
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        // Enter presses its default button; Escape is its Cancel.
+        for (WORD key : {VK_RETURN, VK_ESCAPE})
+        {
+            driver.Command(main, ID_HELP_ABOUT);
+            HWND about = driver.WaitForWindowTitled(kAboutCaption);
+            ASSERT_NE(about, nullptr);
+            EXPECT_EQ(ControlText(about, IDOK), "SUMO POWER BEAM ATTACK NOW!");
+            EXPECT_EQ(GetWindow(about, GW_OWNER), main);
+            if (key == VK_RETURN)
+            {
+                EXPECT_TRUE(SaveScreenshot(about, "about-box"));
+            }
+            ASSERT_TRUE(driver.PressKey(key));
+            EXPECT_TRUE(driver.WaitUntilClosed(about));
+        }
+        EXPECT_EQ(WindowText(main), "Vorlin - No File Loaded");
+    });
+}
+
+TEST_F(MainWindowTest, ApplyWithoutRomDoesNothing)
+{
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        driver.Click(main, IDC_APPLY);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr);
+        ExpectNoRomState(main);
+    });
+}
+
+// A pointer of 0x1000000 or more shows seven digits, one more than the field
+// takes: every transfer of the fields fails its length check from then on,
+// and Apply must not write what an earlier transfer left behind.
+TEST_F(MainWindowTest, ApplyWithAnOverlongPointerShownWritesNothing)
+{
+    Bytes image = MakeRomImage("EARTH BOUND    ");
+    image[kSpriteTableStart + 5 * 5 + 3] = 0x01; // entry 5 reads 1C10505
+    ScratchFile rom(".smc", image);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 5);
+        // Shown after the pointer is set, and again after the size.
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kLengthPrompt);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kLengthPrompt);
+        EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), "1C10505");
+        EXPECT_EQ(ControlText(main, IDC_SIZE), "195");
+
+        driver.Click(main, IDC_APPLY);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kLengthPrompt);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr) << "Apply went on after the prompt";
+    });
+    EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+}
+
+TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
+{
+    // Ends after the pointer of entry 3: its size byte is missing.
+    const size_t length = kSpriteTableStart + 3 * 5 + 4;
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    ", length));
+    Bytes expected = rom.Read();
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 3);
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "255"; }));
+
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "12"), "Vorlin", "$D51234\n12");
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr);
+        EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), "D51234");
+        EXPECT_EQ(ControlText(main, IDC_SIZE), "255");
+
+        // A stream that takes no byte at all: both writes fail, one message.
+        ASSERT_TRUE(RunOnUiThread(main, [&] {
+            fclose(g_romFile);
+            g_romFile = fopen(rom.c_str(), "rb");
+        }));
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 2);
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F8"; }));
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "12"), "Vorlin", "$D51234\n12");
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr);
+        EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(2)));
+        EXPECT_EQ(ControlText(main, IDC_SIZE), std::to_string(FixtureSize(2)));
+    });
+    const Bytes pointer = {0x34, 0x12, 0xD5, 0x00};
+    std::copy(pointer.begin(), pointer.end(), expected.begin() + kSpriteTableStart + 15);
+    EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
+}
+
+} // namespace

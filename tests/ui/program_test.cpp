@@ -1,0 +1,144 @@
+// The real Vorlin.exe in a process of its own: its name as the caption of
+// its boxes, every way of ending it keeping what was applied, and a whole
+// edit from opening a ROM to pointing an entry at an inserted picture.
+#include <gtest/gtest.h>
+
+#include "res/resource.h"
+#include "rom/sprite_table.h"
+#include "running_program.h"
+#include "support/bmp_file.h"
+#include "support/rom_image.h"
+#include "support/tile_decoder.h"
+
+namespace {
+
+enum class Ending
+{
+    Exit,
+    CloseBox,
+    Enter,
+    Escape,
+};
+
+// Opens the ROM through File > Open, then applies a pointer and size to
+// entry 1 and checks the box the program shows.
+void OpenAndApply(const RunningProgram& program, const std::string& romPath, const std::string& pointer,
+                  const std::string& size, const std::string& boxText)
+{
+    const WindowDriver& driver = program.Driver();
+    HWND main = program.MainWindow();
+    driver.Command(main, ID_FILE_OPEN);
+    ASSERT_TRUE(driver.ChooseFile(romPath));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; }));
+    driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
+    ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+    EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, pointer));
+    EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, size));
+    driver.Click(main, IDC_APPLY);
+    const MessageBoxSeen box = driver.AcceptMessageBox();
+    EXPECT_EQ(box.caption, "Vorlin");
+    EXPECT_EQ(box.text, boxText);
+}
+
+class ProgramEndingTest : public testing::TestWithParam<Ending>
+{
+};
+
+TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    Bytes expected = rom.Read();
+    {
+        RunningProgram program;
+        HWND main = program.MainWindow();
+        ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
+        const WindowDriver& driver = program.Driver();
+        OpenAndApply(program, rom.path(), "d51234", "300", "$D51234\n44");
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
+
+        switch (GetParam())
+        {
+        case Ending::Exit:
+            driver.Command(main, ID_FILE_EXIT);
+            break;
+        case Ending::CloseBox:
+            PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case Ending::Enter:
+            ASSERT_TRUE(driver.PressKey(VK_RETURN));
+            break;
+        case Ending::Escape:
+            ASSERT_TRUE(driver.PressKey(VK_ESCAPE));
+            break;
+        }
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
+        EXPECT_EQ(exitCode, 0u);
+    }
+    const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
+    std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
+    EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
+}
+
+std::string EndingName(const testing::TestParamInfo<Ending>& info)
+{
+    static const char* const kNames[] = {"Exit", "CloseBox", "Enter", "Escape"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndingTest,
+                         testing::Values(Ending::Exit, Ending::CloseBox, Ending::Enter, Ending::Escape),
+                         EndingName);
+
+// What a user does end to end: insert a picture, point an entry at it, exit.
+// Exactly those bytes change in the file.
+TEST(ProgramTest, InsertsAPictureAndPointsAnEntryAtIt)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    BmpDescription picture;
+    picture.width = 24;
+    picture.height = 16;
+    picture.pixel = [](int x, int y) { return static_cast<uint8_t>((x ^ y) & 0x0F); };
+    ScratchFile bmp(".bmp", MakeBmp(picture));
+    const Bytes before = rom.Read();
+    {
+        RunningProgram program;
+        HWND main = program.MainWindow();
+        ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
+        const WindowDriver& driver = program.Driver();
+        driver.Command(main, ID_FILE_OPEN);
+        ASSERT_TRUE(driver.ChooseFile(rom.path()));
+        ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; }));
+
+        driver.Command(main, ID_OTHER_GFX);
+        HWND converter = driver.WaitForWindowTitled("BMP->EB Converter & Insertor");
+        ASSERT_NE(converter, nullptr);
+        driver.Click(converter, IDC_BROWSE);
+        ASSERT_TRUE(driver.ChooseFile(bmp.path()));
+        ASSERT_TRUE(WaitUntil([&] { return !ControlText(converter, IDC_BMP_FILE).empty(); }));
+        EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, "C80000"));
+        driver.Click(converter, IDC_CONVERT_INSERT);
+        const MessageBoxSeen inserted = driver.AcceptMessageBox();
+        EXPECT_EQ(inserted.caption, "Vorlin");
+        EXPECT_EQ(inserted.text, "Sprite successfully converted and inserted!");
+        driver.Click(converter, IDCANCEL);
+        ASSERT_TRUE(driver.WaitUntilClosed(converter));
+
+        driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+        EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, "C80000"));
+        EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, "6"));
+        driver.Click(main, IDC_APPLY);
+        EXPECT_EQ(driver.AcceptMessageBox().text, "$C80000\n6");
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "6"; }));
+        driver.Command(main, ID_FILE_EXIT);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
+    }
+    Bytes pointed = before;
+    const Bytes entry = {0x00, 0x00, 0xC8, 0x00, 0x06};
+    std::copy(entry.begin(), entry.end(), pointed.begin() + 0xE64F3);
+    EXPECT_EQ(CheckTileRun(pointed, rom.Read(), 0x80200, 3, 2, picture.pixel), "");
+}
+
+} // namespace

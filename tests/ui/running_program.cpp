@@ -1,0 +1,74 @@
+// Starting the real program and finding its main window.
+#include "running_program.h"
+
+#include <string>
+
+namespace {
+
+struct MainWindowSearch
+{
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindMainWindow(HWND window, LPARAM param)
+{
+    auto* search = reinterpret_cast<MainWindowSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && IsWindowVisible(window) &&
+        WindowText(window) == "Vorlin - No File Loaded")
+    {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+RunningProgram::RunningProgram()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string exe = path;
+    exe.erase(exe.find_last_of("\\/") + 1);
+    exe += "Vorlin.exe";
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::string commandLine = "\"" + exe + "\"";
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &m_process))
+        return;
+
+    MainWindowSearch search = {m_process.dwProcessId, nullptr};
+    WaitUntil([&] {
+        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    });
+    m_mainWindow = search.found;
+    m_driver = std::make_unique<WindowDriver>(
+        m_mainWindow != nullptr ? GetWindowThreadProcessId(m_mainWindow, nullptr) : 0);
+}
+
+RunningProgram::~RunningProgram()
+{
+    if (m_process.hProcess == nullptr)
+        return;
+    if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
+    {
+        TerminateProcess(m_process.hProcess, 1);
+        WaitForSingleObject(m_process.hProcess, 5000);
+    }
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+}
+
+bool RunningProgram::WaitForExit(DWORD& exitCode) const
+{
+    if (m_process.hProcess == nullptr ||
+        WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(kWaitTimeout.count())) != WAIT_OBJECT_0)
+        return false;
+    return GetExitCodeProcess(m_process.hProcess, &exitCode) != 0;
+}

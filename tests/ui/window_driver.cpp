@@ -1,0 +1,185 @@
+// Driving real windows through their messages.
+#include "window_driver.h"
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The Explorer-style open dialog's file-name combo box.
+constexpr int kFileNameCombo = 1148;
+// A message box's text control.
+constexpr int kMessageBoxText = 0xFFFF;
+
+std::string ClassOf(HWND window)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::vector<HWND> ThreadDialogs(DWORD thread)
+{
+    std::vector<HWND> found;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM list) -> BOOL {
+            if (IsWindowVisible(window) && ClassOf(window) == "#32770")
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::string WindowText(HWND window)
+{
+    // WM_GETTEXT reaches windows of other threads and processes alike.
+    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    return text.data();
+}
+
+std::string ControlText(HWND dialog, int id)
+{
+    return WindowText(GetDlgItem(dialog, id));
+}
+
+HWND WindowDriver::FindWindowTitled(const std::string& title) const
+{
+    for (HWND window : ThreadDialogs(m_uiThread))
+        if (WindowText(window) == title)
+            return window;
+    return nullptr;
+}
+
+HWND WindowDriver::WaitForWindowTitled(const std::string& title) const
+{
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindWindowTitled(title)) != nullptr; });
+    return found;
+}
+
+HWND WindowDriver::FindMessageBox() const
+{
+    for (HWND window : ThreadDialogs(m_uiThread))
+        if (GetDlgItem(window, kMessageBoxText) != nullptr && GetDlgItem(window, kFileNameCombo) == nullptr)
+            return window;
+    return nullptr;
+}
+
+MessageBoxSeen WindowDriver::AcceptMessageBox() const
+{
+    MessageBoxSeen seen;
+    if (!WaitUntil([&] { return (seen.window = FindMessageBox()) != nullptr; }))
+        return seen;
+    seen.caption = WindowText(seen.window);
+    seen.text = ControlText(seen.window, kMessageBoxText);
+    Click(seen.window, IDOK);
+    WaitUntilClosed(seen.window);
+    return seen;
+}
+
+bool WindowDriver::WaitUntilClosed(HWND window) const
+{
+    return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); });
+}
+
+void WindowDriver::Command(HWND window, int command) const
+{
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+void WindowDriver::Click(HWND dialog, int id) const
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+void WindowDriver::SelectListItem(HWND dialog, int id, int index) const
+{
+    HWND list = GetDlgItem(dialog, id);
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+bool WindowDriver::TypeText(HWND dialog, int id, const std::string& text) const
+{
+    Focus(dialog, id);
+    HWND field = GetDlgItem(dialog, id);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    // A backspace over the selection first, so that an empty text clears it.
+    PostMessageA(field, WM_CHAR, VK_BACK, 1);
+    for (char c : text)
+        PostMessageA(field, WM_CHAR, static_cast<unsigned char>(c), 1);
+    return WaitUntil([&] { return WindowText(field) == text; });
+}
+
+void WindowDriver::SetText(HWND dialog, int id, const std::string& text) const
+{
+    SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void WindowDriver::Focus(HWND dialog, int id) const
+{
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
+}
+
+bool WindowDriver::PressKey(WORD virtualKey) const
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(m_uiThread, &info) || info.hwndFocus == nullptr)
+        return false;
+    PostMessageA(info.hwndFocus, WM_KEYDOWN, virtualKey, 1);
+    PostMessageA(info.hwndFocus, WM_KEYUP, virtualKey, 0xC0000001);
+    return true;
+}
+
+HWND WindowDriver::WaitForFileDialog() const
+{
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND window : ThreadDialogs(m_uiThread))
+            if (GetDlgItem(window, kFileNameCombo) != nullptr)
+                return (found = window) != nullptr;
+        return false;
+    });
+    return found;
+}
+
+bool WindowDriver::ChooseFile(const std::string& path) const
+{
+    HWND dialog = WaitForFileDialog();
+    if (dialog == nullptr)
+        return false;
+    HWND combo = GetDlgItem(dialog, kFileNameCombo);
+    HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
+    SendMessageA(edit != nullptr ? edit : combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    Click(dialog, IDOK);
+    return WaitUntilClosed(dialog);
+}
+
+bool WindowDriver::CancelFileDialog() const
+{
+    HWND dialog = WaitForFileDialog();
+    if (dialog == nullptr)
+        return false;
+    Click(dialog, IDCANCEL);
+    return WaitUntilClosed(dialog);
+}

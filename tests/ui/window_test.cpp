@@ -1,0 +1,68 @@
+// The window tests' fixture.
+#include "window_test.h"
+
+#include "res/resource.h"
+#include "rom/rom_file.h"
+#include "ui/framework/win_app.h"
+#include "ui/main_dialog.h"
+
+namespace {
+
+// The test executable's stand-in for the program's application object,
+// named as Vorlin.exe names its own.
+CWinApp g_testApp("Vorlin");
+
+} // namespace
+
+void WindowTest::SetUpTestSuite()
+{
+    g_testApp.SetInstance(GetModuleHandleA(nullptr));
+}
+
+void WindowTest::TearDown()
+{
+    CloseRom();
+}
+
+void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script)
+{
+    CMainDialog dialog;
+    g_testApp.m_pMainWnd = &dialog;
+    RunDialog(dialog, [&](WindowDriver& driver) {
+        HWND main = driver.WaitForWindowTitled("Vorlin - No File Loaded");
+        ASSERT_NE(main, nullptr) << "the main window did not come up";
+        script(driver, main);
+    });
+    g_testApp.m_pMainWnd = nullptr;
+}
+
+void WindowTest::ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path)
+{
+    driver.Command(main, ID_FILE_OPEN);
+    EXPECT_TRUE(driver.ChooseFile(path)) << "the file dialog did not take " << path;
+}
+
+bool WindowTest::OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path)
+{
+    ChooseThroughOpen(driver, main, path);
+    return WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; });
+}
+
+MessageBoxSeen WindowTest::Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
+                                 const std::string& size)
+{
+    EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, pointer));
+    EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, size));
+    driver.Click(main, IDC_APPLY);
+    return driver.AcceptMessageBox();
+}
+
+bool MenuItemGrayed(HWND window, UINT command)
+{
+    return (GetMenuState(GetMenu(window), command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+bool IsEnabled(HWND dialog, int id)
+{
+    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
+}

@@ -1,0 +1,43 @@
+// The fixture of the window tests: the application object the dialogs
+// expect, the main window run with a script, and the steps many tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "dialog_session.h"
+#include "support/scratch_file.h"
+#include "window_driver.h"
+
+class WindowTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    void TearDown() override;
+
+    // Runs the main window until it ends; the script gets its handle.
+    void RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script);
+
+    // File > Open, the path typed into the real file dialog, Open pressed.
+    static void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path);
+    // As ChooseThroughOpen for a ROM that is accepted: waits for the loaded title.
+    static bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path);
+    // Clicks Apply with these texts typed in; returns the box it shows.
+    static MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
+                                const std::string& size);
+};
+
+// The menu item's state read in the program's own process.
+bool MenuItemGrayed(HWND window, UINT command);
+bool IsEnabled(HWND dialog, int id);
+
+#define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText) \
+    do                                                          \
+    {                                                           \
+        const MessageBoxSeen& box_ = (seen);                    \
+        EXPECT_NE(box_.window, nullptr) << "no message box";    \
+        EXPECT_EQ(box_.caption, expectedCaption);               \
+        EXPECT_EQ(box_.text, expectedText);                     \
+    } while (false)

@@ -1,0 +1,42 @@
+// CFileDialog: the common Open dialog.
+#include "ui/framework/file_dialog.h"
+
+#include <commdlg.h>
+
+#include <cstdio>
+
+#include "ui/framework/wnd.h"
+
+CFileDialog::CFileDialog(const char* defaultExtension, const char* fileName, DWORD flags,
+                         const char* filter, CWnd* parent)
+    : m_parent(parent)
+{
+    // "a|b|" becomes "a\0b\0": the common dialog's form of a filter.
+    if (filter != nullptr)
+    {
+        m_filter = filter;
+        for (char& c : m_filter)
+            if (c == '|')
+                c = '\0';
+    }
+    if (defaultExtension != nullptr)
+        m_defaultExtension = defaultExtension;
+    if (fileName != nullptr)
+        snprintf(m_fileName, sizeof m_fileName, "%s", fileName);
+
+    m_ofn.lStructSize = sizeof m_ofn;
+    m_ofn.lpstrFilter = m_filter.empty() ? nullptr : m_filter.c_str();
+    m_ofn.lpstrFile = m_fileName;
+    m_ofn.nMaxFile = kMaxPath;
+    m_ofn.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
+    m_ofn.Flags = flags | OFN_EXPLORER;
+}
+
+INT_PTR CFileDialog::DoModal()
+{
+    m_ofn.hwndOwner = m_parent != nullptr ? m_parent->m_hWnd : nullptr;
+    if (::GetOpenFileNameA(&m_ofn))
+        return IDOK;
+    m_fileName[0] = '\0';
+    return IDCANCEL;
+}

@@ -1,0 +1,36 @@
+// CFileDialog: the common Open dialog (the program opens files, it never
+// saves them under a new name).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/framework/string.h"
+
+class CWnd;
+
+class CFileDialog
+{
+public:
+    // The longest path the dialog returns, terminator included.
+    static constexpr int kMaxPath = MAX_PATH;
+
+    // `filter` is pairs of "text|pattern|", ended by a second "|".
+    CFileDialog(const char* defaultExtension = nullptr, const char* fileName = nullptr,
+                DWORD flags = OFN_HIDEREADONLY, const char* filter = nullptr,
+                CWnd* parent = nullptr);
+    CFileDialog(const CFileDialog&) = delete;
+    CFileDialog& operator=(const CFileDialog&) = delete;
+
+    INT_PTR DoModal();
+    // The chosen file's full path; empty after cancelling.
+    CString GetPathName() const { return CString(m_fileName); }
+
+private:
+    OPENFILENAMEA m_ofn = {};
+    std::string m_filter;
+    std::string m_defaultExtension;
+    char m_fileName[kMaxPath] = {};
+    CWnd* m_parent;
+};

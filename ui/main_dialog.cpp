@@ -1,0 +1,198 @@
+// CMainDialog: the main window and its command handlers.
+#include "ui/main_dialog.h"
+
+#include <cstdio>
+
+#include "rom/rom_open.h"
+#include "rom/sprite_table.h"
+#include "ui/about_box.h"
+#include "ui/field_parsing.h"
+#include "ui/framework/data_exchange.h"
+#include "ui/framework/file_dialog.h"
+#include "ui/framework/paint_dc.h"
+#include "ui/framework/win_app.h"
+#include "ui/insert_dialog.h"
+
+const MessageMapEntry CMainDialog::s_messageMap[] = {
+    {WM_PAINT, 0, 0, Handler<&CMainDialog::OnPaint>},
+    {WM_QUERYDRAGICON, 0, 0, Handler<&CMainDialog::OnQueryDragIcon>},
+    {WM_COMMAND, 0, ID_FILE_OPEN, Handler<&CMainDialog::OnFileOpen>},
+    {WM_COMMAND, 0, ID_FILE_CLOSE, Handler<&CMainDialog::OnFileClose>},
+    {WM_COMMAND, 0, ID_FILE_EXIT, Handler<&CMainDialog::OnFileExit>},
+    {WM_COMMAND, CBN_SELCHANGE, IDC_SPRITE_LIST, Handler<&CMainDialog::OnSelchangeSpriteList>},
+    {WM_COMMAND, BN_CLICKED, IDC_APPLY, Handler<&CMainDialog::OnApplyChanges>},
+    {WM_COMMAND, 0, ID_OTHER_GFX, Handler<&CMainDialog::OnGfxConvert>},
+    {WM_COMMAND, 0, ID_HELP_ABOUT, Handler<&CMainDialog::OnAbout>},
+};
+
+MessageMap CMainDialog::GetMessageMap() const
+{
+    return MessageMapOf(s_messageMap);
+}
+
+CMainDialog::CMainDialog() : CDialog(IDD_MAIN), m_hIcon(AfxGetApp()->LoadIcon(IDI_APP)) {}
+
+void CMainDialog::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_SNES_POINTER, m_strPointer);
+    DDV_MaxChars(pDX, m_strPointer, 6);
+    DDX_Text(pDX, IDC_SIZE, m_strSize);
+    DDV_MaxChars(pDX, m_strSize, 3);
+}
+
+BOOL CMainDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    g_romFile = nullptr;
+    // In client pixels; the height is the extent of the dropped-down list.
+    GetDlgItem(IDC_SPRITE_LIST).MoveWindow(10, 30, 140, 130, TRUE);
+    OnFileClose();
+    return TRUE;
+}
+
+void CMainDialog::OnPaint()
+{
+    if (!IsIconic())
+    {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const int iconWidth = GetSystemMetrics(SM_CXICON);
+    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    RECT client;
+    GetClientRect(&client);
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CMainDialog::OnQueryDragIcon()
+{
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
+void CMainDialog::OnFileOpen()
+{
+    CFileDialog fileDialog(nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
+                           "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||",
+                           this);
+    fileDialog.DoModal();
+
+    const RomOpenResult opened = OpenRom(fileDialog.GetPathName());
+    if (opened.refusal != nullptr)
+        MessageBox(opened.refusal->text, opened.refusal->caption);
+    if (opened.stream == nullptr)
+        return;
+
+    OnFileClose();
+    g_romFile = opened.stream;
+    SetWindowText("Vorlin 1.0 - File Loaded");
+    LoadSpriteTable(g_romFile);
+    FillSpriteList(0);
+    ShowEntry(0);
+    EnableRomControls(true);
+}
+
+void CMainDialog::OnFileClose()
+{
+    CloseRom();
+    SetWindowText("Vorlin - No File Loaded");
+    GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_RESETCONTENT);
+    EnableRomControls(false);
+    GetDlgItem(IDC_SNES_POINTER).SetWindowText("");
+    GetDlgItem(IDC_SIZE).SetWindowText("");
+    GetDlgItem(IDC_PTR_LOCATION).SetWindowText("");
+}
+
+void CMainDialog::OnFileExit()
+{
+    OnFileClose();
+    AfxGetApp()->m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CMainDialog::OnSelchangeSpriteList()
+{
+    ShowEntry(static_cast<int>(GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_GETCURSEL)));
+}
+
+void CMainDialog::OnApplyChanges()
+{
+    // Button 1004 stays enabled without a ROM; there is nothing to write to then.
+    const int index = static_cast<int>(GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_GETCURSEL));
+    if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
+        return;
+    // A field over its length has shown its prompt; writing the strings of
+    // an earlier transfer would put stale values into the entry.
+    if (!UpdateData(TRUE))
+        return;
+
+    const uint32_t pointer = ParseHexField(m_strPointer);
+    const uint8_t size = static_cast<uint8_t>(ParseDecField(m_strSize) & 0xFF);
+    char text[64];
+    snprintf(text, sizeof text, "$%.6X\n%d", static_cast<unsigned>(pointer), size);
+    MessageBox(text);
+
+    SpritePointerEntry& entry = g_spriteTable[index];
+    const bool pointerWritten = entry.WritePointer(g_romFile, pointer);
+    const bool sizeWritten = entry.WriteSize(g_romFile, size);
+    if (!pointerWritten || !sizeWritten)
+        MessageBox("Error writing to the ROM file.");
+    ShowEntry(index);
+}
+
+void CMainDialog::OnGfxConvert()
+{
+    CInsertDialog dialog;
+    if (g_romFile != nullptr)
+        dialog.DoModal();
+}
+
+void CMainDialog::OnAbout()
+{
+    CAboutBox about;
+    about.DoModal();
+}
+
+void CMainDialog::ShowEntry(int index)
+{
+    if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
+        return;
+    SpritePointerEntry& entry = g_spriteTable[index];
+    char text[64];
+
+    snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(entry.GetOffset()));
+    GetDlgItem(IDC_PTR_LOCATION).SetWindowText(text);
+    UpdateData(TRUE);
+    snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(entry.ReadPointer(g_romFile)));
+    GetDlgItem(IDC_SNES_POINTER).SetWindowText(text);
+    UpdateData(TRUE);
+    snprintf(text, sizeof text, "%d", entry.ReadSize(g_romFile));
+    GetDlgItem(IDC_SIZE).SetWindowText(text);
+    UpdateData(TRUE);
+}
+
+void CMainDialog::FillSpriteList(int selectIndex)
+{
+    CWnd list = GetDlgItem(IDC_SPRITE_LIST);
+    list.SendMessage(CB_RESETCONTENT);
+    for (const SpritePointerEntry& entry : g_spriteTable)
+    {
+        char description[kSpriteDescriptionSize];
+        entry.GetDescription(description);
+        list.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(description));
+    }
+    list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(selectIndex));
+}
+
+void CMainDialog::EnableRomControls(bool enable)
+{
+    const DWORD disabled = enable ? 0 : WS_DISABLED;
+    GetDlgItem(IDC_SNES_POINTER).ModifyStyle(WS_DISABLED, disabled);
+    GetDlgItem(IDC_SIZE).ModifyStyle(WS_DISABLED, disabled);
+    GetMenu().EnableMenuItem(ID_FILE_CLOSE, enable ? MF_ENABLED : MF_GRAYED);
+    GetMenu().EnableMenuItem(ID_OTHER_GFX, enable ? MF_ENABLED : MF_GRAYED);
+}
