@@ -241,8 +241,7 @@ TEST_F(ConverterTest, FailedWriteIsReported)
 // must load.
 TEST_F(ConverterTest, LongestPathTheFileDialogReturnsLoads)
 {
-    ScratchFile probe(".bmp");
-    const std::filesystem::path top = std::filesystem::path(probe.path()).parent_path() / "vorlin-long-path";
+    const std::filesystem::path top = std::filesystem::temp_directory_path() / "vorlin-long-path";
     // A folder short enough for Windows to create, then a long file name.
     const std::filesystem::path folder = top / std::string(230 - top.string().size() - 1, 'd');
     std::filesystem::create_directories(folder);
@@ -254,6 +253,9 @@ TEST_F(ConverterTest, LongestPathTheFileDialogReturnsLoads)
         Browse(driver, converter, picture.string());
         EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", kSuccess);
     });
+    // The file dialog made the picture's folder the current one, which
+    // Windows will not remove.
+    std::filesystem::current_path(top.parent_path());
     std::filesystem::remove_all(top);
     EXPECT_EQ(CheckInserted(before, 0x200, 8, 8), "");
 }

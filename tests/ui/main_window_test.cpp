@@ -17,13 +17,6 @@ using MainWindowTest = WindowTest;
 
 const char kLengthPrompt[] = "Please enter no more than 6 characters.";
 
-std::string Hex6(uint32_t value)
-{
-    char text[16];
-    snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(value));
-    return text;
-}
-
 void ExpectNoRomState(HWND main)
 {
     EXPECT_EQ(WindowText(main), "Vorlin - No File Loaded");
@@ -72,11 +65,9 @@ TEST_F(MainWindowTest, OpensAnAcceptedRomAndShowsItsEntries)
         EXPECT_FALSE(MenuItemGrayed(main, ID_OTHER_GFX));
         EXPECT_TRUE(SaveScreenshot(main, "main-window"));
 
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
         ExpectFixtureEntryShown(main, 1);
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 109);
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E670F"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 109));
         ExpectFixtureEntryShown(main, 109);
     });
     EXPECT_EQ(rom.Read(), before) << "opening and browsing wrote to the ROM";
@@ -88,8 +79,7 @@ TEST_F(MainWindowTest, AppliesPointerAndSizeToTheFile)
     Bytes expected = rom.Read();
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
-        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
 
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
         EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "D51234"; }));
@@ -116,8 +106,7 @@ TEST_F(MainWindowTest, RefusedRomLeavesTheOpenOneInUse)
     Bytes expected = open.Read();
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, open.path()));
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 2);
-        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F8"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 2));
 
         ChooseThroughOpen(driver, main, mother2.path());
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Mother 2 ROM Not Supported",
@@ -151,8 +140,7 @@ TEST_F(MainWindowTest, SecondAcceptedRomReplacesTheFirst)
     ScratchFile second(".fig", secondImage);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, first.path()));
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 4);
-        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E6502"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 4));
 
         ChooseThroughOpen(driver, main, second.path());
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "C10099"; }));
@@ -259,8 +247,7 @@ TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
             fclose(g_romFile);
             g_romFile = fopen(rom.c_str(), "rb");
         }));
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 2);
-        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F8"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 2));
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "12"), "Vorlin", "$D51234\n12");
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
         ASSERT_TRUE(Settle(main));

@@ -9,6 +9,7 @@
 #include "support/bmp_file.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
+#include "window_test.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ void OpenAndApply(const RunningProgram& program, const std::string& romPath, con
     driver.Command(main, ID_FILE_OPEN);
     ASSERT_TRUE(driver.ChooseFile(romPath));
     ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; }));
-    driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
-    ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+    ASSERT_TRUE(SelectEntry(driver, main, 1));
     EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, pointer));
     EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, size));
     driver.Click(main, IDC_APPLY);
@@ -124,8 +124,7 @@ TEST(ProgramTest, InsertsAPictureAndPointsAnEntryAtIt)
         driver.Click(converter, IDCANCEL);
         ASSERT_TRUE(driver.WaitUntilClosed(converter));
 
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 1);
-        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == "0E64F3"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
         EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, "C80000"));
         EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, "6"));
         driver.Click(main, IDC_APPLY);

@@ -2,7 +2,10 @@
 #include "window_test.h"
 
 #include "res/resource.h"
+#include <cstdio>
+
 #include "rom/rom_file.h"
+#include "rom/sprite_table.h"
 #include "ui/framework/win_app.h"
 #include "ui/main_dialog.h"
 
@@ -55,6 +58,20 @@ MessageBoxSeen WindowTest::Apply(const WindowDriver& driver, HWND main, const st
     EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, size));
     driver.Click(main, IDC_APPLY);
     return driver.AcceptMessageBox();
+}
+
+std::string Hex6(uint32_t value)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(value));
+    return text;
+}
+
+bool SelectEntry(const WindowDriver& driver, HWND main, int index)
+{
+    driver.SelectListItem(main, IDC_SPRITE_LIST, index);
+    const std::string offset = Hex6(kSpriteTableStart + kSpriteEntrySize * index);
+    return WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == offset; });
 }
 
 bool MenuItemGrayed(HWND window, UINT command)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,12 @@ protected:
     static MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
                                 const std::string& size);
 };
+
+// The entry's file offset as the main window shows it.
+std::string Hex6(uint32_t value);
+// Selects entry `index` in the main window's list and waits until its
+// offset is shown (the whole entry is shown by one handler).
+bool SelectEntry(const WindowDriver& driver, HWND main, int index);
 
 // The menu item's state read in the program's own process.
 bool MenuItemGrayed(HWND window, UINT command);
