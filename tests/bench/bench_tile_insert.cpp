@@ -28,18 +28,13 @@ constexpr uint8_t kFiller = 0xA5;
 const char* const kInsertName = "LoadAndInsertTiles";
 const char* const kFloorName = "FwriteFloor";
 
-uint8_t Mixed(int x, int y)
-{
-    return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
-}
-
 const ScratchFile& Picture()
 {
     static const ScratchFile picture(".bmp", [] {
         BmpDescription description;
         description.width = kCanvasSide;
         description.height = kCanvasSide;
-        description.pixel = Mixed;
+        description.pixel = MixedColour;
         return MakeBmp(description);
     }());
     return picture;

@@ -19,17 +19,12 @@ enum RunStartChoice : uint8_t
     OnePastTheEnd = 3,
 };
 
-uint8_t Mixed(int x, int y)
-{
-    return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
-}
-
 Bytes Picture(int32_t width, int32_t height, RunStartChoice start = InsideTheRom)
 {
     BmpDescription description;
     description.width = width;
     description.height = height;
-    description.pixel = Mixed;
+    description.pixel = MixedColour;
     // Not zero, so that a reader taking padding for pixels leaves colours on the canvas.
     description.padding = 0xEE;
     Bytes file = MakeBmp(description);

@@ -114,58 +114,46 @@ TEST(BitmapReaderTest, MissingFileGivesOpenFailed)
     EXPECT_EQ(LoadBitmap4bpp("", canvas, width, height), BmpOpenFailed);
 }
 
-TEST(BitmapReaderTest, LoadsTheLargestPictureRowsBottomFirst)
+struct PictureCase
 {
+    const char* name;
+    int32_t width;
+    int32_t storedHeight; // negative: top-down
+    uint8_t padding;      // the bytes that fill a row up to its stride
+};
+
+// Every pixel of the picture in place and nothing outside it; a stride read
+// wrong shifts the rows, fill bytes taken for pixels show as colours.
+const PictureCase kPictureCases[] = {
+    {"Largest256x256", 256, 256, 0x00},
+    {"TopDown16x10", 16, -10, 0x00},
+    {"TwelveWideSkipsTwoFillBytes", 12, 3, 0xEE}, // a 6-byte row in an 8-byte stride
+    {"OddWidthUsesHighNibbleOfLastByte", 3, 2, 0xFF},
+    {"OnePixel", 1, 1, 0xFF},
+};
+
+class BitmapPictureTest : public testing::TestWithParam<PictureCase>
+{
+};
+
+TEST_P(BitmapPictureTest, LoadsEveryPixelIntoPlace)
+{
+    const PictureCase& c = GetParam();
     BmpDescription d;
-    d.width = 256;
-    d.height = 256;
+    d.width = c.width;
+    d.height = c.storedHeight;
     d.pixel = Diagonal;
+    d.padding = c.padding;
     const LoadedBitmap loaded = Load(MakeBmp(d));
     ASSERT_EQ(loaded.result, BmpOk);
-    EXPECT_EQ(loaded.width, 256);
-    EXPECT_EQ(loaded.height, 256);
-    ExpectCanvasHolds(loaded, 256, 256, Diagonal);
+    const int32_t height = c.storedHeight < 0 ? -c.storedHeight : c.storedHeight;
+    EXPECT_EQ(loaded.width, c.width);
+    EXPECT_EQ(loaded.height, height);
+    ExpectCanvasHolds(loaded, c.width, height, Diagonal);
 }
 
-TEST(BitmapReaderTest, TopDownBitmapLoadsRowsTopFirst)
-{
-    BmpDescription d;
-    d.width = 16;
-    d.height = -10;
-    d.pixel = Diagonal;
-    const LoadedBitmap loaded = Load(MakeBmp(d));
-    ASSERT_EQ(loaded.result, BmpOk);
-    EXPECT_EQ(loaded.width, 16);
-    EXPECT_EQ(loaded.height, 10);
-    ExpectCanvasHolds(loaded, 16, 10, Diagonal);
-}
-
-TEST(BitmapReaderTest, TwelvePixelRowsSkipTheirTwoFillBytes)
-{
-    BmpDescription d;
-    d.width = 12;
-    d.height = 3;
-    d.pixel = Diagonal;
-    d.padding = 0xEE;
-    const Bytes file = MakeBmp(d);
-    ASSERT_EQ(BmpStride(12), 8);
-    ASSERT_EQ(file.size(), 14 + 40 + 64 + 3 * 8u);
-    const LoadedBitmap loaded = Load(file);
-    ASSERT_EQ(loaded.result, BmpOk);
-    ExpectCanvasHolds(loaded, 12, 3, Diagonal);
-}
-
-TEST(BitmapReaderTest, OddWidthTakesOnlyTheHighNibbleOfTheLastByte)
-{
-    BmpDescription d;
-    d.width = 3;
-    d.height = 2;
-    d.pixel = Diagonal;
-    d.padding = 0xFF;
-    const LoadedBitmap loaded = Load(MakeBmp(d));
-    ASSERT_EQ(loaded.result, BmpOk);
-    ExpectCanvasHolds(loaded, 3, 2, Diagonal);
-}
+INSTANTIATE_TEST_SUITE_P(Pictures, BitmapPictureTest, testing::ValuesIn(kPictureCases),
+                         [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
 
 TEST(BitmapReaderTest, FileEndingEarlyKeepsTheRowsRead)
 {

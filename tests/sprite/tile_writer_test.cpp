@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "support/bmp_file.h"
 #include "support/tile_decoder.h"
 
 namespace {
@@ -117,11 +118,6 @@ TEST_F(TileWriterTest, SingleTilesHaveTheirKnownBytes)
     }
 }
 
-uint8_t Mixed(int x, int y)
-{
-    return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
-}
-
 TEST_F(TileWriterTest, WritesWholeTilesInOrderAndNothingElse)
 {
     struct Case
@@ -140,7 +136,7 @@ TEST_F(TileWriterTest, WritesWholeTilesInOrderAndNothingElse)
         {8, 7, 1, 0},
         {0, 0, 0, 0},
     };
-    Paint(Mixed);
+    Paint(MixedColour);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -151,14 +147,14 @@ TEST_F(TileWriterTest, WritesWholeTilesInOrderAndNothingElse)
 
 TEST_F(TileWriterTest, RunPastTheEndExtendsTheFileWithAZeroGap)
 {
-    Paint(Mixed);
+    Paint(MixedColour);
     ExpectRecords(Insert(0x300, 0x400, 16, 16), 0x300, 0x400, 2, 2);
     ExpectRecords(Insert(0x300, 0x2F0, 16, 16), 0x300, 0x2F0, 2, 2);
 }
 
 TEST_F(TileWriterTest, RunThatCannotBePositionedWritesNothing)
 {
-    Paint(Mixed);
+    Paint(MixedColour);
     for (uint32_t start : {0xFFFFFFF0u, 0x80000000u, 0x7FFFFFFFu})
     {
         SCOPED_TRACE(start);
@@ -168,14 +164,14 @@ TEST_F(TileWriterTest, RunThatCannotBePositionedWritesNothing)
 
 TEST_F(TileWriterTest, SizeOutsideTheCanvasWritesNothing)
 {
-    Paint(Mixed);
+    Paint(MixedColour);
     EXPECT_EQ(Insert(0x400, 0x200, 264, 8, false), Bytes(0x400, kFiller));
     EXPECT_EQ(Insert(0x400, 0x200, 8, -8, false), Bytes(0x400, kFiller));
 }
 
 TEST_F(TileWriterTest, WriteToAStreamThatRefusesIsReported)
 {
-    Paint(Mixed);
+    Paint(MixedColour);
     ScratchFile rom(".smc", Bytes(0x400, kFiller));
     FILE* stream = fopen(rom.c_str(), "rb");
     ASSERT_NE(stream, nullptr);

@@ -15,6 +15,11 @@ constexpr uint32_t kHeadersSize = 14 + 40 + 16 * 4;
 
 } // namespace
 
+uint8_t MixedColour(int x, int y)
+{
+    return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
+}
+
 int32_t BmpStride(int32_t width)
 {
     return (width * 4 + 31) / 32 * 4;

@@ -20,6 +20,10 @@ struct BmpDescription
     uint8_t padding = 0;
 };
 
+// A colour pattern in which neighbouring pixels, rows and tiles all differ,
+// so that a pixel, row or tile out of place shows.
+uint8_t MixedColour(int x, int y);
+
 // A complete 4-bit file: file header, 40-byte info header, 16 palette entries,
 // then the rows in the standard stride, bottom row first unless the height is
 // negative.

@@ -24,12 +24,7 @@ const char kOutOfRange[] = "Address out of range.\nThe picture must fit between 
 // the header title, and nothing near bank FF.
 constexpr size_t kRomLength = 0x20000;
 
-uint8_t Mixed(int x, int y)
-{
-    return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
-}
-
-Bytes Picture(int32_t width, int32_t height, uint8_t (*pixel)(int, int) = Mixed)
+Bytes Picture(int32_t width, int32_t height, uint8_t (*pixel)(int, int) = MixedColour)
 {
     BmpDescription d;
     d.width = width;
@@ -75,7 +70,7 @@ protected:
 
     // The ROM holds `before` with the picture's records at `offset` and nothing else changed.
     std::string CheckInserted(const Bytes& before, size_t offset, int32_t width, int32_t height,
-                              uint8_t (*pixel)(int, int) = Mixed) const
+                              uint8_t (*pixel)(int, int) = MixedColour) const
     {
         return CheckTileRun(before, rom_.Read(), offset, width / 8, height / 8, pixel);
     }
@@ -124,7 +119,7 @@ TEST_F(ConverterTest, InsertsPicturesOneAfterAnotherAndEnterConverts)
         EXPECT_EQ(WindowText(converter), kConverterCaption) << "the converter closed";
         EXPECT_EQ(ControlText(converter, IDC_INSERT_ADDRESS), "C02000");
     });
-    EXPECT_EQ(CheckTileRun(before, afterFirst, 0x1200, 2, 2, Mixed), "");
+    EXPECT_EQ(CheckTileRun(before, afterFirst, 0x1200, 2, 2, MixedColour), "");
     EXPECT_EQ(CheckTileRun(afterFirst, rom_.Read(), 0x2200, 1, 2, [](int x, int) { return static_cast<uint8_t>(x); }),
               "");
 }
