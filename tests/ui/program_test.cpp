@@ -21,25 +21,6 @@ enum class Ending
     Escape,
 };
 
-// Opens the ROM through File > Open, then applies a pointer and size to
-// entry 1 and checks the box the program shows.
-void OpenAndApply(const RunningProgram& program, const std::string& romPath, const std::string& pointer,
-                  const std::string& size, const std::string& boxText)
-{
-    const WindowDriver& driver = program.Driver();
-    HWND main = program.MainWindow();
-    driver.Command(main, ID_FILE_OPEN);
-    ASSERT_TRUE(driver.ChooseFile(romPath));
-    ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; }));
-    ASSERT_TRUE(SelectEntry(driver, main, 1));
-    EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, pointer));
-    EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, size));
-    driver.Click(main, IDC_APPLY);
-    const MessageBoxSeen box = driver.AcceptMessageBox();
-    EXPECT_EQ(box.caption, "Vorlin");
-    EXPECT_EQ(box.text, boxText);
-}
-
 class ProgramEndingTest : public testing::TestWithParam<Ending>
 {
 };
@@ -53,7 +34,9 @@ TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
         HWND main = program.MainWindow();
         ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
         const WindowDriver& driver = program.Driver();
-        OpenAndApply(program, rom.path(), "d51234", "300", "$D51234\n44");
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
 
         switch (GetParam())
@@ -106,9 +89,7 @@ TEST(ProgramTest, InsertsAPictureAndPointsAnEntryAtIt)
         HWND main = program.MainWindow();
         ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
         const WindowDriver& driver = program.Driver();
-        driver.Command(main, ID_FILE_OPEN);
-        ASSERT_TRUE(driver.ChooseFile(rom.path()));
-        ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; }));
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
 
         driver.Command(main, ID_OTHER_GFX);
         HWND converter = driver.WaitForWindowTitled("BMP->EB Converter & Insertor");
@@ -118,17 +99,12 @@ TEST(ProgramTest, InsertsAPictureAndPointsAnEntryAtIt)
         ASSERT_TRUE(WaitUntil([&] { return !ControlText(converter, IDC_BMP_FILE).empty(); }));
         EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, "C80000"));
         driver.Click(converter, IDC_CONVERT_INSERT);
-        const MessageBoxSeen inserted = driver.AcceptMessageBox();
-        EXPECT_EQ(inserted.caption, "Vorlin");
-        EXPECT_EQ(inserted.text, "Sprite successfully converted and inserted!");
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Sprite successfully converted and inserted!");
         driver.Click(converter, IDCANCEL);
         ASSERT_TRUE(driver.WaitUntilClosed(converter));
 
         ASSERT_TRUE(SelectEntry(driver, main, 1));
-        EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, "C80000"));
-        EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, "6"));
-        driver.Click(main, IDC_APPLY);
-        EXPECT_EQ(driver.AcceptMessageBox().text, "$C80000\n6");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "C80000", "6"), "Vorlin", "$C80000\n6");
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "6"; }));
         driver.Command(main, ID_FILE_EXIT);
         DWORD exitCode = 1;

@@ -39,20 +39,20 @@ void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWN
     g_testApp.m_pMainWnd = nullptr;
 }
 
-void WindowTest::ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path)
+void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path)
 {
     driver.Command(main, ID_FILE_OPEN);
     EXPECT_TRUE(driver.ChooseFile(path)) << "the file dialog did not take " << path;
 }
 
-bool WindowTest::OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path)
+bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path)
 {
     ChooseThroughOpen(driver, main, path);
     return WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; });
 }
 
-MessageBoxSeen WindowTest::Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
-                                 const std::string& size)
+MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
+                     const std::string& size)
 {
     EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, pointer));
     EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, size));

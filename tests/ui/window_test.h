@@ -20,15 +20,16 @@ protected:
 
     // Runs the main window until it ends; the script gets its handle.
     void RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script);
-
-    // File > Open, the path typed into the real file dialog, Open pressed.
-    static void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path);
-    // As ChooseThroughOpen for a ROM that is accepted: waits for the loaded title.
-    static bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path);
-    // Clicks Apply with these texts typed in; returns the box it shows.
-    static MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
-                                const std::string& size);
 };
+
+// Steps in the main window, whether it runs in the test or in Vorlin.exe.
+// File > Open, the path typed into the real file dialog, Open pressed.
+void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path);
+// As ChooseThroughOpen for a ROM that is accepted: waits for the loaded title.
+bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path);
+// Clicks Apply with these texts typed in; returns the box it shows.
+MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
+                     const std::string& size);
 
 // The entry's file offset as the main window shows it.
 std::string Hex6(uint32_t value);
