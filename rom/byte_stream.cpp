@@ -1,6 +1,12 @@
 // Byte-wise positioned access to a C stdio stream.
 #include "rom/byte_stream.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 bool SeekTo(FILE* stream, int64_t position)
 {
     if (position < 0 || position > kMaxStreamPosition)
@@ -43,4 +49,15 @@ bool WriteBytes(FILE* stream, const uint8_t* bytes, int count)
             return false;
     }
     return true;
+}
+
+bool TruncateStream(FILE* stream, int64_t length)
+{
+    if (length < 0 || length > kMaxStreamPosition || fflush(stream) != 0)
+        return false;
+#ifdef _WIN32
+    return _chsize_s(_fileno(stream), length) == 0;
+#else
+    return ftruncate(fileno(stream), static_cast<off_t>(length)) == 0;
+#endif
 }

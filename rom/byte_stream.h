@@ -28,3 +28,7 @@ bool RangeInsideFile(FILE* stream, int64_t position, int64_t count);
 // Writes `count` bytes at the current position, one at a time; true only when
 // the stream accepted every one of them.
 bool WriteBytes(FILE* stream, const uint8_t* bytes, int count);
+
+// Flushes, then sets the file's length to `length` bytes through the stream's
+// file descriptor; true when both worked. The position is left unspecified.
+bool TruncateStream(FILE* stream, int64_t length);

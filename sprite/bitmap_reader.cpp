@@ -37,7 +37,9 @@ void ReadPixelRows(FILE* file, SpriteCanvas& canvas, int32_t width, int32_t heig
     }
 }
 
-BitmapLoadResult ReadBitmap(FILE* file, SpriteCanvas& canvas, int32_t& width, int32_t& height)
+} // namespace
+
+BitmapHeader ReadBitmapHeader(FILE* file)
 {
     // A failed seek leaves the fields reading 0xFF, as a file too short would.
     const bool headerSeek = SeekTo(file, kWidthField);
@@ -51,26 +53,40 @@ BitmapLoadResult ReadBitmap(FILE* file, SpriteCanvas& canvas, int32_t& width, in
 
     // A negative height is a top-down bitmap. Held in 64 bits so that the
     // absolute value of the most negative 32-bit height is still compared.
-    const bool bottomUp = storedHeight > 0;
-    const int64_t rows = bottomUp ? storedHeight : -storedHeight;
+    BitmapHeader header;
+    header.bottomUp = storedHeight > 0;
+    const int64_t rows = header.bottomUp ? storedHeight : -storedHeight;
     if (storedWidth <= 0 || storedWidth > kCanvasSide || rows == 0 || rows > kCanvasSide)
-        return BmpTooLarge;
-    if (bitCount != 4)
-        return BmpNot16Color;
-    if (compression != 0)
-        return BmpCompressed;
-    width = storedWidth;
-    height = static_cast<int32_t>(rows);
+        header.result = BmpTooLarge;
+    else if (bitCount != 4)
+        header.result = BmpNot16Color;
+    else if (compression != 0)
+        header.result = BmpCompressed;
+    else
+    {
+        header.result = BmpOk;
+        header.width = storedWidth;
+        header.height = static_cast<int32_t>(rows);
+    }
+    return header;
+}
+
+BitmapLoadResult LoadBitmap4bppFromStream(FILE* file, SpriteCanvas& canvas, int32_t& width,
+                                          int32_t& height)
+{
+    const BitmapHeader header = ReadBitmapHeader(file);
+    if (header.result != BmpOk)
+        return header.result;
+    width = header.width;
+    height = header.height;
 
     const uint32_t pixelData =
         SeekTo(file, kPixelDataOffsetField) ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
     // Pixel data the file cannot be positioned at is treated as a file that ends there.
     if (SeekTo(file, pixelData))
-        ReadPixelRows(file, canvas, width, height, bottomUp);
+        ReadPixelRows(file, canvas, width, height, header.bottomUp);
     return BmpOk;
 }
-
-} // namespace
 
 BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width,
                                 int32_t& height)
@@ -78,7 +94,7 @@ BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t&
     FILE* file = fopen(path, "rb");
     if (file == nullptr)
         return BmpOpenFailed;
-    const BitmapLoadResult result = ReadBitmap(file, canvas, width, height);
+    const BitmapLoadResult result = LoadBitmap4bppFromStream(file, canvas, width, height);
     fclose(file);
     return result;
 }

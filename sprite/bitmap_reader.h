@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "sprite/sprite_canvas.h"
 
@@ -14,6 +15,25 @@ enum BitmapLoadResult
     BmpNot16Color = 3,
     BmpCompressed = 4,
 };
+
+// What the header says of a bitmap, checked in the loader's order: the size,
+// then the bit count, then the compression.
+struct BitmapHeader
+{
+    BitmapLoadResult result = BmpOpenFailed;
+    // On BmpOk: the picture's size, a top-down bitmap's height as its
+    // absolute value.
+    int32_t width = 0;
+    int32_t height = 0;
+    bool bottomUp = true;
+};
+
+// Reads and checks the header fields of an open stream. Moves the position.
+BitmapHeader ReadBitmapHeader(FILE* file);
+
+// As LoadBitmap4bpp, from a stream open for reading; the stream stays open.
+BitmapLoadResult LoadBitmap4bppFromStream(FILE* file, SpriteCanvas& canvas, int32_t& width,
+                                          int32_t& height);
 
 // Loads the bitmap at `path` into a canvas the caller has cleared. On BmpOk,
 // `width` and `height` hold the picture's size (a top-down bitmap's height as
