@@ -27,41 +27,37 @@ std::string EditJournal::RedoName() const
 
 JournalStep EditJournal::Undo(FILE* rom)
 {
-    if (m_done.empty())
-        return {};
-    const WriteRecord& record = m_done.back();
-    const int entryIndex = record.entryIndex;
-    if (StreamLength(rom) != record.lengthAfter)
-    {
-        Clear();
-        return {JournalOutcome::ChangedOutside, entryIndex};
-    }
-    if (!RestoreBefore(rom, record))
-        return {JournalOutcome::WriteFailed, entryIndex};
-    m_undone.push_back(std::move(m_done.back()));
-    m_done.pop_back();
-    return {JournalOutcome::Done, entryIndex};
+    return Replay(rom, m_done, m_undone, true);
 }
 
 JournalStep EditJournal::Redo(FILE* rom)
 {
-    if (m_undone.empty())
+    return Replay(rom, m_undone, m_done, false);
+}
+
+JournalStep EditJournal::Replay(FILE* rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to,
+                                bool undo)
+{
+    if (from.empty())
         return {};
-    const WriteRecord& record = m_undone.back();
+    const WriteRecord& record = from.back();
     const int entryIndex = record.entryIndex;
-    if (StreamLength(rom) != record.lengthBefore)
+    if (StreamLength(rom) != (undo ? record.lengthAfter : record.lengthBefore))
     {
         Clear();
         return {JournalOutcome::ChangedOutside, entryIndex};
     }
-    if (!RestoreAfter(rom, record))
+    if (!(undo ? RestoreBefore(rom, record) : RestoreAfter(rom, record)))
     {
-        // Back to where the Redo started, so that it can be tried again.
-        RestoreBefore(rom, record);
+        // Back to the state the step started from, so that it can be tried again.
+        if (undo)
+            RestoreAfter(rom, record);
+        else
+            RestoreBefore(rom, record);
         return {JournalOutcome::WriteFailed, entryIndex};
     }
-    m_done.push_back(std::move(m_undone.back()));
-    m_undone.pop_back();
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     return {JournalOutcome::Done, entryIndex};
 }
 

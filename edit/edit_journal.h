@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "edit/write_record.h"
 
@@ -50,8 +49,11 @@ public:
     void Clear();
 
 private:
+    // Undoes (or redoes) the newest record of `from` and moves it to `to`.
+    JournalStep Replay(FILE* rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to, bool undo);
+
     std::deque<WriteRecord> m_done;
-    std::vector<WriteRecord> m_undone;
+    std::deque<WriteRecord> m_undone;
 };
 
 // The journal of g_romFile.
