@@ -8,6 +8,10 @@
 
 #include "cli_fixture.h"
 
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
+
 namespace {
 
 struct ErrorCase
@@ -195,5 +199,40 @@ TEST_F(CliErrorTest, ExtractThatCannotWriteTheBitmap)
     EXPECT_FILE_EQ(before, rom_.Read());
     EXPECT_FALSE(std::filesystem::exists(missingFolder_));
 }
+
+#ifndef _WIN32
+// Writes that fail for real, under a limit on the file size that the
+// program inherits: exit code 3, the window's text, and nothing left written.
+TEST_F(CliErrorTest, FailedWritesAreReportedAndPutBack)
+{
+    ScratchFile picture(".bmp", Picture(64, 64));
+    ASSERT_EQ(RunCli({"insert", rom_.path(), picture.path(), "--at", "C10000"}).exitCode, 0);
+    const Bytes before = rom_.Read();
+    // The run starts inside the file and fails once it passes the end plus 100 bytes.
+    char address[16];
+    snprintf(address, sizeof address, "%X", static_cast<unsigned>(before.size() - 1000 + 0xBFFE00));
+    CliRun inserted;
+    {
+        FileSizeLimit limit(before.size() + 100);
+        inserted = RunCli({"insert", rom_.path(), picture.path(), "--at", address});
+    }
+    EXPECT_EQ(inserted.exitCode, 3);
+    EXPECT_EQ(inserted.out, "");
+    EXPECT_EQ(inserted.err, "vorlin-cli: ROM \"" + rom_.path() + "\": Error writing to the ROM file.\n");
+    EXPECT_FILE_EQ(before, rom_.Read());
+
+    // The bitmap of 2,166 bytes cannot be written whole.
+    const std::string out = out_.path() + ".new.bmp";
+    CliRun extracted;
+    {
+        FileSizeLimit limit(1000);
+        extracted = RunCli({"extract", rom_.path(), "--at", "C10000", "--size", "64x64", out});
+    }
+    EXPECT_EQ(extracted.exitCode, 3);
+    EXPECT_EQ(extracted.err, "vorlin-cli: OUT.bmp \"" + out + "\": Error writing the bitmap file.\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FILE_EQ(before, rom_.Read());
+}
+#endif
 
 } // namespace
