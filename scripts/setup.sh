@@ -61,3 +61,21 @@ configure_and_build() {
 # Wine's own Mono and Gecko installers would ask on the first start.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
+# Wine sees Linux file names outside ASCII only under a UTF-8 locale.
+if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then
+    export LC_ALL=C.UTF-8
+fi
+
+# prepare_wine_prefix PREFIX LOG: makes the Wine prefix if it is not there
+# yet, with Wine's set-up messages going to LOG; says so first, since it
+# takes a while.
+prepare_wine_prefix() {
+    local prefix=$1 log=$2
+    [ -f "$prefix/system.reg" ] && return 0
+    echo "First start: preparing Wine in $prefix (once, up to half a minute)"
+    mkdir -p "$(dirname "$log")"
+    if ! WINEPREFIX="$prefix" wineboot -i </dev/null >"$log" 2>&1; then
+        echo "Wine could not prepare $prefix; its messages are in $log" >&2
+        return 1
+    fi
+}
