@@ -1,9 +1,9 @@
 // File names outside any one code page: a ROM and a bitmap in folders and
 // files named in Japanese, Cyrillic and accented Latin, and a path longer
 // than 260 bytes in UTF-8, opened with File > Open, browsed in the converter
-// and inserted, in this process and in the real Vorlin.exe. The files are
-// made and read back through wide paths, so the fixture does not depend on a
-// code page.
+// and inserted, in this process and in the real Vorlin.exe; and a field's
+// length limit on text outside ASCII. The files are made and read back
+// through wide paths, so the fixture does not depend on a code page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -172,6 +172,35 @@ TEST_F(UnicodePathTest, PathLongerThan260BytesInUtf8OpensAndInserts)
     ASSERT_LT(bitmap.wstring().size(), 200u);
     OpenAndInsert(InThisProcess(), rom, bitmap);
     OpenAndInsert(InVorlinExe, rom, bitmap);
+}
+
+// The length limit counts characters, as the field's typing limit does, not
+// the bytes they take in UTF-8.
+TEST_F(UnicodePathTest, LengthLimitCountsCharactersNotBytes)
+{
+    const fs::path rom = top_ / L"Jürgen.smc";
+    WriteWide(rom, MakeRomImage("EARTH BOUND    "));
+    Bytes expected = ReadWide(rom);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.u8string()));
+        // Seven characters are one too many.
+        driver.SetText(main, IDC_SNES_POINTER, "äöüßéèç");
+        driver.Click(main, IDC_APPLY);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Please enter no more than 6 characters.");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr) << "Apply went on after the prompt";
+        EXPECT_EQ(ReadWide(rom), expected);
+
+        // Six of them, twelve bytes, fit; the pointer they parse to is 0.
+        driver.SetText(main, IDC_SNES_POINTER, "äöüßéè");
+        EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, "7"));
+        driver.Click(main, IDC_APPLY);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "$000000\n7");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "000000"; }));
+    });
+    const Bytes written = {0x00, 0x00, 0x00, 0x00, 0x07};
+    std::copy(written.begin(), written.end(), expected.begin() + kSpriteTableStart);
+    EXPECT_EQ(ReadWide(rom), expected) << DescribeDifferences(expected, ReadWide(rom));
 }
 
 } // namespace
