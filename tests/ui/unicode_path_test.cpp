@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "rom/sprite_table.h"
 #include "running_program.h"
+#include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
@@ -75,7 +76,7 @@ using MainWindowScript = std::function<void(const WindowDriver&, HWND)>;
 // converter and exits; then the ROM must hold exactly its old bytes and the
 // picture's 16x8 tiles.
 void OpenAndInsert(const std::function<void(const MainWindowScript&)>& run, const fs::path& rom,
-                   const fs::path& bitmap)
+                   const fs::path& bitmap, const std::string& screenshot = "")
 {
     WriteWide(rom, MakeRomImage("EARTH BOUND    "));
     BmpDescription picture;
@@ -99,6 +100,12 @@ void OpenAndInsert(const std::function<void(const MainWindowScript&)>& run, cons
         ASSERT_TRUE(driver.ChooseFile(bitmap.u8string()));
         EXPECT_TRUE(WaitUntil([&] { return ControlTextW(converter, IDC_BMP_FILE) == bitmap.wstring(); }))
             << "the path field shows " << ControlText(converter, IDC_BMP_FILE);
+        if (!screenshot.empty())
+        {
+            // The field shows the path's end, the file's name.
+            SendDlgItemMessageW(converter, IDC_BMP_FILE, EM_SETSEL, 0, -1);
+            EXPECT_TRUE(SaveScreenshot(converter, screenshot));
+        }
         EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, "C80000"));
         driver.Click(converter, IDC_CONVERT_INSERT);
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Sprite successfully converted and inserted!");
@@ -155,7 +162,8 @@ TEST_F(UnicodePathTest, RomAndBitmapNamedInAnyScriptOpenAndInsert)
         SCOPED_TRACE(names.name);
         const fs::path folder = top_ / names.folder;
         fs::create_directories(folder);
-        OpenAndInsert(InThisProcess(), folder / names.rom, folder / names.bitmap);
+        OpenAndInsert(InThisProcess(), folder / names.rom, folder / names.bitmap,
+                      std::string("converter-") + names.name);
         OpenAndInsert(InVorlinExe, folder / names.rom, folder / names.bitmap);
     }
 }
