@@ -1,6 +1,6 @@
 # Makes the release zip as `--target package` does, in a folder of its own,
-# and checks that it holds exactly Vorlin.exe, README.md and LICENSE, each
-# with the same bytes as the file it was made from.
+# and checks that it holds exactly Vorlin.exe, vorlin-cli.exe, README.md and
+# LICENSE, each with the same bytes as the file it was made from.
 set(out "${BUILD_DIR}/package-test")
 file(REMOVE_RECURSE "${out}")
 file(MAKE_DIRECTORY "${out}/unpacked")
@@ -19,13 +19,14 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${out}/${ZIP_NAME}" OUTPUT
 string(REPLACE "\n" ";" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "^$")
 list(SORT entries)
-set(expected LICENSE README.md Vorlin.exe)
+set(expected LICENSE README.md Vorlin.exe vorlin-cli.exe)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "the zip holds [${entries}] instead of [${expected}]")
 endif()
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${out}/${ZIP_NAME}" WORKING_DIRECTORY "${out}/unpacked")
-foreach(pair "Vorlin.exe|${BUILD_DIR}/bin/Vorlin.exe" "README.md|${SOURCE_DIR}/README.md"
+foreach(pair "Vorlin.exe|${BUILD_DIR}/bin/Vorlin.exe" "vorlin-cli.exe|${BUILD_DIR}/bin/vorlin-cli.exe"
+             "README.md|${SOURCE_DIR}/README.md"
              "LICENSE|${SOURCE_DIR}/LICENSE")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 name)
