@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include <cstdio>
 
+#include "edit/edit_journal.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "ui/framework/win_app.h"
@@ -25,6 +26,7 @@ void WindowTest::SetUpTestSuite()
 void WindowTest::TearDown()
 {
     CloseRom();
+    g_romJournal.Clear();
 }
 
 void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script)
@@ -77,6 +79,31 @@ bool SelectEntry(const WindowDriver& driver, HWND main, int index)
 bool MenuItemGrayed(HWND window, UINT command)
 {
     return (GetMenuState(GetMenu(window), command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+std::string MenuItemText(HWND window, UINT command)
+{
+    char text[128] = {};
+    GetMenuStringA(GetMenu(window), command, text, sizeof text, MF_BYCOMMAND);
+    return text;
+}
+
+bool PressWithControl(const WindowDriver& driver, HWND window, WORD key)
+{
+    // The low bit of a key's state flips with each press: once it has flipped
+    // and both keys read as released, the UI thread has taken all four.
+    SHORT before = 0;
+    if (!RunOnUiThread(window, [&] { before = GetKeyState(key); }) || !driver.PressWithControl(key))
+        return false;
+    return WaitUntil([&] {
+        SHORT now = 0;
+        SHORT control = 0;
+        const bool ran = RunOnUiThread(window, [&] {
+            now = GetKeyState(key);
+            control = GetKeyState(VK_CONTROL);
+        });
+        return ran && (now & 1) != (before & 1) && now >= 0 && control >= 0;
+    });
 }
 
 bool IsEnabled(HWND dialog, int id)

@@ -1,5 +1,5 @@
-// CDialog: the modal run with its own loop, the dialog procedure with its message map, data
-// exchange and the default OK and Cancel.
+// CDialog: the modal run and its loop, the dialog procedure with its message
+// map, data exchange and the default OK and Cancel.
 #include "ui/framework/dialog.h"
 
 #include "ui/framework/data_exchange.h"
