@@ -44,7 +44,7 @@ void CloseWindowsOf(DWORD thread)
 
 } // namespace
 
-void RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script)
+INT_PTR RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script)
 {
     const DWORD uiThread = GetCurrentThreadId();
     HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, MarkerHook, nullptr, uiThread);
@@ -59,10 +59,11 @@ void RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script
             WaitUntil([&] { return ended.load(); }, std::chrono::milliseconds(200));
         }
     });
-    dialog.DoModal();
+    const INT_PTR result = dialog.DoModal();
     ended = true;
     driverThread.join();
     UnhookWindowsHookEx(hook);
+    return result;
 }
 
 bool RunOnUiThread(HWND window, const std::function<void()>& step)
