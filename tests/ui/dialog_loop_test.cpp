@@ -3,6 +3,7 @@
 // left for the loop that runs the program.
 #include <gtest/gtest.h>
 
+#include "res/resource.h"
 #include "ui/about_box.h"
 #include "window_test.h"
 
@@ -15,6 +16,7 @@ const char kAboutCaption[] = "About About About About About About About";
 TEST_F(DialogLoopTest, OwnerIsDisabledWhileADialogRunsAndActiveAfterIt)
 {
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        driver.Focus(main, IDC_APPLY);
         for (WORD key : {VK_RETURN, VK_ESCAPE})
         {
             driver.Command(main, ID_HELP_ABOUT);
@@ -27,9 +29,14 @@ TEST_F(DialogLoopTest, OwnerIsDisabledWhileADialogRunsAndActiveAfterIt)
 
             ASSERT_TRUE(driver.PressKey(key));
             ASSERT_TRUE(driver.WaitUntilClosed(about));
-            ASSERT_TRUE(RunOnUiThread(main, [&] { active = GetActiveWindow(); }));
+            HWND focus = nullptr;
+            ASSERT_TRUE(RunOnUiThread(main, [&] {
+                active = GetActiveWindow();
+                focus = GetFocus();
+            }));
             EXPECT_TRUE(IsWindowEnabled(main));
             EXPECT_EQ(active, main);
+            EXPECT_EQ(focus, GetDlgItem(main, IDC_APPLY)) << "the focus did not come back";
             EXPECT_FALSE(IsWindow(about)) << "the ended dialog was not destroyed";
         }
     });
