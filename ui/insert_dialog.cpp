@@ -26,8 +26,8 @@ CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT), m_bmpPath() {}
 BOOL CInsertDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // A size smaller, the longest line ("..., extends the ROM by 4,063,744
-    // bytes") fits the two lines between the address and the buttons.
+    // A size smaller, so that the longest line ("..., extends the ROM by
+    // 4,063,744 bytes") fits in two lines between the address and the buttons.
     LOGFONTA face = {};
     ::GetObjectA(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)), sizeof face, &face);
     face.lfHeight = face.lfHeight * 7 / 8;
@@ -64,8 +64,8 @@ void CInsertDialog::OnConvertInsert()
         return;
     const uint32_t address = ParseHexField(m_strAddress);
     MessageBox(InsertionResultText(InsertPicture(g_romFile, m_bmpPath, address, &g_romJournal)));
-    // An insertion past the end has made the file longer: the line said so
-    // for this run and would no longer be true.
+    // After an insertion past the end the file is longer, and what the line
+    // said of this address no longer holds.
     ShowPlan();
 }
 

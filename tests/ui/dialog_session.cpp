@@ -11,6 +11,9 @@ namespace {
 const UINT kMarkerMessage = RegisterWindowMessageA("VorlinTestStepMarker");
 std::atomic<WPARAM> g_markerPosted{0};
 std::atomic<WPARAM> g_markerDone{0};
+// Releases of Ctrl the UI thread has taken from its queue. (The key state
+// does not tell: another thread's read of it follows the system's state.)
+std::atomic<int> g_controlReleases{0};
 
 // Sees every message the UI thread's loops take from the queue, the nested
 // loops of message boxes and file dialogs included.
@@ -24,6 +27,8 @@ LRESULT CALLBACK MarkerHook(int code, WPARAM wParam, LPARAM lParam)
         delete step;
         g_markerDone = message->wParam;
     }
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_KEYUP && message->wParam == VK_CONTROL)
+        ++g_controlReleases;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -73,4 +78,10 @@ bool RunOnUiThread(HWND window, const std::function<void()>& step)
     // still finds it.
     PostMessageA(window, kMarkerMessage, marker, reinterpret_cast<LPARAM>(new std::function<void()>(step)));
     return WaitUntil([&] { return g_markerDone >= marker; });
+}
+
+bool PressWithControlAndWait(const WindowDriver& driver, WORD key)
+{
+    const int before = g_controlReleases;
+    return driver.PressWithControl(key) && WaitUntil([&] { return g_controlReleases > before; });
 }

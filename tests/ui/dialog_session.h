@@ -24,3 +24,9 @@ inline bool Settle(HWND window)
 {
     return RunOnUiThread(window, [] {});
 }
+
+// Ctrl+key through the system's input (WindowDriver::PressWithControl),
+// then waits until the UI thread has taken the release of Ctrl, the last of
+// the four, from its queue: whatever the keys do has been done then. Only
+// for dialogs run by RunDialog.
+bool PressWithControlAndWait(const WindowDriver& driver, WORD key);

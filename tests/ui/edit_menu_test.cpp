@@ -151,13 +151,13 @@ TEST_F(EditMenuTest, ControlZAndControlYWorkWhereverTheFocusIsOutsideTheFields)
             ASSERT_TRUE(SelectEntry(driver, main, 50));
 
             driver.Focus(main, focused[i]);
-            ASSERT_TRUE(PressWithControl(driver, main, 'Z'));
+            ASSERT_TRUE(PressWithControlAndWait(driver, 'Z'));
             EXPECT_TRUE(FixtureEntryShown(main, index)) << "the fields show what the file holds again";
             EXPECT_EQ(rom.Read(), before) << DescribeDifferences(before, rom.Read());
             ExpectEditMenu(main, i == 0 ? "" : "apply to Enemy pic " + std::to_string(index - 1),
                            "apply to Enemy pic " + std::to_string(index));
 
-            ASSERT_TRUE(PressWithControl(driver, main, 'Y'));
+            ASSERT_TRUE(PressWithControlAndWait(driver, 'Y'));
             EXPECT_TRUE(EntryShown(main, index, 0xD51234, 12));
             EXPECT_EQ(rom.Read(), applied) << DescribeDifferences(applied, rom.Read());
             expected = applied;
@@ -177,7 +177,7 @@ TEST_F(EditMenuTest, ControlZInAFieldUndoesTypingOnly)
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "D51234"; }));
 
         ASSERT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, "C0FFEE"));
-        ASSERT_TRUE(PressWithControl(driver, main, 'Z'));
+        ASSERT_TRUE(PressWithControlAndWait(driver, 'Z'));
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), "D51234") << "the field's typing was not undone";
         EXPECT_EQ(UndoNameOnUiThread(main), "apply to Enemy pic 2") << "Ctrl+Z in the field reached the journal";
         ExpectEditMenu(main, "apply to Enemy pic 2", "");
@@ -188,7 +188,7 @@ TEST_F(EditMenuTest, ControlZInAFieldUndoesTypingOnly)
         ASSERT_TRUE(Settle(main));
         ExpectEditMenu(main, "", "apply to Enemy pic 2");
         driver.Focus(main, IDC_SIZE);
-        ASSERT_TRUE(PressWithControl(driver, main, 'Y'));
+        ASSERT_TRUE(PressWithControlAndWait(driver, 'Y'));
         ExpectEditMenu(main, "", "apply to Enemy pic 2");
         EXPECT_TRUE(FixtureEntryShown(main, 2));
     });
@@ -228,7 +228,7 @@ TEST_F(EditMenuTest, UndoneInsertionLeavesTheFileAsItWas)
 
         // The converter stays as it is: the main window's keys are not its own.
         driver.Focus(converter, IDC_BROWSE);
-        ASSERT_TRUE(PressWithControl(driver, converter, 'Z'));
+        ASSERT_TRUE(PressWithControlAndWait(driver, 'Z'));
         EXPECT_EQ(rom.Read(), inserted) << DescribeDifferences(inserted, rom.Read());
         driver.Click(converter, IDCANCEL);
         ASSERT_TRUE(driver.WaitUntilClosed(converter));
@@ -236,7 +236,7 @@ TEST_F(EditMenuTest, UndoneInsertionLeavesTheFileAsItWas)
         ExpectEditMenu(main, "insert at $CF0000", "");
 
         driver.Focus(main, IDC_SPRITE_LIST);
-        ASSERT_TRUE(PressWithControl(driver, main, 'Z'));
+        ASSERT_TRUE(PressWithControlAndWait(driver, 'Z'));
         EXPECT_EQ(rom.Read(), before) << DescribeDifferences(before, rom.Read());
         ExpectEditMenu(main, "", "insert at $CF0000");
         EXPECT_TRUE(FixtureEntryShown(main, 0));
@@ -289,6 +289,32 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
         ExpectEditMenu(main, "", "apply to Enemy pic 1");
     });
     EXPECT_EQ(rom.Read(), before) << DescribeDifferences(before, rom.Read());
+}
+
+// Another program made the file longer: Undo refuses and forgets the journal.
+TEST_F(EditMenuTest, FileChangedOutsideRefusesUndoAndClearsTheJournal)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    Bytes changed = WithEntry(rom.Read(), 1, 0xD51234, 44);
+    changed.push_back(0x5A);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        ASSERT_TRUE(Settle(main));
+        FILE* other = fopen(rom.c_str(), "ab");
+        ASSERT_NE(other, nullptr);
+        fputc(0x5A, other);
+        fclose(other);
+
+        driver.Command(main, ID_EDIT_UNDO);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin",
+                           "The ROM file was changed outside Vorlin; nothing was undone.");
+        ASSERT_TRUE(Settle(main));
+        ExpectEditMenu(main, "", "");
+        EXPECT_EQ(rom.Read(), changed) << DescribeDifferences(changed, rom.Read());
+    });
+    EXPECT_EQ(rom.Read(), changed) << DescribeDifferences(changed, rom.Read());
 }
 
 } // namespace

@@ -88,24 +88,6 @@ std::string MenuItemText(HWND window, UINT command)
     return text;
 }
 
-bool PressWithControl(const WindowDriver& driver, HWND window, WORD key)
-{
-    // The low bit of a key's state flips with each press: once it has flipped
-    // and both keys read as released, the UI thread has taken all four.
-    SHORT before = 0;
-    if (!RunOnUiThread(window, [&] { before = GetKeyState(key); }) || !driver.PressWithControl(key))
-        return false;
-    return WaitUntil([&] {
-        SHORT now = 0;
-        SHORT control = 0;
-        const bool ran = RunOnUiThread(window, [&] {
-            now = GetKeyState(key);
-            control = GetKeyState(VK_CONTROL);
-        });
-        return ran && (now & 1) != (before & 1) && now >= 0 && control >= 0;
-    });
-}
-
 bool IsEnabled(HWND dialog, int id)
 {
     return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;

@@ -42,11 +42,6 @@ bool MenuItemGrayed(HWND window, UINT command);
 // The menu item's text, likewise.
 std::string MenuItemText(HWND window, UINT command);
 
-// Ctrl+key through the system's input (WindowDriver::PressWithControl),
-// then waits until the UI thread has taken both keys' presses and releases
-// from its queue, so that whatever they do has been done. Only for dialogs
-// run by RunDialog.
-bool PressWithControl(const WindowDriver& driver, HWND window, WORD key);
 bool IsEnabled(HWND dialog, int id);
 
 #define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText) \
