@@ -1,6 +1,7 @@
 // Undo and Redo in the main window, driven as a user drives them: the Edit
-// menu, Ctrl+Z and Ctrl+Y through the system's input, the converter before
-// them; the whole ROM file compared after each step.
+// menu, Ctrl+Z and Ctrl+Y through the system's input, an insertion made in
+// the converter and taken back after it closed; the whole ROM file compared
+// after each step.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,7 +71,7 @@ TEST_F(EditMenuTest, EditMenuNamesWhatUndoAndRedoWouldDo)
     const Bytes applied13 = WithEntry(applied12, 13, 0xC20000, 1);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ExpectEditMenu(main, "", "");
-        // Grayed items do nothing, with or without a ROM.
+        // With nothing to act on the commands do nothing, with or without a ROM.
         driver.Command(main, ID_EDIT_UNDO);
         driver.Command(main, ID_EDIT_REDO);
         ASSERT_TRUE(Settle(main));
