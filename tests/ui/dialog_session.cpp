@@ -11,8 +11,9 @@ namespace {
 const UINT kMarkerMessage = RegisterWindowMessageA("VorlinTestStepMarker");
 std::atomic<WPARAM> g_markerPosted{0};
 std::atomic<WPARAM> g_markerDone{0};
-// Releases of Ctrl the UI thread has taken from its queue. (The key state
-// does not tell: another thread's read of it follows the system's state.)
+// Releases of Ctrl the UI thread has taken from its queue. (Its key state
+// cannot tell: read between key messages, Wine gives the desktop's, which
+// outlives each test process.)
 std::atomic<int> g_controlReleases{0};
 
 // Sees every message the UI thread's loops take from the queue, the nested

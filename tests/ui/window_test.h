@@ -41,7 +41,6 @@ bool SelectEntry(const WindowDriver& driver, HWND main, int index);
 bool MenuItemGrayed(HWND window, UINT command);
 // The menu item's text, likewise.
 std::string MenuItemText(HWND window, UINT command);
-
 bool IsEnabled(HWND dialog, int id);
 
 #define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText) \
