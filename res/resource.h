@@ -30,6 +30,7 @@
 #define IDC_BMP_FILE             1005
 #define IDC_INSERT_ADDRESS       1006
 #define IDC_CONVERT_INSERT       1007
+#define IDC_INSERT_PLAN          1008
 
 #ifndef IDC_STATIC
 #define IDC_STATIC               -1
@@ -44,3 +45,8 @@
 #define ID_OTHER_GFX             32777
 #define ID_FILE_OPEN             57601
 #define ID_FILE_CLOSE            57602
+#define ID_EDIT_UNDO             57643
+#define ID_EDIT_REDO             57644
+
+// The main window's keys for the Edit menu
+#define IDR_MAIN_ACCELERATORS    138

@@ -13,6 +13,7 @@
 const MessageMapEntry CInsertDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_BROWSE, Handler<&CInsertDialog::OnBrowse>},
     {WM_COMMAND, BN_CLICKED, IDC_CONVERT_INSERT, Handler<&CInsertDialog::OnConvertInsert>},
+    {WM_COMMAND, EN_CHANGE, IDC_INSERT_ADDRESS, Handler<&CInsertDialog::ShowPlan>},
 };
 
 MessageMap CInsertDialog::GetMessageMap() const
@@ -21,6 +22,19 @@ MessageMap CInsertDialog::GetMessageMap() const
 }
 
 CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT), m_bmpPath() {}
+
+BOOL CInsertDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // A size smaller, so that the longest line ("..., extends the ROM by
+    // 4,063,744 bytes") fits in two lines between the address and the buttons.
+    LOGFONTA face = {};
+    ::GetObjectA(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)), sizeof face, &face);
+    face.lfHeight = face.lfHeight * 7 / 8;
+    if (m_planFont.CreateFontIndirect(&face))
+        GetDlgItem(IDC_INSERT_PLAN).SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_planFont.m_hFont));
+    return TRUE;
+}
 
 void CInsertDialog::DoDataExchange(CDataExchange* pDX)
 {
@@ -41,6 +55,7 @@ void CInsertDialog::OnBrowse()
     snprintf(m_bmpPath, sizeof m_bmpPath, "%s", static_cast<const char*>(path));
     GetDlgItem(IDC_BMP_FILE).SetWindowText(path);
     UpdateData(TRUE);
+    ShowPlan();
 }
 
 void CInsertDialog::OnConvertInsert()
@@ -49,4 +64,16 @@ void CInsertDialog::OnConvertInsert()
         return;
     const uint32_t address = ParseHexField(m_strAddress);
     MessageBox(InsertionResultText(InsertPicture(g_romFile, m_bmpPath, address, &g_romJournal)));
+    // After an insertion past the end the file is longer, and what the line
+    // said of this address no longer holds.
+    ShowPlan();
+}
+
+void CInsertDialog::ShowPlan()
+{
+    if (m_bmpPath[0] == '\0')
+        return;
+    const uint32_t address = ParseHexField(GetDlgItem(IDC_INSERT_ADDRESS).GetWindowText());
+    const InsertionPlan plan = PlanInsertionFromHeader(m_bmpPath, address, g_romFile);
+    GetDlgItem(IDC_INSERT_PLAN).SetWindowText(DescribePlan(plan).c_str());
 }

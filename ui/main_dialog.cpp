@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <string>
 
 #include "edit/apply_entry.h"
 #include "edit/edit_journal.h"
@@ -28,14 +29,38 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_APPLY, Handler<&CMainDialog::OnApplyChanges>},
     {WM_COMMAND, 0, ID_OTHER_GFX, Handler<&CMainDialog::OnGfxConvert>},
     {WM_COMMAND, 0, ID_HELP_ABOUT, Handler<&CMainDialog::OnAbout>},
+    {WM_COMMAND, 0, ID_EDIT_UNDO, Handler<&CMainDialog::OnEditUndo>},
+    {WM_COMMAND, 0, ID_EDIT_REDO, Handler<&CMainDialog::OnEditRedo>},
 };
+
+namespace {
+
+// A field the user types into, where Ctrl+Z and Ctrl+Y are the field's own keys.
+bool IsTypingField(HWND window)
+{
+    char className[16] = {};
+    ::GetClassNameA(window, className, sizeof className);
+    return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) == 0;
+}
+
+// "&Undo apply to Enemy pic 12\tCtrl+Z"; "&Undo\tCtrl+Z" when there is nothing to name.
+std::string EditMenuText(const char* command, const std::string& what, const char* key)
+{
+    return std::string(command) + (what.empty() ? "" : " " + what) + "\t" + key;
+}
+
+} // namespace
 
 MessageMap CMainDialog::GetMessageMap() const
 {
     return MessageMapOf(s_messageMap);
 }
 
-CMainDialog::CMainDialog() : CDialog(IDD_MAIN), m_hIcon(AfxGetApp()->LoadIcon(IDI_APP)) {}
+CMainDialog::CMainDialog()
+    : CDialog(IDD_MAIN), m_hIcon(AfxGetApp()->LoadIcon(IDI_APP)),
+      m_hAccel(::LoadAcceleratorsA(AfxGetApp()->m_hInstance, MAKEINTRESOURCEA(IDR_MAIN_ACCELERATORS)))
+{
+}
 
 void CMainDialog::DoDataExchange(CDataExchange* pDX)
 {
@@ -61,6 +86,15 @@ BOOL CMainDialog::OnInitDialog()
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETMINVISIBLE, 8);
     OnFileClose();
     return TRUE;
+}
+
+BOOL CMainDialog::PreTranslateMessage(MSG* message)
+{
+    if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd))
+        return FALSE;
+    if (IsTypingField(message->hwnd))
+        return FALSE;
+    return ::TranslateAcceleratorA(m_hWnd, m_hAccel, message) != 0;
 }
 
 void CMainDialog::OnPaint()
@@ -151,6 +185,7 @@ void CMainDialog::OnApplyChanges()
     if (const char* failure = ApplyFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal)))
         MessageBox(failure);
     ShowEntry(index);
+    UpdateEditMenu();
 }
 
 void CMainDialog::OnGfxConvert()
@@ -158,12 +193,40 @@ void CMainDialog::OnGfxConvert()
     CInsertDialog dialog;
     if (g_romFile != nullptr)
         dialog.DoModal();
+    UpdateEditMenu();
 }
 
 void CMainDialog::OnAbout()
 {
     CAboutBox about;
     about.DoModal();
+}
+
+void CMainDialog::OnEditUndo()
+{
+    TakeJournalStep(true);
+}
+
+void CMainDialog::OnEditRedo()
+{
+    TakeJournalStep(false);
+}
+
+void CMainDialog::TakeJournalStep(bool undo)
+{
+    if (g_romFile == nullptr)
+        return;
+    const JournalStep step = undo ? g_romJournal.Undo(g_romFile) : g_romJournal.Redo(g_romFile);
+    if (const char* failure = JournalFailureText(step.outcome, undo))
+        MessageBox(failure);
+    else if (step.outcome == JournalOutcome::Done)
+    {
+        CWnd list = GetDlgItem(IDC_SPRITE_LIST);
+        if (step.entryIndex >= 0)
+            list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(step.entryIndex));
+        ShowEntry(static_cast<int>(list.SendMessage(CB_GETCURSEL)));
+    }
+    UpdateEditMenu();
 }
 
 void CMainDialog::ShowEntry(int index)
@@ -204,4 +267,17 @@ void CMainDialog::EnableRomControls(bool enable)
     GetDlgItem(IDC_SIZE).ModifyStyle(WS_DISABLED, disabled);
     GetMenu().EnableMenuItem(ID_FILE_CLOSE, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_GFX, enable ? MF_ENABLED : MF_GRAYED);
+    UpdateEditMenu();
+}
+
+void CMainDialog::UpdateEditMenu()
+{
+    const bool open = g_romFile != nullptr;
+    const UINT undoState = open && g_romJournal.CanUndo() ? MF_ENABLED : MF_GRAYED;
+    const UINT redoState = open && g_romJournal.CanRedo() ? MF_ENABLED : MF_GRAYED;
+    CMenu menu = GetMenu();
+    menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | MF_STRING | undoState, ID_EDIT_UNDO,
+                    EditMenuText("&Undo", g_romJournal.UndoName(), "Ctrl+Z").c_str());
+    menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | MF_STRING | redoState, ID_EDIT_REDO,
+                    EditMenuText("&Redo", g_romJournal.RedoName(), "Ctrl+Y").c_str());
 }

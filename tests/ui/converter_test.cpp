@@ -255,6 +255,72 @@ TEST_F(ConverterTest, LongestPathTheFileDialogReturnsLoads)
     EXPECT_EQ(CheckInserted(before, 0x200, 8, 8), "");
 }
 
+// The line under the address tells, from the bitmap's header, what Convert
+// would write where; it follows the address as it is typed.
+TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
+{
+    BmpDescription compressed;
+    compressed.compression = 2;
+    struct Case
+    {
+        Bytes file;
+        const char* address;
+        const char* line;
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {Picture(127, 64), "C10000", "127 x 64: 120 tiles, 5,760 bytes, $C10000 to $C1167F", nullptr},
+        // The file ends at 0x20000; $C1EB80 is offset 0x1ED80.
+        {Picture(127, 64), "C1EB80",
+         "127 x 64: 120 tiles, 5,760 bytes, $C1EB80 to $C201FF, extends the ROM by 1,024 bytes",
+         "converter-line-past-the-end"},
+        // The longest line there is.
+        {Picture(256, 256), "FF4000",
+         "256 x 256: 1,024 tiles, 49,152 bytes, $FF4000 to $FFFFFF, extends the ROM by 4,063,744 bytes",
+         "converter-line-longest"},
+        {Picture(256, 256), "FF4001", "256 x 256: out of range: must fit between $C00000 and $FFFFFF", nullptr},
+        {Picture(4, 100), "C00000", "4 x 100: no whole 8x8 tile", nullptr},
+        {MakeBmp(compressed), "C00000",
+         "Bitmap is compressed. This program will load only uncompressed bitmap files.", "converter-line-refused"},
+        {Picture(257, 8), "C00000", "Bitmap dimensions out of range. Maximum dimensions are 256x256.", nullptr},
+    };
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        // Nothing to tell before a picture is browsed; Browse tells at once
+        // for the address already typed.
+        EXPECT_EQ(ControlText(converter, IDC_INSERT_PLAN), "");
+        EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, "C10000"));
+        ASSERT_TRUE(Settle(converter));
+        EXPECT_EQ(ControlText(converter, IDC_INSERT_PLAN), "");
+        ScratchFile first(".bmp", Picture(127, 64));
+        Browse(driver, converter, first.path());
+        EXPECT_EQ(ControlText(converter, IDC_INSERT_PLAN), cases[0].line);
+
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.line);
+            ScratchFile bmp(".bmp", c.file);
+            Browse(driver, converter, bmp.path());
+            EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, c.address));
+            EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == c.line; }))
+                << ControlText(converter, IDC_INSERT_PLAN);
+            if (c.screenshot != nullptr)
+            {
+                EXPECT_TRUE(SaveScreenshot(converter, c.screenshot));
+            }
+        }
+
+        // Once the picture is in, the file is longer and the line says so.
+        ScratchFile bmp(".bmp", Picture(127, 64));
+        Browse(driver, converter, bmp.path());
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C1EB80"), "Vorlin", kSuccess);
+        EXPECT_TRUE(WaitUntil([&] {
+            return ControlText(converter, IDC_INSERT_PLAN) == "127 x 64: 120 tiles, 5,760 bytes, $C1EB80 to $C201FF";
+        })) << ControlText(converter, IDC_INSERT_PLAN);
+    });
+    EXPECT_EQ(CheckInserted(before, 0x1ED80, 127, 64), "");
+}
+
 using ConverterFromMainWindowTest = WindowTest;
 
 TEST_F(ConverterFromMainWindowTest, OpensOnlyWithARomOpen)

@@ -11,6 +11,10 @@ namespace {
 const UINT kMarkerMessage = RegisterWindowMessageA("VorlinTestStepMarker");
 std::atomic<WPARAM> g_markerPosted{0};
 std::atomic<WPARAM> g_markerDone{0};
+// Releases of Ctrl the UI thread has taken from its queue. (Its key state
+// cannot tell: read between key messages, Wine gives the desktop's, which
+// outlives each test process.)
+std::atomic<int> g_controlReleases{0};
 
 // Sees every message the UI thread's loops take from the queue, the nested
 // loops of message boxes and file dialogs included.
@@ -24,6 +28,8 @@ LRESULT CALLBACK MarkerHook(int code, WPARAM wParam, LPARAM lParam)
         delete step;
         g_markerDone = message->wParam;
     }
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_KEYUP && message->wParam == VK_CONTROL)
+        ++g_controlReleases;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -44,7 +50,7 @@ void CloseWindowsOf(DWORD thread)
 
 } // namespace
 
-void RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script)
+INT_PTR RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script)
 {
     const DWORD uiThread = GetCurrentThreadId();
     HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, MarkerHook, nullptr, uiThread);
@@ -59,10 +65,11 @@ void RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script
             WaitUntil([&] { return ended.load(); }, std::chrono::milliseconds(200));
         }
     });
-    dialog.DoModal();
+    const INT_PTR result = dialog.DoModal();
     ended = true;
     driverThread.join();
     UnhookWindowsHookEx(hook);
+    return result;
 }
 
 bool RunOnUiThread(HWND window, const std::function<void()>& step)
@@ -72,4 +79,10 @@ bool RunOnUiThread(HWND window, const std::function<void()>& step)
     // still finds it.
     PostMessageA(window, kMarkerMessage, marker, reinterpret_cast<LPARAM>(new std::function<void()>(step)));
     return WaitUntil([&] { return g_markerDone >= marker; });
+}
+
+bool PressWithControlAndWait(const WindowDriver& driver, WORD key)
+{
+    const int before = g_controlReleases;
+    return driver.PressWithControl(key) && WaitUntil([&] { return g_controlReleases > before; });
 }

@@ -10,8 +10,8 @@
 
 // Runs `dialog` until it ends. Whatever the script leaves open when it
 // returns (a box after a failed step, the dialog itself) is closed, so a
-// failure never leaves the run hanging.
-void RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script);
+// failure never leaves the run hanging. Returns what DoModal returned.
+INT_PTR RunDialog(CDialog& dialog, const std::function<void(WindowDriver&)>& script);
 
 // Runs `step` on the UI thread once it has taken from its queue every
 // message posted to `window` before this call, and waits for it. A posted
@@ -24,3 +24,9 @@ inline bool Settle(HWND window)
 {
     return RunOnUiThread(window, [] {});
 }
+
+// Ctrl+key through the system's input (WindowDriver::PressWithControl),
+// then waits until the UI thread has taken the release of Ctrl, the last of
+// the four, from its queue: whatever the keys do has been done then. Only
+// for dialogs run by RunDialog.
+bool PressWithControlAndWait(const WindowDriver& driver, WORD key);

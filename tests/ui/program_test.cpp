@@ -1,6 +1,6 @@
 // The real Vorlin.exe in a process of its own: its name as the caption of
-// its boxes, every way of ending it keeping what was applied, and a whole
-// edit from opening a ROM to pointing an entry at an inserted picture.
+// its boxes, every way of ending it keeping what was applied or undone, and
+// a whole edit from opening a ROM to pointing an entry at an inserted picture.
 #include <gtest/gtest.h>
 
 #include "res/resource.h"
@@ -25,6 +25,24 @@ class ProgramEndingTest : public testing::TestWithParam<Ending>
 {
 };
 
+bool EndProgram(const WindowDriver& driver, HWND main, Ending ending)
+{
+    switch (ending)
+    {
+    case Ending::Exit:
+        driver.Command(main, ID_FILE_EXIT);
+        return true;
+    case Ending::CloseBox:
+        PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    case Ending::Enter:
+        return driver.PressKey(VK_RETURN);
+    case Ending::Escape:
+        return driver.PressKey(VK_ESCAPE);
+    }
+    return false;
+}
+
 TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
 {
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
@@ -39,21 +57,7 @@ TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
 
-        switch (GetParam())
-        {
-        case Ending::Exit:
-            driver.Command(main, ID_FILE_EXIT);
-            break;
-        case Ending::CloseBox:
-            PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-            break;
-        case Ending::Enter:
-            ASSERT_TRUE(driver.PressKey(VK_RETURN));
-            break;
-        case Ending::Escape:
-            ASSERT_TRUE(driver.PressKey(VK_ESCAPE));
-            break;
-        }
+        ASSERT_TRUE(EndProgram(driver, main, GetParam()));
         DWORD exitCode = 1;
         ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
         EXPECT_EQ(exitCode, 0u);
@@ -61,6 +65,35 @@ TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
     const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
     std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
     EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
+}
+
+// An apply taken back stays taken back however the program ends, and what
+// the stream had buffered reaches the disk.
+TEST_P(ProgramEndingTest, KeepsAnUndoneApplyUndoneOnDisk)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    const Bytes before = rom.Read();
+    {
+        RunningProgram program;
+        HWND main = program.MainWindow();
+        ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
+        const WindowDriver& driver = program.Driver();
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
+        ASSERT_TRUE(SelectEntry(driver, main, 2));
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == Hex6(kSpriteTableStart + 5); }));
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == std::to_string(FixtureSize(1)); }));
+        EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(1)));
+
+        ASSERT_TRUE(EndProgram(driver, main, GetParam()));
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
+        EXPECT_EQ(exitCode, 0u);
+    }
+    EXPECT_EQ(rom.Read(), before) << DescribeDifferences(before, rom.Read());
 }
 
 std::string EndingName(const testing::TestParamInfo<Ending>& info)

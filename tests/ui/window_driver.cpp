@@ -170,6 +170,33 @@ bool WindowDriver::PressKey(WORD virtualKey) const
     return true;
 }
 
+bool WindowDriver::PressWithControl(WORD virtualKey) const
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(m_uiThread, &info) || info.hwndActive == nullptr)
+        return false;
+    const bool foreground = WaitUntil([&] {
+        HWND current = GetForegroundWindow();
+        if (current != nullptr && GetWindowThreadProcessId(current, nullptr) == m_uiThread)
+            return true;
+        SetForegroundWindow(info.hwndActive);
+        return false;
+    });
+    if (!foreground)
+        return false;
+    const WORD sequence[4] = {VK_CONTROL, virtualKey, virtualKey, VK_CONTROL};
+    INPUT keys[4] = {};
+    for (int i = 0; i < 4; ++i)
+    {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = sequence[i];
+        keys[i].ki.wScan = static_cast<WORD>(MapVirtualKeyA(sequence[i], MAPVK_VK_TO_VSC));
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    return SendInput(4, keys, sizeof keys[0]) == 4;
+}
+
 HWND WindowDriver::WaitForFileDialog() const
 {
     HWND found = nullptr;

@@ -57,6 +57,12 @@ public:
     void Focus(HWND dialog, int id) const;
     // A key pressed and released on the UI thread's focused window.
     bool PressKey(WORD virtualKey) const;
+    // Ctrl held down while `virtualKey` is pressed and released, sent through
+    // the system's input as a keyboard sends keys, to the focused window of
+    // the UI thread once one of its windows is the foreground window. Unlike
+    // posted key messages this moves the UI thread's key state, which its
+    // accelerators and the typed characters of Ctrl keys read.
+    bool PressWithControl(WORD virtualKey) const;
 
     // In the common file dialog that is up (or about to be): types the path
     // (UTF-8) into its file-name box and presses Open, or presses Cancel.

@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include <cstdio>
 
+#include "edit/edit_journal.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "ui/framework/win_app.h"
@@ -25,6 +26,7 @@ void WindowTest::SetUpTestSuite()
 void WindowTest::TearDown()
 {
     CloseRom();
+    g_romJournal.Clear();
 }
 
 void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script)
@@ -79,6 +81,13 @@ bool SelectEntry(const WindowDriver& driver, HWND main, int index)
 bool MenuItemGrayed(HWND window, UINT command)
 {
     return (GetMenuState(GetMenu(window), command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+std::string MenuItemText(HWND window, UINT command)
+{
+    char text[128] = {};
+    GetMenuStringA(GetMenu(window), command, text, sizeof text, MF_BYCOMMAND);
+    return text;
 }
 
 bool IsEnabled(HWND dialog, int id)

@@ -39,6 +39,8 @@ bool SelectEntry(const WindowDriver& driver, HWND main, int index);
 
 // The menu item's state read in the program's own process.
 bool MenuItemGrayed(HWND window, UINT command);
+// The menu item's text, likewise.
+std::string MenuItemText(HWND window, UINT command);
 bool IsEnabled(HWND dialog, int id);
 
 #define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText) \

@@ -1,5 +1,5 @@
-// CDialog: the modal run, the dialog procedure with its message map, data
-// exchange and the default OK and Cancel.
+// CDialog: the modal run and its loop, the dialog procedure with its message
+// map, data exchange and the default OK and Cancel.
 #include "ui/framework/dialog.h"
 
 #include "ui/framework/data_exchange.h"
@@ -13,8 +13,60 @@ INT_PTR CDialog::DoModal()
     CWinApp* app = AfxGetApp();
     if (owner == nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this)
         owner = app->m_pMainWnd->m_hWnd;
-    return ::DialogBoxParamA(app->m_hInstance, MAKEINTRESOURCEA(m_templateId), owner, DialogProc,
-                             reinterpret_cast<LPARAM>(this));
+    // Disabled before the dialog exists, so that nothing reaches the owner
+    // while it runs; an owner that was disabled already stays so.
+    bool ownerDisabled = false;
+    if (owner != nullptr && ::IsWindowEnabled(owner))
+    {
+        ::EnableWindow(owner, FALSE);
+        ownerDisabled = true;
+    }
+
+    m_ended = false;
+    m_result = IDCANCEL;
+    HWND dialog = ::CreateDialogParamA(app->m_hInstance, MAKEINTRESOURCEA(m_templateId), owner, DialogProc,
+                                       reinterpret_cast<LPARAM>(this));
+    if (dialog == nullptr)
+        m_result = -1;
+    else
+    {
+        if (!m_ended && !::IsWindowVisible(dialog))
+            ::ShowWindow(dialog, SW_SHOWNORMAL);
+        RunModalLoop();
+    }
+
+    // The owner is enabled before the dialog goes, so that the activation
+    // returns to it and not to another program's window.
+    if (ownerDisabled)
+        ::EnableWindow(owner, TRUE);
+    if (m_hWnd != nullptr)
+    {
+        if (owner != nullptr && ::GetActiveWindow() == m_hWnd)
+            ::SetActiveWindow(owner);
+        ::DestroyWindow(m_hWnd);
+    }
+    return m_result;
+}
+
+void CDialog::RunModalLoop()
+{
+    MSG message;
+    while (!m_ended && m_hWnd != nullptr)
+    {
+        const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        if (got <= 0)
+        {
+            // WM_QUIT is for the loop that runs the program; it is put back
+            // for that loop to see, and this dialog ends as if cancelled.
+            if (got == 0)
+                ::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (PreTranslateMessage(&message) || ::IsDialogMessageA(m_hWnd, &message))
+            continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
@@ -26,7 +78,12 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
 
 void CDialog::EndDialog(int result)
 {
-    ::EndDialog(m_hWnd, result);
+    m_result = result;
+    m_ended = true;
+    // Wakes the loop when the call came from a message sent by another
+    // thread, which GetMessage handles without returning.
+    if (m_hWnd != nullptr)
+        ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
 }
 
 BOOL CDialog::OnInitDialog()
@@ -73,7 +130,10 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 
 INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const UINT code = message == WM_COMMAND ? HIWORD(wParam) : 0;
+    UINT code = message == WM_COMMAND ? HIWORD(wParam) : 0;
+    // An accelerator's command (code 1, no control) is the menu's command.
+    if (message == WM_COMMAND && code == 1 && lParam == 0)
+        code = 0;
     const UINT id = message == WM_COMMAND ? LOWORD(wParam) : 0;
     if (const MessageMapEntry* entry = FindEntry(message, code, id))
     {

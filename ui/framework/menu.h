@@ -1,4 +1,4 @@
-// CMenu: a menu handle, for enabling and graying items by command.
+// CMenu: a menu handle, for enabling, graying and renaming items by command.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,12 @@ public:
     UINT EnableMenuItem(UINT command, UINT flags)
     {
         return ::EnableMenuItem(m_hMenu, command, MF_BYCOMMAND | flags);
+    }
+    // With MF_BYCOMMAND | MF_STRING and MF_ENABLED or MF_GRAYED: gives the
+    // item `position` the command `newItem`, the text and the state.
+    BOOL ModifyMenu(UINT position, UINT flags, UINT_PTR newItem, const char* text)
+    {
+        return ::ModifyMenuA(m_hMenu, position, flags, newItem, text);
     }
 
     HMENU m_hMenu;
