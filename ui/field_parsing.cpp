@@ -1,14 +1,14 @@
 // Reading numbers typed into fields.
 #include "ui/field_parsing.h"
 
-#include <cstdlib>
+#include "edit/number_text.h"
 
 uint32_t ParseHexField(const CString& text)
 {
-    return static_cast<uint32_t>(strtoul(text, nullptr, 16));
+    return ParseNumberText(text, 16);
 }
 
 uint32_t ParseDecField(const CString& text)
 {
-    return static_cast<uint32_t>(strtoul(text, nullptr, 10));
+    return ParseNumberText(text, 10);
 }

@@ -1,7 +1,5 @@
-// Reading the number typed into a field, in the manner of strtoul: leading
-// blanks skipped, an optional sign (a minus negates modulo 2^32), "0x"
-// allowed in base 16, reading stops at the first character that is not a
-// digit, and an empty text gives 0.
+// Reading the number typed into a bound field, in the manner of strtoul
+// (edit/number_text.h).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "edit/apply_entry.h"
+#include "edit/edit_journal.h"
+#include "edit/edit_messages.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
 #include "ui/about_box.h"
@@ -100,6 +103,7 @@ void CMainDialog::OnFileOpen()
 void CMainDialog::OnFileClose()
 {
     CloseRom();
+    g_romJournal.Clear();
     SetWindowText("Vorlin - No File Loaded");
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_RESETCONTENT);
     EnableRomControls(false);
@@ -136,11 +140,8 @@ void CMainDialog::OnApplyChanges()
     snprintf(text, sizeof text, "$%.6X\n%d", static_cast<unsigned>(pointer), size);
     MessageBox(text);
 
-    SpritePointerEntry& entry = g_spriteTable[index];
-    const bool pointerWritten = entry.WritePointer(g_romFile, pointer);
-    const bool sizeWritten = entry.WriteSize(g_romFile, size);
-    if (!pointerWritten || !sizeWritten)
-        MessageBox("Error writing to the ROM file.");
+    if (const char* failure = ApplyFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal)))
+        MessageBox(failure);
     ShowEntry(index);
 }
 

@@ -226,10 +226,11 @@ TEST_F(MainWindowTest, ApplyWithAnOverlongPointerShownWritesNothing)
 
 TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
 {
-    // Ends after the pointer of entry 3: its size byte is missing.
+    // Ends after the pointer of entry 3: its size byte is missing, so the
+    // entry cannot be written whole and nothing of it is.
     const size_t length = kSpriteTableStart + 3 * 5 + 4;
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    ", length));
-    Bytes expected = rom.Read();
+    const Bytes expected = rom.Read();
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         driver.SelectListItem(main, IDC_SPRITE_LIST, 3);
@@ -239,7 +240,7 @@ TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);
-        EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), "D51234");
+        EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(3)));
         EXPECT_EQ(ControlText(main, IDC_SIZE), "255");
 
         // A stream that takes no byte at all: both writes fail, one message.
@@ -255,8 +256,6 @@ TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(2)));
         EXPECT_EQ(ControlText(main, IDC_SIZE), std::to_string(FixtureSize(2)));
     });
-    const Bytes pointer = {0x34, 0x12, 0xD5, 0x00};
-    std::copy(pointer.begin(), pointer.end(), expected.begin() + kSpriteTableStart + 15);
     EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
 }
 

@@ -1,0 +1,68 @@
+// The journal of edits and its Undo and Redo.
+#include "edit/edit_journal.h"
+
+#include <utility>
+
+#include "rom/byte_stream.h"
+
+EditJournal g_romJournal;
+
+void EditJournal::Add(WriteRecord record)
+{
+    m_undone.clear();
+    m_done.push_back(std::move(record));
+    while (m_done.size() > kJournalCapacity)
+        m_done.pop_front();
+}
+
+std::string EditJournal::UndoName() const
+{
+    return m_done.empty() ? std::string() : m_done.back().name;
+}
+
+std::string EditJournal::RedoName() const
+{
+    return m_undone.empty() ? std::string() : m_undone.back().name;
+}
+
+JournalStep EditJournal::Undo(FILE* rom)
+{
+    return Replay(rom, m_done, m_undone, true);
+}
+
+JournalStep EditJournal::Redo(FILE* rom)
+{
+    return Replay(rom, m_undone, m_done, false);
+}
+
+JournalStep EditJournal::Replay(FILE* rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to,
+                                bool undo)
+{
+    if (from.empty())
+        return {};
+    const WriteRecord& record = from.back();
+    const int entryIndex = record.entryIndex;
+    if (StreamLength(rom) != (undo ? record.lengthAfter : record.lengthBefore))
+    {
+        Clear();
+        return {JournalOutcome::ChangedOutside, entryIndex};
+    }
+    if (!(undo ? RestoreBefore(rom, record) : RestoreAfter(rom, record)))
+    {
+        // Back to the state the step started from, so that it can be tried again.
+        if (undo)
+            RestoreAfter(rom, record);
+        else
+            RestoreBefore(rom, record);
+        return {JournalOutcome::WriteFailed, entryIndex};
+    }
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return {JournalOutcome::Done, entryIndex};
+}
+
+void EditJournal::Clear()
+{
+    m_done.clear();
+    m_undone.clear();
+}

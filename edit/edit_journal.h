@@ -1,0 +1,60 @@
+// The journal of the open ROM's edits: what Undo takes back and Redo makes
+// again. An edit that wrote nothing is never in it. It holds the open ROM's
+// edits only: whoever closes the ROM, or accepts another, clears it.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "edit/write_record.h"
+
+// At least this many of the newest edits can be taken back; older ones are
+// forgotten. An edit writes at most 48 KiB (a 256 x 256 picture).
+constexpr size_t kJournalCapacity = 1000;
+
+enum class JournalOutcome
+{
+    Done,
+    NothingToDo,
+    // The write failed; the edit stays where it was, to be tried again.
+    WriteFailed,
+    // The file's length is not what the journal expects: another program
+    // changed it. The journal is cleared and nothing is written.
+    ChangedOutside,
+};
+
+struct JournalStep
+{
+    JournalOutcome outcome = JournalOutcome::NothingToDo;
+    // The entry the undone or redone edit wrote; -1 for an insertion or none.
+    int entryIndex = -1;
+};
+
+class EditJournal
+{
+public:
+    // A new edit: it becomes the one Undo takes back, and what could be
+    // redone is discarded.
+    void Add(WriteRecord record);
+
+    bool CanUndo() const { return !m_done.empty(); }
+    bool CanRedo() const { return !m_undone.empty(); }
+    // The name of the edit Undo or Redo would act on; empty when none.
+    std::string UndoName() const;
+    std::string RedoName() const;
+
+    JournalStep Undo(FILE* rom);
+    JournalStep Redo(FILE* rom);
+    void Clear();
+
+private:
+    // Undoes (or redoes) the newest record of `from` and moves it to `to`.
+    JournalStep Replay(FILE* rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to, bool undo);
+
+    std::deque<WriteRecord> m_done;
+    std::deque<WriteRecord> m_undone;
+};
+
+// The journal of g_romFile.
+extern EditJournal g_romJournal;
