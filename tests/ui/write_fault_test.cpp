@@ -168,6 +168,27 @@ TEST_F(FullDiskTest, InsertionThatExtendsTheFileFailsAndLeavesTheFileAsItWas)
     }
 }
 
+// A hole the run crosses in the middle, its last records landing on pages
+// the file has: a failure that only the writes in the middle see.
+TEST_F(FullDiskTest, InsertionAcrossAHoleFailsAndLeavesTheFileAsItWas)
+{
+    constexpr size_t kHole = 0x20000;
+    ASSERT_NO_FATAL_FAILURE(PrepareRom("punch rom.smc " + std::to_string(kHole) + " 4096"));
+    const Bytes before = Rom();
+    // 128 x 64: 128 tiles, 6,144 bytes, from 1 KiB before the hole to 1 KiB after it.
+    bmp_.Write([] {
+        BmpDescription picture;
+        picture.width = 2 * kSide;
+        picture.height = kSide;
+        picture.pixel = MixedColour;
+        return MakeBmp(picture);
+    }());
+    RunWithRomOpen("", [&](const WindowDriver& driver, HWND main) {
+        EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(kHole - 1024)), "Vorlin", kWriteFailed);
+    });
+    ExpectRomAsBefore(before);
+}
+
 TEST_F(FullDiskTest, ApplyAndInsertionInsideTheFileSucceed)
 {
     ASSERT_NO_FATAL_FAILURE(PrepareRom());
