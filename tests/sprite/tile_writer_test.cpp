@@ -199,8 +199,25 @@ TEST_F(TileWriterTest, WriteThatFailsWhenFlushedIsReported)
     const uint8_t pixels[kTilePixels] = {};
     EXPECT_FALSE(WriteTileRecords(stream, 0, pixels));
     clearerr(stream);
+    // A byte still in the buffer from before, as the previous tile's last
+    // group is: its failure is the tile's.
+    fputc(0, stream);
+    EXPECT_FALSE(WriteTileRecords(stream, 0, pixels));
+    clearerr(stream);
     Paint(MixedColour);
     EXPECT_FALSE(InsertTiles(stream, 0x200, *canvas_, 16, 8));
+    fclose(stream);
+}
+
+// /dev/null takes every byte at any position: a tile that starts just below
+// the highest position and would end above it fails at its first group there.
+TEST_F(TileWriterTest, TileReachingPastTheHighestPositionIsReported)
+{
+    FILE* stream = fopen("/dev/null", "rb+");
+    if (stream == nullptr)
+        GTEST_SKIP() << "no /dev/null on this system";
+    const uint8_t pixels[kTilePixels] = {};
+    EXPECT_FALSE(WriteTileRecords(stream, kMaxStreamPosition - 2, pixels));
     fclose(stream);
 }
 
