@@ -75,10 +75,11 @@ perform() {
 }
 
 # Answers each NAME.request with NAME.status: the exit status on the first
-# line, then what the command said. Both files appear whole (renamed into place).
+# line, then what the command said. Both files appear whole (renamed into
+# place). Ends with the script, even when that is killed.
 serve_requests() {
-    local request name result status
-    while true; do
+    local script=$1 request name result status
+    while kill -0 "$script" 2>/dev/null; do
         for request in "$requests"/*.request; do
             [ -e "$request" ] || continue
             name=${request%.request}
@@ -130,7 +131,7 @@ fi
 
 export VORLIN_FAULT_REQUESTS
 VORLIN_FAULT_REQUESTS=$(windows_path "$requests")
-serve_requests </dev/null >/dev/null 2>&1 &
+serve_requests $$ </dev/null >/dev/null 2>&1 &
 server=$!
 
 log="$root.log"
