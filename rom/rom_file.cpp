@@ -7,6 +7,22 @@
 
 FILE* g_romFile = nullptr;
 
+namespace {
+
+struct KnownTitle
+{
+    RomKind kind;
+    const char* title;
+};
+
+const KnownTitle kKnownTitles[] = {
+    {KindEarthBoundJ, "EARTH BOUND (J)"},
+    {KindMother2, "MOTHER-2       "},
+    {KindEarthBound, "EARTH BOUND    "},
+};
+
+} // namespace
+
 RomKind IdentifyRom(FILE* rom)
 {
     char title[kRomTitleLength + 1] = {};
@@ -21,13 +37,22 @@ RomKind IdentifyRom(FILE* rom)
     }
 
     // strcmp stops at a zero byte, so a title with one inside never matches.
-    if (strcmp(title, "EARTH BOUND (J)") == 0)
-        return KindEarthBoundJ;
-    if (strcmp(title, "MOTHER-2       ") == 0)
-        return KindMother2;
-    if (strcmp(title, "EARTH BOUND    ") == 0)
-        return KindEarthBound;
+    for (const KnownTitle& known : kKnownTitles)
+    {
+        if (strcmp(title, known.title) == 0)
+            return known.kind;
+    }
     return KindUnrecognized;
+}
+
+const char* RomTitle(RomKind kind)
+{
+    for (const KnownTitle& known : kKnownTitles)
+    {
+        if (known.kind == kind)
+            return known.title;
+    }
+    return nullptr;
 }
 
 void CloseRom()

@@ -25,6 +25,10 @@ constexpr int kRomTitleLength = 15;
 // and changes nothing else.
 RomKind IdentifyRom(FILE* rom);
 
+// The header title of a known kind as the header holds it, blanks included
+// ("EARTH BOUND    "); null for KindUnrecognized.
+const char* RomTitle(RomKind kind);
+
 // Closes g_romFile if a ROM is open and sets it to null.
 void CloseRom();
 

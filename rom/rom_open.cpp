@@ -7,11 +7,9 @@ const RomRefusal kUnrecognizedRefusal = {"This is an unrecognized ROM.", "Bad RO
 const RomRefusal kMother2Refusal = {"This program does not work with the Mother 2 ROM.",
                                     "Mother 2 ROM Not Supported"};
 
-} // namespace
-
-RomOpenResult OpenRom(const char* path)
+RomOpenResult OpenAndIdentify(const char* path, const char* mode)
 {
-    FILE* stream = fopen(path, "rb+");
+    FILE* stream = fopen(path, mode);
     if (stream == nullptr)
         return {nullptr, nullptr, KindUnrecognized};
 
@@ -21,4 +19,16 @@ RomOpenResult OpenRom(const char* path)
 
     fclose(stream);
     return {nullptr, kind == KindMother2 ? &kMother2Refusal : &kUnrecognizedRefusal, kind};
+}
+
+} // namespace
+
+RomOpenResult OpenRom(const char* path)
+{
+    return OpenAndIdentify(path, "rb+");
+}
+
+RomOpenResult OpenRomForReading(const char* path)
+{
+    return OpenAndIdentify(path, "rb");
 }

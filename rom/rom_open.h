@@ -27,3 +27,7 @@ struct RomOpenResult
 // Opens `path` with mode "rb+" and identifies it. A refused file is closed
 // again; g_romFile is neither read nor changed.
 RomOpenResult OpenRom(const char* path);
+
+// As OpenRom with mode "rb", for what only reads the ROM: a file without
+// write permission is still accepted.
+RomOpenResult OpenRomForReading(const char* path);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint8_t kRecordByte = 0x01;
-
 // The flush comes before the seek: the Windows C runtime's fseek flushes
 // the previous group too, but drops its failure, so only a flush of its own
 // tells that the group never reached the file.
@@ -44,8 +42,8 @@ bool WriteTileRecords(FILE* rom, int64_t position, const uint8_t pixels[kTilePix
         return false;
     for (int r = 0; r < 8; ++r)
     {
-        const uint8_t low[3] = {kRecordByte, planar[2 * r], planar[2 * r + 1]};
-        const uint8_t high[3] = {kRecordByte, planar[16 + 2 * r], planar[17 + 2 * r]};
+        const uint8_t low[3] = {kTileRecordByte, planar[2 * r], planar[2 * r + 1]};
+        const uint8_t high[3] = {kTileRecordByte, planar[16 + 2 * r], planar[17 + 2 * r]};
         if (!SeekFlushWrite(rom, position + 3 * r, low) ||
             !SeekFlushWrite(rom, position + 24 + 3 * r, high))
             return false;

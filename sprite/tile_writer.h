@@ -10,6 +10,8 @@
 constexpr int kTilePixels = 64;
 constexpr int kPlanarTileSize = 32;
 constexpr int kTileRecordSize = 48;
+// The byte in front of every pair of plane bytes in a record.
+constexpr uint8_t kTileRecordByte = 0x01;
 
 // The 32-byte planar tile of 64 colour indices (eight rows of eight, left to
 // right). Bit 7 of a plane byte is the leftmost pixel; row r's planes 0 and 1

@@ -10,8 +10,7 @@
 #include "support/tile_decoder.h"
 
 #ifndef _WIN32
-#include <sys/resource.h>
-#include <csignal>
+#include "support/file_size_limit.h"
 #endif
 
 namespace {
@@ -117,30 +116,6 @@ TEST_F(InsertPictureTest, DescribesWhereThePictureWillGo)
 }
 
 #ifndef _WIN32
-// A real limit on the file's size: writes that would grow the file past it
-// fail with EFBIG, as on a disk that is full, while writes inside it work.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old = {};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 TEST_F(InsertPictureTest, AFailedWritePastTheEndPutsBackBytesAndLength)
 {
     ScratchFile bmp(".bmp", Picture(64, 64));

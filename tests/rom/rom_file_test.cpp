@@ -50,6 +50,15 @@ TEST_P(IdentifyRomTest, ClassifiesByTitleAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Titles, IdentifyRomTest, testing::ValuesIn(kTitleCases),
                          [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
+// The title of each kind is the one it is identified by.
+TEST(RomTitleTest, NamesEachKnownKindByItsHeaderTitle)
+{
+    EXPECT_STREQ(RomTitle(KindEarthBoundJ), "EARTH BOUND (J)");
+    EXPECT_STREQ(RomTitle(KindEarthBound), "EARTH BOUND    ");
+    EXPECT_STREQ(RomTitle(KindMother2), "MOTHER-2       ");
+    EXPECT_EQ(RomTitle(KindUnrecognized), nullptr);
+}
+
 TEST(SnesToFileOffsetTest, MapsHiRomBanksBehindTheCopierHeader)
 {
     EXPECT_EQ(SnesToFileOffset(0xC00000), 0x200u);

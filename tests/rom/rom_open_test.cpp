@@ -57,6 +57,33 @@ TEST(OpenRomTest, RefusesWithTheMessageOfItsKind)
     }
 }
 
+// The read-only open identifies as OpenRom does and never writes.
+TEST(OpenRomForReadingTest, AcceptsAndRefusesAsOpenRomAndCannotWrite)
+{
+    for (const char* title : {"EARTH BOUND (J)", "EARTH BOUND    ", "MOTHER-2       ", "SOME OTHER GAME"})
+    {
+        SCOPED_TRACE(title);
+        ScratchFile rom(".smc", MakeRomImage(title));
+        const Bytes before = rom.Read();
+        const RomOpenResult update = OpenRom(rom.c_str());
+        if (update.stream != nullptr)
+            fclose(update.stream);
+        const RomOpenResult reading = OpenRomForReading(rom.c_str());
+        EXPECT_EQ(reading.kind, update.kind);
+        EXPECT_EQ(reading.refusal, update.refusal);
+        EXPECT_EQ(reading.stream != nullptr, update.stream != nullptr);
+        if (reading.stream != nullptr)
+        {
+            SpritePointerEntry entry;
+            entry.SetOffset(0x10);
+            EXPECT_FALSE(entry.WritePointer(reading.stream, 0xAABBCCDD));
+            fclose(reading.stream);
+        }
+        EXPECT_EQ(rom.Read(), before);
+    }
+    EXPECT_EQ(OpenRomForReading("no-such-folder/no-such-rom.smc").stream, nullptr);
+}
+
 TEST(OpenRomTest, MissingFileFailsSilently)
 {
     const RomOpenResult result = OpenRom("");

@@ -14,8 +14,11 @@ Bytes ReadWholeFile(const std::string& path)
     FILE* file = fopen(path.c_str(), "rb");
     if (file == nullptr)
         throw std::runtime_error("cannot read " + path);
-    for (int c = fgetc(file); c != EOF; c = fgetc(file))
-        contents.push_back(static_cast<uint8_t>(c));
+    // In blocks: byte by byte, a megabyte ROM read under the sanitizers takes
+    // a good part of a second.
+    uint8_t block[65536];
+    for (size_t got = fread(block, 1, sizeof block, file); got > 0; got = fread(block, 1, sizeof block, file))
+        contents.insert(contents.end(), block, block + got);
     fclose(file);
     return contents;
 }

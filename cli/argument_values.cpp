@@ -1,0 +1,39 @@
+// Reading the values of vorlin-cli's arguments.
+#include "cli/argument_values.h"
+
+#include "edit/number_text.h"
+#include "rom/sprite_table.h"
+
+bool ParseAddressArgument(const std::string& text, uint32_t& address)
+{
+    return ParseWholeNumberText(text.c_str(), 16, address);
+}
+
+bool ParseEntryArgument(const std::string& text, int& index)
+{
+    uint32_t value = 0;
+    if (!ParseWholeNumberText(text.c_str(), 10, value) || value >= uint32_t{kSpriteEntryCount})
+        return false;
+    index = static_cast<int>(value);
+    return true;
+}
+
+bool ParseDecimalArgument(const std::string& text, uint32_t& value)
+{
+    return ParseWholeNumberText(text.c_str(), 10, value);
+}
+
+bool ParsePictureSizeArgument(const std::string& text, int32_t& width, int32_t& height)
+{
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return false;
+    uint32_t w = 0;
+    uint32_t h = 0;
+    if (!ParseDecimalArgument(text.substr(0, x), w) || !ParseDecimalArgument(text.substr(x + 1), h))
+        return false;
+    // Past 31 bits a size is as far out of range as a negative one.
+    width = w > 0x7FFFFFFFu ? -1 : static_cast<int32_t>(w);
+    height = h > 0x7FFFFFFFu ? -1 : static_cast<int32_t>(h);
+    return true;
+}

@@ -1,0 +1,20 @@
+// The values of vorlin-cli's arguments. Each is taken only when it is wholly
+// a number (blanks, a sign and "0x" allowed in front), so that a typo in a
+// script writes nothing; otherwise the reading is refused.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A Super NES address in hexadecimal.
+bool ParseAddressArgument(const std::string& text, uint32_t& address);
+
+// A pointer-table entry number, 0 to 109, in decimal.
+bool ParseEntryArgument(const std::string& text, int& index);
+
+// A decimal number.
+bool ParseDecimalArgument(const std::string& text, uint32_t& value);
+
+// A picture size "WxH" in pixels, both decimal ("128x64"). The size itself
+// is the operation's to check.
+bool ParsePictureSizeArgument(const std::string& text, int32_t& width, int32_t& height);

@@ -1,0 +1,192 @@
+// vorlin-cli's commands over the ROM, sprite and edit code.
+#include "cli/commands.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/argument_values.h"
+#include "edit/apply_entry.h"
+#include "edit/edit_messages.h"
+#include "edit/extract_picture.h"
+#include "edit/insert_picture.h"
+#include "rom/byte_stream.h"
+#include "rom/rom_open.h"
+#include "rom/sprite_table.h"
+
+namespace {
+
+// "vorlin-cli: --at "C1ZZ": not a hexadecimal number"
+ExitCode Complain(ExitCode code, const char* argument, const std::string& value, const std::string& text)
+{
+    fprintf(stderr, "vorlin-cli: %s \"%s\": %s\n", argument, value.c_str(), text.c_str());
+    return code;
+}
+
+// The ROM opened for update, or for reading only; its stream is null, with
+// the message shown, when it cannot be opened or is refused.
+RomOpenResult OpenRomArgument(const std::string& path, bool forWriting)
+{
+    errno = 0;
+    const RomOpenResult opened = forWriting ? OpenRom(path.c_str()) : OpenRomForReading(path.c_str());
+    if (opened.refusal != nullptr)
+        Complain(ExitRefused, "ROM", path, opened.refusal->text);
+    else if (opened.stream == nullptr)
+        Complain(ExitRefused, "ROM", path,
+                 std::string("cannot be opened") + (errno != 0 ? std::string(": ") + strerror(errno) : ""));
+    return opened;
+}
+
+// The entry as the file holds it now, in the main window's formats.
+void PrintEntry(FILE* rom, int index)
+{
+    SpritePointerEntry& entry = g_spriteTable[index];
+    const uint32_t pointer = entry.ReadPointer(rom);
+    const unsigned size = entry.ReadSize(rom);
+    printf("%d\t%s\t%.6X\t%.6X\t%u\n", index, entry.description, static_cast<unsigned>(entry.GetOffset()),
+           static_cast<unsigned>(pointer), size);
+}
+
+void PrintEntriesAsJson(FILE* rom)
+{
+    // In the order of the text lines: index first.
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (int index = 0; index < kSpriteEntryCount; ++index)
+    {
+        SpritePointerEntry& entry = g_spriteTable[index];
+        entries.push_back({{"index", index},
+                           {"description", entry.description},
+                           {"offset", entry.GetOffset()},
+                           {"pointer", entry.ReadPointer(rom)},
+                           {"size", entry.ReadSize(rom)}});
+    }
+    printf("%s\n", entries.dump(2).c_str());
+}
+
+// A title as the header holds it, without the blanks that pad it.
+std::string TrimmedTitle(RomKind kind)
+{
+    std::string title = RomTitle(kind);
+    title.erase(title.find_last_not_of(' ') + 1);
+    return title;
+}
+
+} // namespace
+
+ExitCode RunInfo(const std::string& rom)
+{
+    const RomOpenResult opened = OpenRomArgument(rom, false);
+    if (opened.stream == nullptr)
+        return ExitRefused;
+    const int64_t length = StreamLength(opened.stream);
+    fclose(opened.stream);
+    printf("title: %s\nlength: %lld bytes\n", TrimmedTitle(opened.kind).c_str(), static_cast<long long>(length));
+    return ExitDone;
+}
+
+ExitCode RunList(const std::string& rom, bool json)
+{
+    FILE* stream = OpenRomArgument(rom, false).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    LoadSpriteTable(stream);
+    if (json)
+        PrintEntriesAsJson(stream);
+    else
+    {
+        for (int index = 0; index < kSpriteEntryCount; ++index)
+            PrintEntry(stream, index);
+    }
+    fclose(stream);
+    return ExitDone;
+}
+
+ExitCode RunSet(const std::string& rom, const std::string& entry, const std::string& pointer,
+                const std::string* size)
+{
+    int index = 0;
+    uint32_t pointerValue = 0;
+    uint32_t sizeValue = 0;
+    if (!ParseEntryArgument(entry, index))
+        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+    if (!ParseAddressArgument(pointer, pointerValue))
+        return Complain(ExitRefused, "--pointer", pointer, "not a hexadecimal number");
+    if (size != nullptr && !ParseDecimalArgument(*size, sizeValue))
+        return Complain(ExitRefused, "--size", *size, "not a decimal number");
+
+    FILE* stream = OpenRomArgument(rom, true).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    LoadSpriteTable(stream);
+    if (size == nullptr)
+        sizeValue = g_spriteTable[index].size;
+    const char* failure = ApplyFailureText(ApplyEntry(stream, index, pointerValue, sizeValue, nullptr));
+    if (failure != nullptr)
+    {
+        fclose(stream);
+        return Complain(ExitWriteFailed, "ROM", rom, failure);
+    }
+    PrintEntry(stream, index);
+    fclose(stream);
+    return ExitDone;
+}
+
+ExitCode RunInsert(const std::string& rom, const std::string& bmp, const std::string& address,
+                   bool dryRun)
+{
+    uint32_t addressValue = 0;
+    if (!ParseAddressArgument(address, addressValue))
+        return Complain(ExitRefused, "--at", address, "not a hexadecimal number");
+
+    FILE* stream = OpenRomArgument(rom, true).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    const InsertionPlan plan = InsertPicture(stream, bmp.c_str(), addressValue, nullptr, dryRun);
+    fclose(stream);
+    switch (plan.outcome)
+    {
+    case EditOutcome::Done:
+        printf("%s\n", DescribeRun(plan).c_str());
+        return ExitDone;
+    case EditOutcome::BitmapRefused:
+    case EditOutcome::NothingToInsert:
+        return Complain(ExitRefused, "BMP", bmp, InsertionResultText(plan));
+    case EditOutcome::OutOfRange:
+        return Complain(ExitRefused, "--at", address, InsertionResultText(plan));
+    default:
+        return Complain(ExitWriteFailed, "ROM", rom, InsertionResultText(plan));
+    }
+}
+
+ExitCode RunExtract(const std::string& rom, const std::string& address, const std::string& size,
+                    const std::string& out)
+{
+    uint32_t addressValue = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!ParseAddressArgument(address, addressValue))
+        return Complain(ExitRefused, "--at", address, "not a hexadecimal number");
+    if (!ParsePictureSizeArgument(size, width, height))
+        return Complain(ExitRefused, "--size", size, "not a size WIDTHxHEIGHT in pixels");
+
+    FILE* stream = OpenRomArgument(rom, false).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    const Extraction extraction = ExtractPicture(stream, addressValue, width, height, out.c_str());
+    fclose(stream);
+    switch (extraction.outcome)
+    {
+    case ExtractOutcome::Done:
+        printf("%s\n", DescribeRun(extraction.run).c_str());
+        return ExitDone;
+    case ExtractOutcome::BadSize:
+        return Complain(ExitRefused, "--size", size, ExtractionFailureText(extraction));
+    case ExtractOutcome::WriteFailed:
+        return Complain(ExitWriteFailed, "OUT.bmp", out, ExtractionFailureText(extraction));
+    default:
+        return Complain(ExitRefused, "--at", address, ExtractionFailureText(extraction));
+    }
+}

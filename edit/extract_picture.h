@@ -1,0 +1,50 @@
+// Taking a picture back out of the ROM: the command line's extract, which
+// reads tile records as the insertion writes them and saves them as a
+// bitmap that the converter loads to the same records.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "edit/insert_picture.h"
+
+enum class ExtractOutcome
+{
+    Done,
+    // Not whole tiles, or more than 256 pixels in a direction.
+    BadSize,
+    // The run would not lie between $C00000 and $FFFFFF.
+    OutOfRange,
+    // A record runs past the end of the ROM file.
+    PastEnd,
+    // A record's 0x01 bytes are not in place.
+    Malformed,
+    // The bitmap file could not be written; none is left behind.
+    WriteFailed,
+};
+
+struct Extraction
+{
+    ExtractOutcome outcome = ExtractOutcome::BadSize;
+    // The run that was read: what inserting a picture of this size at the
+    // address writes.
+    InsertionPlan run;
+    // For PastEnd and Malformed: the address of the record refused.
+    uint32_t recordAddress = 0;
+};
+
+// Whether a picture of this size can be taken out: a multiple of 8 from 8 to
+// 256 pixels in each direction.
+bool ExtractSizeAllowed(int32_t width, int32_t height);
+
+// Reads the (width / 8) x (height / 8) records from `address` in `rom`,
+// checked in this order: the size, the run inside the banks, each record
+// inside the file and well formed; then writes them as a 16-colour bitmap at
+// `bmpPath`. Nothing is written unless every record was read. The ROM is
+// only read.
+Extraction ExtractPicture(FILE* rom, uint32_t address, int32_t width, int32_t height,
+                          const char* bmpPath);
+
+// Why an extraction wrote nothing; empty when it was done.
+std::string ExtractionFailureText(const Extraction& extraction);

@@ -1,0 +1,82 @@
+// The planar tile decoder and the tile record reader.
+#include "sprite/tile_reader.h"
+
+#include "rom/byte_stream.h"
+
+void DecodePlanarTile(const uint8_t planar[kPlanarTileSize], uint8_t pixels[kTilePixels])
+{
+    for (int r = 0; r < 8; ++r)
+    {
+        const uint8_t planes[4] = {planar[2 * r], planar[2 * r + 1], planar[16 + 2 * r],
+                                   planar[17 + 2 * r]};
+        for (int c = 0; c < 8; ++c)
+        {
+            uint8_t index = 0;
+            for (int k = 0; k < 4; ++k)
+                index |= static_cast<uint8_t>(((planes[k] >> (7 - c)) & 1) << k);
+            pixels[8 * r + c] = index;
+        }
+    }
+}
+
+TileReadResult ReadTileRecord(FILE* rom, int64_t position, uint8_t pixels[kTilePixels])
+{
+    uint8_t record[kTileRecordSize];
+    if (!SeekTo(rom, position))
+        return TileReadPastEnd;
+    for (uint8_t& byte : record)
+    {
+        const int c = fgetc(rom);
+        if (c == EOF)
+            return TileReadPastEnd;
+        byte = static_cast<uint8_t>(c);
+    }
+
+    // Row r: 01 plane0 plane1 at 3r, 01 plane2 plane3 at 24 + 3r.
+    uint8_t planar[kPlanarTileSize];
+    for (int r = 0; r < 8; ++r)
+    {
+        const uint8_t* low = record + 3 * r;
+        const uint8_t* high = record + 24 + 3 * r;
+        if (low[0] != kTileRecordByte || high[0] != kTileRecordByte)
+            return TileReadMalformed;
+        planar[2 * r] = low[1];
+        planar[2 * r + 1] = low[2];
+        planar[16 + 2 * r] = high[1];
+        planar[17 + 2 * r] = high[2];
+    }
+    DecodePlanarTile(planar, pixels);
+    return TileReadOk;
+}
+
+TileReadResult ReadTiles(FILE* rom, int64_t start, SpriteCanvas& canvas, int32_t width,
+                         int32_t height, int64_t& failedRecord)
+{
+    const int tilesAcross = width / 8;
+    const int tilesDown = height / 8;
+    if (width < 0 || width > kCanvasSide || height < 0 || height > kCanvasSide)
+    {
+        failedRecord = start;
+        return TileReadPastEnd;
+    }
+    for (int i = 0; i < tilesDown; ++i)
+    {
+        for (int j = 0; j < tilesAcross; ++j)
+        {
+            const int64_t position = start + int64_t{i * tilesAcross + j} * kTileRecordSize;
+            uint8_t block[kTilePixels];
+            const TileReadResult result = ReadTileRecord(rom, position, block);
+            if (result != TileReadOk)
+            {
+                failedRecord = position;
+                return result;
+            }
+            for (int r = 0; r < 8; ++r)
+            {
+                for (int c = 0; c < 8; ++c)
+                    canvas.pixels[(8 * i + r) * kCanvasSide + 8 * j + c] = block[8 * r + c];
+            }
+        }
+    }
+    return TileReadOk;
+}

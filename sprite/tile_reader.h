@@ -1,0 +1,33 @@
+// Reads 48-byte tile records back into colour indices: the inverse of the
+// tile writer, for taking a picture back out of the ROM.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "sprite/sprite_canvas.h"
+#include "sprite/tile_writer.h"
+
+// The 64 colour indices (eight rows of eight, left to right) of a 32-byte
+// planar tile in EncodePlanarTile's layout.
+void DecodePlanarTile(const uint8_t planar[kPlanarTileSize], uint8_t pixels[kTilePixels]);
+
+enum TileReadResult
+{
+    TileReadOk = 0,
+    // The record does not lie wholly inside the file.
+    TileReadPastEnd = 1,
+    // A three-byte group of the record does not start with kTileRecordByte.
+    TileReadMalformed = 2,
+};
+
+// Reads the record at `position`, laid out as WriteTileRecords writes it,
+// into `pixels`.
+TileReadResult ReadTileRecord(FILE* rom, int64_t position, uint8_t pixels[kTilePixels]);
+
+// Reads (width / 8) x (height / 8) records contiguous from `start` into the
+// canvas, left to right then top to bottom, as InsertTiles writes them; the
+// size is at most the canvas's. Stops at the first record that is not read
+// whole and well formed; `failedRecord` then holds its position.
+TileReadResult ReadTiles(FILE* rom, int64_t start, SpriteCanvas& canvas, int32_t width,
+                         int32_t height, int64_t& failedRecord);

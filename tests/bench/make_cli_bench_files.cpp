@@ -1,0 +1,25 @@
+// Writes the files of the command-line benchmark into the folder it is given:
+// rom.smc, a ROM image of the game's real size (3 MiB behind the 512-byte
+// copier header), and picture.bmp, a 256 x 256 bitmap in the tests' colours.
+#include <cstdio>
+#include <string>
+
+#include "support/bmp_file.h"
+#include "support/rom_image.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        fprintf(stderr, "usage: make_cli_bench_files FOLDER\n");
+        return 1;
+    }
+    const std::string folder = argv[1];
+    WriteWholeFile(folder + "/rom.smc", MakeRomImage("EARTH BOUND    ", 0x300200));
+    BmpDescription picture;
+    picture.width = 256;
+    picture.height = 256;
+    picture.pixel = MixedColour;
+    WriteWholeFile(folder + "/picture.bmp", MakeBmp(picture));
+    return 0;
+}

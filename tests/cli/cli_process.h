@@ -1,0 +1,18 @@
+// vorlin-cli run as a child process, as a script runs it: the built program
+// beside the test executable, its exit code and its two outputs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliRun
+{
+    // -1 when the program did not end by itself (a crash, a timeout).
+    int exitCode = -1;
+    // Line ends as "\n" on every platform.
+    std::string out;
+    std::string err;
+};
+
+// Runs vorlin-cli with `arguments` (UTF-8), standard input empty.
+CliRun RunCli(const std::vector<std::string>& arguments);
