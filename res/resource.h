@@ -35,6 +35,9 @@
 #define IDC_STATIC               -1
 #endif
 
+// Controls of the About box
+#define IDC_ABOUT_PICTURE        1000
+
 // Menu commands
 #define ID_FILE_EXIT             32771
 #define ID_HELP_ABOUT            32776

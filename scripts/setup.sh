@@ -1,6 +1,6 @@
-# Shared set-up of the run and test commands, sourced by both: installs the
-# Debian packages that are missing, starts a virtual display when there is
-# none, builds a tree.
+# Shared set-up of the run, test and screenshot commands, sourced by each:
+# installs the Debian packages that are missing, starts a virtual display
+# when there is none, builds a tree, prepares Wine.
 
 VORLIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export VORLIN_ROOT
@@ -61,3 +61,46 @@ configure_and_build() {
 # Wine's own Mono and Gecko installers would ask on the first start.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
+# Wine sees Linux file names outside ASCII only under a UTF-8 locale.
+if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then
+    export LC_ALL=C.UTF-8
+fi
+
+# prepare_wine_prefix PREFIX LOG: makes the Wine prefix if it is not there
+# yet, with Wine's set-up messages going to LOG; says so first, since it
+# takes a while.
+prepare_wine_prefix() {
+    local prefix=$1 log=$2
+    [ -f "$prefix/system.reg" ] && return 0
+    echo "First start: preparing Wine in $prefix (once, up to half a minute)"
+    mkdir -p "$(dirname "$log")"
+    if ! WINEPREFIX="$prefix" wineboot -i </dev/null >"$log" 2>&1; then
+        echo "Wine could not prepare $prefix; its messages are in $log" >&2
+        return 1
+    fi
+}
+
+# start_test_wine BUILD_DIR: the tests' own Wine prefix, BUILD_DIR/wine-prefix,
+# made on first use, its server kept running and its services started first,
+# with their output going nowhere: started by a test, they would hold CTest's
+# pipes open. stop_test_wine ends its server.
+start_test_wine() {
+    export WINEPREFIX="$1/wine-prefix"
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        prepare_wine_prefix "$WINEPREFIX" "$1/wine-setup.log"
+        # Without a window manager Wine waits on every window that closes unless
+        # its windows are unmanaged; a crash must not wait for a debugger dialog.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    fi
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+    # 96 DPI: the layout test sets other values for processes of its own and
+    # puts this one back, unless its timeout stopped it.
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+}
+
+stop_test_wine() {
+    wineserver -k >/dev/null 2>&1 || true
+}

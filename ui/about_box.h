@@ -1,4 +1,4 @@
-// CAboutBox: the About box, all of it in its template.
+// CAboutBox: the About box, its picture kept in proportion at any DPI.
 #pragma once
 
 #include "res/resource.h"
@@ -8,4 +8,7 @@ class CAboutBox : public CDialog
 {
 public:
     CAboutBox() : CDialog(IDD_ABOUT) {}
+
+protected:
+    BOOL OnInitDialog() override;
 };

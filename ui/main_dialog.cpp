@@ -1,6 +1,8 @@
 // CMainDialog: the main window and its command handlers.
 #include "ui/main_dialog.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 
 #include "edit/apply_entry.h"
@@ -49,8 +51,14 @@ BOOL CMainDialog::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     g_romFile = nullptr;
-    // In client pixels; the height is the extent of the dropped-down list.
-    GetDlgItem(IDC_SPRITE_LIST).MoveWindow(10, 30, 140, 130, TRUE);
+    // The list's place in the template, with the dropped-down list's extent
+    // as its height, in dialog units so that it scales with the DPI: x, y,
+    // width and height each converted, as the template's controls are.
+    // Common controls 6 take the extent from the number of items instead.
+    RECT list = {7, 19, 95, 80};
+    MapDialogRect(&list);
+    GetDlgItem(IDC_SPRITE_LIST).MoveWindow(list.left, list.top, list.right, list.bottom, TRUE);
+    GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETMINVISIBLE, 8);
     OnFileClose();
     return TRUE;
 }

@@ -11,6 +11,24 @@ constexpr int kFileNameCombo = 1148;
 // A message box's text control.
 constexpr int kMessageBoxText = 0xFFFF;
 
+// The driver's texts are UTF-8 whatever this process's code page is.
+std::wstring ToUtf16(const std::string& text)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    return wide;
+}
+
+std::string ToUtf8(const wchar_t* text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(length > 0 ? length : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), length, nullptr, nullptr);
+    narrow.resize(narrow.size() - 1);
+    return narrow;
+}
+
 std::string ClassOf(HWND window)
 {
     char name[64] = {};
@@ -49,10 +67,10 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 std::string WindowText(HWND window)
 {
     // WM_GETTEXT reaches windows of other threads and processes alike.
-    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    return text.data();
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<wchar_t> text(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    return ToUtf8(text.data());
 }
 
 std::string ControlText(HWND dialog, int id)
@@ -132,7 +150,8 @@ bool WindowDriver::TypeText(HWND dialog, int id, const std::string& text) const
 
 void WindowDriver::SetText(HWND dialog, int id, const std::string& text) const
 {
-    SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    const std::wstring wide = ToUtf16(text);
+    SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 void WindowDriver::Focus(HWND dialog, int id) const
@@ -170,7 +189,8 @@ bool WindowDriver::ChooseFile(const std::string& path) const
         return false;
     HWND combo = GetDlgItem(dialog, kFileNameCombo);
     HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
-    SendMessageA(edit != nullptr ? edit : combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    const std::wstring widePath = ToUtf16(path);
+    SendMessageW(edit != nullptr ? edit : combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(widePath.c_str()));
     Click(dialog, IDOK);
     return WaitUntilClosed(dialog);
 }

@@ -15,6 +15,7 @@ constexpr std::chrono::milliseconds kWaitTimeout{10000};
 bool WaitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = kWaitTimeout);
 
+// In UTF-8.
 std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int id);
 
@@ -58,7 +59,7 @@ public:
     bool PressKey(WORD virtualKey) const;
 
     // In the common file dialog that is up (or about to be): types the path
-    // into its file-name box and presses Open, or presses Cancel.
+    // (UTF-8) into its file-name box and presses Open, or presses Cancel.
     bool ChooseFile(const std::string& path) const;
     bool CancelFileDialog() const;
 

@@ -37,6 +37,8 @@ void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWN
         script(driver, main);
     });
     g_testApp.m_pMainWnd = nullptr;
+    // As the end of the process would: the test's ROM file can go then.
+    CloseRom();
 }
 
 void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path)

@@ -45,7 +45,11 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars)
         ::SendMessageA(pDX->LastControl(), EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
         return;
     }
-    if (value.GetLength() <= maxChars)
+    // Characters as the edit control's typing limit counts them (UTF-16
+    // units), not the bytes they take in the code page, which under UTF-8
+    // are up to three.
+    const int length = ::MultiByteToWideChar(CP_ACP, 0, value, -1, nullptr, 0) - 1;
+    if (length <= maxChars)
         return;
     char prompt[64];
     snprintf(prompt, sizeof prompt, "Please enter no more than %d characters.", maxChars);

@@ -22,6 +22,8 @@ public:
     // strings to controls, setting the typing limits. FALSE when a check failed.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void EndDialog(int result);
+    // Dialog units of this dialog's template to client pixels.
+    void MapDialogRect(RECT* rect) const { ::MapDialogRect(m_hWnd, rect); }
 
 protected:
     // Moves the bound strings into the controls. TRUE: focus the first control.

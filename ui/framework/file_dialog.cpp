@@ -37,6 +37,8 @@ INT_PTR CFileDialog::DoModal()
     m_ofn.hwndOwner = m_parent != nullptr ? m_parent->m_hWnd : nullptr;
     if (::GetOpenFileNameA(&m_ofn))
         return IDOK;
+    // Cancelled, or a path too long for the buffer (FNERR_BUFFERTOOSMALL,
+    // which leaves its needed size in the first bytes): no path chosen.
     m_fileName[0] = '\0';
     return IDCANCEL;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ui/framework/path_length.h"
 #include "ui/framework/string.h"
 
 class CWnd;
@@ -14,7 +15,7 @@ class CFileDialog
 {
 public:
     // The longest path the dialog returns, terminator included.
-    static constexpr int kMaxPath = MAX_PATH;
+    static constexpr int kMaxPath = kMaxPathBytes;
 
     // `filter` is pairs of "text|pattern|", ended by a second "|".
     CFileDialog(const char* defaultExtension = nullptr, const char* fileName = nullptr,

@@ -1,6 +1,8 @@
 // CWinApp: the application object.
 #include "ui/framework/win_app.h"
 
+#include "ui/framework/path_length.h"
+
 namespace {
 
 CWinApp* g_app = nullptr;
@@ -44,8 +46,8 @@ void CWinApp::SetInstance(HINSTANCE instance)
     m_hInstance = instance;
     if (!m_appName.empty())
         return;
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(instance, path, MAX_PATH);
+    char path[kMaxPathBytes] = {};
+    ::GetModuleFileNameA(instance, path, sizeof path);
     std::string name = path;
     const size_t slash = name.find_last_of("\\/");
     if (slash != std::string::npos)

@@ -1,0 +1,329 @@
+// The dialogs' layout at the DPI this process runs at: every control where
+// its template's dialog units put it, no text clipped or wrapped, no control
+// drawn over another, the etched lines across their dialog and the About
+// picture in proportion. The same test runs again in a copy of this
+// executable for each of 120, 144 and 192 DPI, set through the prefix's
+// LogPixels, which a process reads when it starts. Screenshots of each
+// dialog at each DPI land beside the others.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dialog_template.h"
+#include "res/resource.h"
+#include "screenshot.h"
+#include "support/rom_image.h"
+#include "window_test.h"
+
+namespace {
+
+constexpr WORD kComboBoxClass = 0x0085;
+constexpr WORD kStaticClass = 0x0082;
+constexpr WORD kButtonClass = 0x0080;
+// Bitmap 136, the About picture, in pixels.
+constexpr double kAboutPictureAspect = 124.0 / 122.0;
+
+int ProcessDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+std::string Describe(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+RECT RectInDialog(HWND dialog, HWND control)
+{
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::wstring TextOf(HWND window)
+{
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return text;
+}
+
+// The extent of the control's text, line by line as written, in its own font.
+SIZE TextExtent(HWND control)
+{
+    const std::wstring text = TextOf(control);
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT extent = {0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_EXPANDTABS);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return SIZE{extent.right, extent.bottom};
+}
+
+struct PlacedControl
+{
+    HWND window;
+    std::string name;
+    RECT rect; // in the dialog's client area
+    RECT drawn; // what it paints: a left-aligned label's text, else the whole control
+};
+
+// The checks every dialog passes; gives back its controls for the checks of
+// its own. `widthFromHeight` is a control whose width the dialog sets.
+std::vector<PlacedControl> CheckLayout(HWND dialog, UINT templateId, HWND widthFromHeight = nullptr)
+{
+    std::vector<PlacedControl> placed;
+    const std::vector<TemplateControl> controls = ReadDialogTemplate(templateId);
+    EXPECT_FALSE(controls.empty()) << "no template " << templateId;
+    RECT client;
+    GetClientRect(dialog, &client);
+
+    HWND window = GetWindow(dialog, GW_CHILD);
+    for (size_t i = 0; i < controls.size(); ++i, window = GetWindow(window, GW_HWNDNEXT))
+    {
+        const TemplateControl& control = controls[i];
+        if (window == nullptr)
+        {
+            ADD_FAILURE() << "the dialog has fewer controls than template " << templateId;
+            break;
+        }
+        PlacedControl p = {window, "control " + std::to_string(i) + " \"" + WindowText(window) + "\"",
+                           RectInDialog(dialog, window), {}};
+        p.drawn = p.rect;
+        SCOPED_TRACE(p.name);
+
+        // As the dialog manager places a control: its position and its size
+        // each converted from dialog units.
+        RECT expected = {control.units.left, control.units.top, control.units.right - control.units.left,
+                         control.units.bottom - control.units.top};
+        MapDialogRect(dialog, &expected);
+        expected.right += expected.left;
+        expected.bottom += expected.top;
+        // A closed combo box is as tall as its font makes it; a picture kept
+        // in proportion takes its width from its height.
+        if (control.classOrdinal == kComboBoxClass)
+            expected.bottom = p.rect.bottom;
+        if (window == widthFromHeight)
+            expected.right = p.rect.right;
+        EXPECT_TRUE(EqualRect(&p.rect, &expected) != FALSE)
+            << "at " << Describe(p.rect) << ", its template puts it at " << Describe(expected);
+        RECT inside;
+        IntersectRect(&inside, &p.rect, &client);
+        EXPECT_TRUE(EqualRect(&inside, &p.rect) != FALSE) << Describe(p.rect) << " is not inside " << Describe(client);
+
+        const bool isButton = control.classOrdinal == kButtonClass;
+        const bool isLabel = control.classOrdinal == kStaticClass && (control.style & SS_TYPEMASK) == SS_LEFT;
+        if (isButton || isLabel)
+        {
+            const SIZE text = TextExtent(window);
+            // A button keeps a little room for its frame around the text.
+            const int margin = isButton ? 4 : 0;
+            EXPECT_LE(text.cx + margin, p.rect.right - p.rect.left) << "the text is clipped or wraps";
+            EXPECT_LE(text.cy + margin, p.rect.bottom - p.rect.top) << "the text is clipped";
+            if (isLabel)
+                p.drawn = RECT{p.rect.left, p.rect.top, p.rect.left + text.cx, p.rect.top + text.cy};
+        }
+        placed.push_back(p);
+    }
+
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j)
+        {
+            RECT both;
+            EXPECT_FALSE(IntersectRect(&both, &placed[i].drawn, &placed[j].drawn))
+                << placed[i].name << " at " << Describe(placed[i].drawn) << " overlaps " << placed[j].name << " at "
+                << Describe(placed[j].drawn);
+        }
+    return placed;
+}
+
+const PlacedControl* Labelled(const std::vector<PlacedControl>& placed, const std::string& text)
+{
+    for (const PlacedControl& p : placed)
+        if (WindowText(p.window) == text)
+            return &p;
+    return nullptr;
+}
+
+// The controls that show a bitmap, in template order.
+std::vector<const PlacedControl*> Pictures(const std::vector<PlacedControl>& placed)
+{
+    std::vector<const PlacedControl*> found;
+    for (const PlacedControl& p : placed)
+        if ((GetWindowLongPtrW(p.window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
+            found.push_back(&p);
+    return found;
+}
+
+using DpiLayoutTest = WindowTest;
+
+TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
+{
+    const int dpi = ProcessDpi();
+    if (const char* wanted = getenv("VORLIN_EXPECTED_DPI"))
+    {
+        ASSERT_EQ(dpi, atoi(wanted)) << "the prefix's LogPixels did not take";
+    }
+    const std::string suffix = "-" + std::to_string(dpi) + "dpi";
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        {
+            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI");
+            const std::vector<PlacedControl> placed = CheckLayout(main, IDD_MAIN);
+            RECT client;
+            GetClientRect(main, &client);
+            const RECT list = RectInDialog(main, GetDlgItem(main, IDC_SPRITE_LIST));
+            const PlacedControl* label = Labelled(placed, "Sprite Description:");
+            ASSERT_NE(label, nullptr);
+            EXPECT_GE(list.top, label->drawn.bottom) << "the list is not below its label";
+            const std::vector<const PlacedControl*> lines = Pictures(placed);
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0]->rect.left, client.left) << "the rule does not span the window";
+            EXPECT_EQ(lines[0]->rect.right, client.right) << "the rule does not span the window";
+            EXPECT_LT(lines[1]->rect.right - lines[1]->rect.left, lines[1]->rect.bottom - lines[1]->rect.top);
+            EXPECT_TRUE(SaveScreenshot(main, "main-window" + suffix));
+
+            // Dropped down, the list shows about eight of its 110 entries.
+            HWND combo = GetDlgItem(main, IDC_SPRITE_LIST);
+            COMBOBOXINFO info = {};
+            info.cbSize = sizeof info;
+            ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+            SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(info.hwndList) != FALSE; }));
+            RECT dropped;
+            GetClientRect(info.hwndList, &dropped);
+            const LRESULT itemHeight = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
+            ASSERT_GT(itemHeight, 0);
+            const double itemsShown = static_cast<double>(dropped.bottom) / static_cast<double>(itemHeight);
+            EXPECT_GE(itemsShown, 7.0);
+            EXPECT_LE(itemsShown, 9.0);
+            SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        }
+
+        driver.Command(main, ID_OTHER_GFX);
+        HWND converter = driver.WaitForWindowTitled("BMP->EB Converter & Insertor");
+        ASSERT_NE(converter, nullptr);
+        {
+            SCOPED_TRACE("converter at " + std::to_string(dpi) + " DPI");
+            CheckLayout(converter, IDD_INSERT);
+            EXPECT_TRUE(SaveScreenshot(converter, "converter" + suffix));
+        }
+        driver.Click(converter, IDCANCEL);
+        ASSERT_TRUE(driver.WaitUntilClosed(converter));
+
+        driver.Command(main, ID_HELP_ABOUT);
+        HWND about = driver.WaitForWindowTitled("About About About About About About About");
+        ASSERT_NE(about, nullptr);
+        {
+            SCOPED_TRACE("About box at " + std::to_string(dpi) + " DPI");
+            const std::vector<const PlacedControl*> pictures =
+                Pictures(CheckLayout(about, IDD_ABOUT, GetDlgItem(about, IDC_ABOUT_PICTURE)));
+            ASSERT_EQ(pictures.size(), 1u);
+            const RECT& picture = pictures[0]->rect;
+            const double aspect =
+                static_cast<double>(picture.right - picture.left) / (picture.bottom - picture.top);
+            EXPECT_NEAR(aspect, kAboutPictureAspect, 0.03) << "the picture is out of proportion";
+            EXPECT_TRUE(SaveScreenshot(about, "about-box" + suffix));
+        }
+        ASSERT_TRUE(driver.PressKey(VK_ESCAPE));
+        EXPECT_TRUE(driver.WaitUntilClosed(about));
+    });
+}
+
+// Sets the prefix's DPI for the processes started while it lives, and puts
+// the value before back.
+class ScopedLogPixels
+{
+public:
+    explicit ScopedLogPixels(DWORD dpi)
+    {
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                        nullptr, &m_key, nullptr);
+        DWORD size = sizeof m_before;
+        m_hadValue = RegQueryValueExA(m_key, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&m_before),
+                                      &size) == ERROR_SUCCESS;
+        Set(dpi);
+    }
+    ~ScopedLogPixels()
+    {
+        if (m_hadValue)
+            Set(m_before);
+        else
+            RegDeleteValueA(m_key, "LogPixels");
+        RegCloseKey(m_key);
+    }
+    ScopedLogPixels(const ScopedLogPixels&) = delete;
+    ScopedLogPixels& operator=(const ScopedLogPixels&) = delete;
+
+private:
+    void Set(DWORD dpi)
+    {
+        RegSetValueExA(m_key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    }
+
+    HKEY m_key = nullptr;
+    DWORD m_before = 0;
+    bool m_hadValue = false;
+};
+
+// Runs this executable's layout test in a process of its own; its output
+// goes to `output`.
+DWORD RunLayoutTestInNewProcess(int dpi, std::string& output)
+{
+    char exe[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    ScratchFile log(".txt");
+    SECURITY_ATTRIBUTES inheritable = {sizeof inheritable, nullptr, TRUE};
+    HANDLE file = CreateFileA(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = file;
+    startup.hStdError = file;
+    std::string commandLine = "\"" + std::string(exe) + "\" --gtest_filter=DpiLayoutTest.*";
+    SetEnvironmentVariableA("VORLIN_EXPECTED_DPI", std::to_string(dpi).c_str());
+    PROCESS_INFORMATION process = {};
+    const BOOL started = CreateProcessA(exe, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                        &startup, &process);
+    SetEnvironmentVariableA("VORLIN_EXPECTED_DPI", nullptr);
+    CloseHandle(file);
+    if (!started)
+        return 0xFFFFFFFF;
+    DWORD exitCode = 0xFFFFFFFF;
+    if (WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &exitCode);
+    else
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    const Bytes text = log.Read();
+    output.assign(text.begin(), text.end());
+    return exitCode;
+}
+
+TEST(DpiScalingTest, LayoutHoldsAt120And144And192Dpi)
+{
+    for (int dpi : {120, 144, 192})
+    {
+        SCOPED_TRACE(std::to_string(dpi) + " DPI");
+        std::string output;
+        DWORD exitCode;
+        {
+            ScopedLogPixels setting(static_cast<DWORD>(dpi));
+            exitCode = RunLayoutTestInNewProcess(dpi, output);
+        }
+        EXPECT_EQ(exitCode, 0u) << output;
+    }
+}
+
+} // namespace
