@@ -5,9 +5,12 @@
 
 namespace {
 
+// The flush comes before the seek: the Windows C runtime's fseek flushes
+// the previous group too, but drops its failure, so only a flush of its own
+// tells that the group never reached the file.
 bool SeekFlushWrite(FILE* rom, int64_t position, const uint8_t (&group)[3])
 {
-    return SeekTo(rom, position) && fflush(rom) == 0 && WriteBytes(rom, group, 3);
+    return fflush(rom) == 0 && SeekTo(rom, position) && WriteBytes(rom, group, 3);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ bool WriteTileRecords(FILE* rom, int64_t position, const uint8_t pixels[kTilePix
     uint8_t planar[kPlanarTileSize];
     EncodePlanarTile(pixels, planar);
 
-    if (!SeekTo(rom, position) || fflush(rom) != 0)
+    if (fflush(rom) != 0 || !SeekTo(rom, position))
         return false;
     for (int r = 0; r < 8; ++r)
     {

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "canvas_check.h"
 #include "sprite/bitmap_reader.h"
 #include "sprite/tile_writer.h"
 #include "support/scratch_file.h"
@@ -67,34 +67,6 @@ uint32_t RunStart(const uint8_t* data, size_t size)
     }
 }
 
-void Require(bool condition, const char* violation)
-{
-    if (!condition)
-    {
-        fprintf(stderr, "fuzz_bitmap_insert: %s\n", violation);
-        abort();
-    }
-}
-
-// The checks' own comparisons are left out of the coverage instrumentation:
-// they would take most of each run and give the fuzzer nothing to steer by.
-#define VORLIN_UNCOVERED __attribute__((no_sanitize("coverage")))
-
-VORLIN_UNCOVERED void CheckCanvas(const SpriteCanvas& canvas, int32_t width, int32_t height)
-{
-    Require(width >= 1 && width <= kCanvasSide && height >= 1 && height <= kCanvasSide,
-            "accepted size outside 1..256");
-    for (int y = 0; y < kCanvasSide; ++y)
-    {
-        for (int x = 0; x < kCanvasSide; ++x)
-        {
-            const uint8_t pixel = canvas.pixels[y * kCanvasSide + x];
-            Require(pixel <= 0x0F, "canvas byte is not a 4-bit colour index");
-            Require(pixel == 0 || (x < width && y < height), "canvas written outside the picture");
-        }
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -120,9 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool inserted = InsertTiles(rom, start, *canvas, width, height);
     fclose(rom);
     Require(inserted, "InsertTiles refused a size the reader accepted");
-    const std::string wrong =
-        CheckTileRun(Bytes(kRomLength, kFiller), ReadWholeFile(paths.rom), start, width / 8, height / 8,
-                     [&](int x, int y) { return canvas->pixels[y * kCanvasSide + x]; });
+    const std::string wrong = CheckTileRun(Bytes(kRomLength, kFiller), ReadWholeFile(paths.rom),
+                                           start, width / 8, height / 8, CanvasPixels(*canvas));
     Require(wrong.empty(), wrong.c_str());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "rom/byte_stream.h"
 #include "support/bmp_file.h"
 #include "support/tile_decoder.h"
 
@@ -167,6 +168,57 @@ TEST_F(TileWriterTest, SizeOutsideTheCanvasWritesNothing)
     Paint(MixedColour);
     EXPECT_EQ(Insert(0x400, 0x200, 264, 8, false), Bytes(0x400, kFiller));
     EXPECT_EQ(Insert(0x400, 0x200, 8, -8, false), Bytes(0x400, kFiller));
+    // A negative width would otherwise pass as no whole tile, and rows past
+    // 256 would be read from beyond the canvas.
+    EXPECT_EQ(Insert(0x400, 0x200, -8, 8, false), Bytes(0x400, kFiller));
+    EXPECT_EQ(Insert(0x400, 0x200, 8, 264, false), Bytes(0x400, kFiller));
+}
+
+TEST_F(TileWriterTest, TileAtAPositionTheStreamCannotTakeWritesNothing)
+{
+    const uint8_t pixels[kTilePixels] = {};
+    ScratchFile rom(".smc", Bytes(0x400, kFiller));
+    FILE* stream = fopen(rom.c_str(), "rb+");
+    ASSERT_NE(stream, nullptr);
+    for (int64_t position : {int64_t{-1}, kMaxStreamPosition + 1})
+    {
+        SCOPED_TRACE(position);
+        EXPECT_FALSE(WriteTileRecords(stream, position, pixels));
+    }
+    fclose(stream);
+    EXPECT_EQ(rom.Read(), Bytes(0x400, kFiller));
+}
+
+// /dev/full takes every byte into the stream's buffer and refuses it when
+// the buffer is flushed: the failure shows only at the next seek.
+TEST_F(TileWriterTest, WriteThatFailsWhenFlushedIsReported)
+{
+    FILE* stream = fopen("/dev/full", "rb+");
+    if (stream == nullptr)
+        GTEST_SKIP() << "no /dev/full on this system";
+    const uint8_t pixels[kTilePixels] = {};
+    EXPECT_FALSE(WriteTileRecords(stream, 0, pixels));
+    clearerr(stream);
+    // A byte still in the buffer from before, as the previous tile's last
+    // group is: its failure is the tile's.
+    fputc(0, stream);
+    EXPECT_FALSE(WriteTileRecords(stream, 0, pixels));
+    clearerr(stream);
+    Paint(MixedColour);
+    EXPECT_FALSE(InsertTiles(stream, 0x200, *canvas_, 16, 8));
+    fclose(stream);
+}
+
+// /dev/null takes every byte at any position: a tile that starts just below
+// the highest position and would end above it fails at its first group there.
+TEST_F(TileWriterTest, TileReachingPastTheHighestPositionIsReported)
+{
+    FILE* stream = fopen("/dev/null", "rb+");
+    if (stream == nullptr)
+        GTEST_SKIP() << "no /dev/null on this system";
+    const uint8_t pixels[kTilePixels] = {};
+    EXPECT_FALSE(WriteTileRecords(stream, kMaxStreamPosition - 2, pixels));
+    fclose(stream);
 }
 
 TEST_F(TileWriterTest, WriteToAStreamThatRefusesIsReported)
