@@ -96,13 +96,24 @@ start_test_wine() {
     wineserver -k >/dev/null 2>&1 || true
     wineserver -p </dev/null >/dev/null 2>&1
     wine cmd /c exit </dev/null >/dev/null 2>&1
-    # The desktop's own process too: started by the first window of a test,
-    # it would hold that test's pipes for a second after the test ends, and
-    # end soon after, to be started again by the next one.
-    wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
     # 96 DPI: the layout test sets other values for processes of its own and
     # puts this one back, unless its timeout stopped it.
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+    keep_wine_desktop
+}
+
+# The desktop's own process, kept running for the tests: started by the first
+# window of a test, it would hold that test's pipes for a second after the
+# test ends, and end soon after, to be started again by the next one. Each
+# Wine process above started one that ends a moment after it; ours is started
+# once that has gone, or it would find the desktop taken and end at once.
+keep_wine_desktop() {
+    local waited=0
+    while pgrep -f 'explorer\.exe /desktop' >/dev/null && [ $waited -lt 100 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 }
 
 stop_test_wine() {

@@ -16,14 +16,7 @@
 class CliTest : public testing::Test
 {
 protected:
-    static Bytes Picture(int32_t width, int32_t height)
-    {
-        BmpDescription d;
-        d.width = width;
-        d.height = height;
-        d.pixel = MixedColour;
-        return MakeBmp(d);
-    }
+    static Bytes Picture(int32_t width, int32_t height) { return MakePicture(width, height); }
 
     ScratchFile rom_{".smc", MakeRomImage("EARTH BOUND    ")};
 };

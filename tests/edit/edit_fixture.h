@@ -43,15 +43,7 @@ protected:
         return rom_.Read();
     }
 
-    // A bitmap file of `width` x `height` in the tests' colour pattern.
-    static Bytes Picture(int32_t width, int32_t height)
-    {
-        BmpDescription d;
-        d.width = width;
-        d.height = height;
-        d.pixel = MixedColour;
-        return MakeBmp(d);
-    }
+    static Bytes Picture(int32_t width, int32_t height) { return MakePicture(width, height); }
 
     // The Super NES address that maps to file offset `offset`.
     static uint32_t AddressOf(size_t offset) { return static_cast<uint32_t>(offset + 0xBFFE00); }

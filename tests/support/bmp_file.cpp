@@ -2,6 +2,7 @@
 #include "support/bmp_file.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,15 @@ uint8_t MixedColour(int x, int y)
 int32_t BmpStride(int32_t width)
 {
     return (width * 4 + 31) / 32 * 4;
+}
+
+Bytes MakePicture(int32_t width, int32_t height, std::function<uint8_t(int x, int y)> pixel)
+{
+    BmpDescription d;
+    d.width = width;
+    d.height = height;
+    d.pixel = std::move(pixel);
+    return MakeBmp(d);
 }
 
 Bytes MakeBmp(const BmpDescription& d)

@@ -24,6 +24,10 @@ struct BmpDescription
 // so that a pixel, row or tile out of place shows.
 uint8_t MixedColour(int x, int y);
 
+// A 4-bit bottom-up file of `width` x `height` (negative: top-down) in the
+// `pixel` pattern, as most tests need one.
+Bytes MakePicture(int32_t width, int32_t height, std::function<uint8_t(int x, int y)> pixel = MixedColour);
+
 // A complete 4-bit file: file header, 40-byte info header, 16 palette entries,
 // then the rows in the standard stride, bottom row first unless the height is
 // negative.

@@ -26,11 +26,7 @@ constexpr size_t kRomLength = 0x20000;
 
 Bytes Picture(int32_t width, int32_t height, uint8_t (*pixel)(int, int) = MixedColour)
 {
-    BmpDescription d;
-    d.width = width;
-    d.height = height;
-    d.pixel = pixel;
-    return MakeBmp(d);
+    return MakePicture(width, height, pixel);
 }
 
 class ConverterTest : public WindowTest

@@ -3,6 +3,8 @@
 // a whole edit from opening a ROM to pointing an entry at an inserted picture.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "res/resource.h"
 #include "rom/sprite_table.h"
 #include "running_program.h"
@@ -43,25 +45,32 @@ bool EndProgram(const WindowDriver& driver, HWND main, Ending ending)
     return false;
 }
 
+// Starts Vorlin.exe, opens `rom`, applies D51234 and 300 to entry 1, takes
+// the further steps, then ends the program in the test's way.
+void ApplyThenEnd(const ScratchFile& rom, Ending ending,
+                  const std::function<void(const WindowDriver&, HWND)>& furtherSteps)
+{
+    RunningProgram program;
+    HWND main = program.MainWindow();
+    ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
+    const WindowDriver& driver = program.Driver();
+    ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+    ASSERT_TRUE(SelectEntry(driver, main, 1));
+    EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+    ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
+    furtherSteps(driver, main);
+
+    ASSERT_TRUE(EndProgram(driver, main, ending));
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
+    EXPECT_EQ(exitCode, 0u);
+}
+
 TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
 {
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     Bytes expected = rom.Read();
-    {
-        RunningProgram program;
-        HWND main = program.MainWindow();
-        ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
-        const WindowDriver& driver = program.Driver();
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        ASSERT_TRUE(SelectEntry(driver, main, 1));
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
-        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
-
-        ASSERT_TRUE(EndProgram(driver, main, GetParam()));
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
-        EXPECT_EQ(exitCode, 0u);
-    }
+    ApplyThenEnd(rom, GetParam(), [](const WindowDriver&, HWND) {});
     const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
     std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
     EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
@@ -73,26 +82,13 @@ TEST_P(ProgramEndingTest, KeepsAnUndoneApplyUndoneOnDisk)
 {
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     const Bytes before = rom.Read();
-    {
-        RunningProgram program;
-        HWND main = program.MainWindow();
-        ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
-        const WindowDriver& driver = program.Driver();
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        ASSERT_TRUE(SelectEntry(driver, main, 1));
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
-        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
+    ApplyThenEnd(rom, GetParam(), [](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(SelectEntry(driver, main, 2));
         driver.Command(main, ID_EDIT_UNDO);
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == Hex6(kSpriteTableStart + 5); }));
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == std::to_string(FixtureSize(1)); }));
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(1)));
-
-        ASSERT_TRUE(EndProgram(driver, main, GetParam()));
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
-        EXPECT_EQ(exitCode, 0u);
-    }
+    });
     EXPECT_EQ(rom.Read(), before) << DescribeDifferences(before, rom.Read());
 }
 

@@ -74,11 +74,7 @@ private:
 
 Bytes PictureFile(const ProjectPicture& picture)
 {
-    BmpDescription d;
-    d.width = picture.width;
-    d.height = picture.height;
-    d.pixel = picture.pixel;
-    return MakeBmp(d);
+    return MakePicture(picture.width, picture.height, picture.pixel);
 }
 
 TEST(ProjectBuildTest, MakesAProjectsEditsThroughTheWindows)

@@ -112,13 +112,7 @@ protected:
     }
 
     std::string rom_;
-    ScratchFile bmp_{".bmp", [] {
-                         BmpDescription picture;
-                         picture.width = kSide;
-                         picture.height = kSide;
-                         picture.pixel = MixedColour;
-                         return MakeBmp(picture);
-                     }()};
+    ScratchFile bmp_{".bmp", MakePicture(kSide, kSide)};
 };
 
 // The ROM on a tmpfs of 2 MiB that is then filled: only the pages the file
@@ -176,13 +170,7 @@ TEST_F(FullDiskTest, InsertionAcrossAHoleFailsAndLeavesTheFileAsItWas)
     ASSERT_NO_FATAL_FAILURE(PrepareRom("punch rom.smc " + std::to_string(kHole) + " 4096"));
     const Bytes before = Rom();
     // 128 x 64: 128 tiles, 6,144 bytes, from 1 KiB before the hole to 1 KiB after it.
-    bmp_.Write([] {
-        BmpDescription picture;
-        picture.width = 2 * kSide;
-        picture.height = kSide;
-        picture.pixel = MixedColour;
-        return MakeBmp(picture);
-    }());
+    bmp_.Write(MakePicture(2 * kSide, kSide));
     RunWithRomOpen("", [&](const WindowDriver& driver, HWND main) {
         EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(kHole - 1024)), "Vorlin", kWriteFailed);
     });
