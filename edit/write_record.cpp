@@ -11,20 +11,8 @@ namespace {
 // the end of the file or on a read error.
 bool ReadRun(FILE* rom, int64_t offset, int64_t count, std::vector<uint8_t>& bytes)
 {
-    bytes.clear();
-    if (count <= 0)
-        return true;
-    if (!SeekTo(rom, offset))
-        return false;
-    bytes.reserve(static_cast<size_t>(count));
-    for (int64_t i = 0; i < count; ++i)
-    {
-        const int c = fgetc(rom);
-        if (c == EOF)
-            return false;
-        bytes.push_back(static_cast<uint8_t>(c));
-    }
-    return true;
+    bytes.assign(static_cast<size_t>(count > 0 ? count : 0), 0);
+    return bytes.empty() || (SeekTo(rom, offset) && ReadBytes(rom, bytes.data(), count));
 }
 
 bool WriteRun(FILE* rom, int64_t offset, const std::vector<uint8_t>& bytes)

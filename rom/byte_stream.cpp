@@ -20,6 +20,18 @@ uint8_t ReadByteOr0xFF(FILE* stream)
     return c == EOF ? 0xFF : static_cast<uint8_t>(c);
 }
 
+bool ReadBytes(FILE* stream, uint8_t* bytes, int64_t count)
+{
+    for (int64_t i = 0; i < count; ++i)
+    {
+        const int c = fgetc(stream);
+        if (c == EOF)
+            return false;
+        bytes[i] = static_cast<uint8_t>(c);
+    }
+    return true;
+}
+
 uint32_t ReadLittleEndian(FILE* stream, int count)
 {
     uint32_t value = 0;

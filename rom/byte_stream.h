@@ -16,6 +16,10 @@ bool SeekTo(FILE* stream, int64_t position);
 // The next byte, or 0xFF at the end of the file or on a read error.
 uint8_t ReadByteOr0xFF(FILE* stream);
 
+// Reads `count` bytes at the current position, one at a time; false when
+// the file ends first or a read fails.
+bool ReadBytes(FILE* stream, uint8_t* bytes, int64_t count);
+
 // `count` bytes (at most 4) read least significant first, each as ReadByteOr0xFF.
 uint32_t ReadLittleEndian(FILE* stream, int count);
 

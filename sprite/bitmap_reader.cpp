@@ -13,13 +13,13 @@ constexpr long kPixelDataOffsetField = 10; // bfOffBits
 constexpr long kWidthField = 18;           // biWidth, signed
 constexpr long kBitCountField = 28;        // biBitCount, then biCompression at 30
 
-// Reads the pixel rows: `height` rows of the standard stride (whole bytes,
-// padded to four), two pixels a byte, high nibble first. Stops quietly at the
+// Reads the pixel rows: `height` rows of the standard stride, two pixels a
+// byte, high nibble first. Stops quietly at the
 // end of the file, leaving the rest of the canvas as it was.
 void ReadPixelRows(FILE* file, SpriteCanvas& canvas, int32_t width, int32_t height,
                    bool bottomUp)
 {
-    const int32_t stride = (width * 4 + 31) / 32 * 4;
+    const int32_t stride = BitmapRowStride4bpp(width);
     for (int32_t fileRow = 0; fileRow < height; ++fileRow)
     {
         const int32_t row = bottomUp ? height - 1 - fileRow : fileRow;

@@ -16,6 +16,13 @@ enum BitmapLoadResult
     BmpCompressed = 4,
 };
 
+// Bytes a row of `width` 4-bit pixels takes in the file: whole bytes,
+// padded to a multiple of four.
+constexpr int32_t BitmapRowStride4bpp(int32_t width)
+{
+    return (width * 4 + 31) / 32 * 4;
+}
+
 // What the header says of a bitmap, checked in the loader's order: the size,
 // then the bit count, then the compression.
 struct BitmapHeader

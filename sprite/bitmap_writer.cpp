@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "rom/byte_stream.h"
+#include "sprite/bitmap_reader.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width,
     std::vector<uint8_t> out;
     if (width < 1 || width > kCanvasSide || height < 1 || height > kCanvasSide)
         return out;
-    const uint32_t stride = static_cast<uint32_t>((width * 4 + 31) / 32 * 4);
+    const uint32_t stride = static_cast<uint32_t>(BitmapRowStride4bpp(width));
     const uint32_t imageSize = stride * static_cast<uint32_t>(height);
     out.reserve(kPixelDataOffset + imageSize);
 

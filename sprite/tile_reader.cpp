@@ -22,15 +22,8 @@ void DecodePlanarTile(const uint8_t planar[kPlanarTileSize], uint8_t pixels[kTil
 TileReadResult ReadTileRecord(FILE* rom, int64_t position, uint8_t pixels[kTilePixels])
 {
     uint8_t record[kTileRecordSize];
-    if (!SeekTo(rom, position))
+    if (!SeekTo(rom, position) || !ReadBytes(rom, record, kTileRecordSize))
         return TileReadPastEnd;
-    for (uint8_t& byte : record)
-    {
-        const int c = fgetc(rom);
-        if (c == EOF)
-            return TileReadPastEnd;
-        byte = static_cast<uint8_t>(c);
-    }
 
     // Row r: 01 plane0 plane1 at 3r, 01 plane2 plane3 at 24 + 3r.
     uint8_t planar[kPlanarTileSize];
