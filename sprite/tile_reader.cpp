@@ -1,23 +1,7 @@
-// The planar tile decoder and the tile record reader.
+// The tile record reader.
 #include "sprite/tile_reader.h"
 
 #include "rom/byte_stream.h"
-
-void DecodePlanarTile(const uint8_t planar[kPlanarTileSize], uint8_t pixels[kTilePixels])
-{
-    for (int r = 0; r < 8; ++r)
-    {
-        const uint8_t planes[4] = {planar[2 * r], planar[2 * r + 1], planar[16 + 2 * r],
-                                   planar[17 + 2 * r]};
-        for (int c = 0; c < 8; ++c)
-        {
-            uint8_t index = 0;
-            for (int k = 0; k < 4; ++k)
-                index |= static_cast<uint8_t>(((planes[k] >> (7 - c)) & 1) << k);
-            pixels[8 * r + c] = index;
-        }
-    }
-}
 
 TileReadResult ReadTileRecord(FILE* rom, int64_t position, uint8_t pixels[kTilePixels])
 {

@@ -8,10 +8,6 @@
 #include "sprite/sprite_canvas.h"
 #include "sprite/tile_writer.h"
 
-// The 64 colour indices (eight rows of eight, left to right) of a 32-byte
-// planar tile in EncodePlanarTile's layout.
-void DecodePlanarTile(const uint8_t planar[kPlanarTileSize], uint8_t pixels[kTilePixels]);
-
 enum TileReadResult
 {
     TileReadOk = 0,

@@ -1,4 +1,4 @@
-// The planar tile encoder and the tile record writer.
+// The tile record writer.
 #include "sprite/tile_writer.h"
 
 #include "rom/byte_stream.h"
@@ -14,24 +14,6 @@ bool SeekFlushWrite(FILE* rom, int64_t position, const uint8_t (&group)[3])
 }
 
 } // namespace
-
-void EncodePlanarTile(const uint8_t pixels[kTilePixels], uint8_t planar[kPlanarTileSize])
-{
-    for (int r = 0; r < 8; ++r)
-    {
-        uint8_t planes[4] = {};
-        for (int c = 0; c < 8; ++c)
-        {
-            const uint8_t index = pixels[8 * r + c];
-            for (int k = 0; k < 4; ++k)
-                planes[k] |= static_cast<uint8_t>(((index >> k) & 1) << (7 - c));
-        }
-        planar[2 * r] = planes[0];
-        planar[2 * r + 1] = planes[1];
-        planar[16 + 2 * r] = planes[2];
-        planar[17 + 2 * r] = planes[3];
-    }
-}
 
 bool WriteTileRecords(FILE* rom, int64_t position, const uint8_t pixels[kTilePixels])
 {

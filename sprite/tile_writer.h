@@ -5,19 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "sprite/planar_tile.h"
 #include "sprite/sprite_canvas.h"
 
-constexpr int kTilePixels = 64;
-constexpr int kPlanarTileSize = 32;
 constexpr int kTileRecordSize = 48;
 // The byte in front of every pair of plane bytes in a record.
 constexpr uint8_t kTileRecordByte = 0x01;
-
-// The 32-byte planar tile of 64 colour indices (eight rows of eight, left to
-// right). Bit 7 of a plane byte is the leftmost pixel; row r's planes 0 and 1
-// are bytes 2r and 2r + 1, its planes 2 and 3 bytes 16 + 2r and 17 + 2r. Only
-// the low four bits of each index count.
-void EncodePlanarTile(const uint8_t pixels[kTilePixels], uint8_t planar[kPlanarTileSize]);
 
 // Writes one tile's 48-byte record at `position`: for each row r, 01 plane0
 // plane1 at position + 3r and 01 plane2 plane3 at position + 24 + 3r. Each
