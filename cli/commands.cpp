@@ -14,6 +14,7 @@
 #include "edit/extract_picture.h"
 #include "edit/insert_picture.h"
 #include "rom/byte_stream.h"
+#include "rom/rom_file.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
 
@@ -37,6 +38,8 @@ RomOpenResult OpenRomArgument(const std::string& path, bool forWriting)
     else if (opened.stream == nullptr)
         Complain(ExitRefused, "ROM", path,
                  std::string("cannot be opened") + (errno != 0 ? std::string(": ") + strerror(errno) : ""));
+    else
+        g_romHeaderSize = opened.headerSize;
     return opened;
 }
 
@@ -84,6 +87,10 @@ ExitCode RunInfo(const std::string& rom)
     const int64_t length = StreamLength(opened.stream);
     fclose(opened.stream);
     printf("title: %s\nlength: %lld bytes\n", TrimmedTitle(opened.kind).c_str(), static_cast<long long>(length));
+    if (opened.headerSize == 0)
+        printf("copier header: none\n");
+    else
+        printf("copier header: %u bytes\n", static_cast<unsigned>(opened.headerSize));
     return ExitDone;
 }
 

@@ -23,31 +23,49 @@ bool WriteRun(FILE* rom, int64_t offset, const std::vector<uint8_t>& bytes)
            fflush(rom) == 0;
 }
 
-// True when the file is `length` bytes long and holds `bytes` at `offset`.
-bool Holds(FILE* rom, int64_t offset, const std::vector<uint8_t>& bytes, int64_t length)
+// True when the file is `length` bytes long and holds each run's `bytes`.
+bool Holds(FILE* rom, const WriteRecord& record, std::vector<uint8_t> WrittenRun::*bytes, int64_t length)
 {
+    if (StreamLength(rom) != length)
+        return false;
     std::vector<uint8_t> found;
-    return StreamLength(rom) == length &&
-           ReadRun(rom, offset, static_cast<int64_t>(bytes.size()), found) && found == bytes;
+    for (const WrittenRun& run : record.runs)
+    {
+        const std::vector<uint8_t>& expected = run.*bytes;
+        if (!ReadRun(rom, run.offset, static_cast<int64_t>(expected.size()), found) || found != expected)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 bool RecordBefore(FILE* rom, int64_t offset, int64_t count, WriteRecord& record)
 {
-    record.offset = offset;
-    record.count = count;
     record.lengthBefore = StreamLength(rom);
     if (record.lengthBefore < 0 || offset < 0 || count < 0)
         return false;
+    WrittenRun run;
+    run.offset = offset;
+    run.count = count;
     const int64_t inside = std::clamp<int64_t>(record.lengthBefore - offset, 0, count);
-    return ReadRun(rom, offset, inside, record.before);
+    if (!ReadRun(rom, offset, inside, run.before))
+        return false;
+    record.runs.push_back(std::move(run));
+    return true;
 }
 
 bool RecordAfter(FILE* rom, WriteRecord& record)
 {
     record.lengthAfter = StreamLength(rom);
-    return record.lengthAfter >= 0 && ReadRun(rom, record.offset, record.count, record.after);
+    if (record.lengthAfter < 0)
+        return false;
+    for (WrittenRun& run : record.runs)
+    {
+        if (!ReadRun(rom, run.offset, run.count, run.after))
+            return false;
+    }
+    return true;
 }
 
 bool RestoreBefore(FILE* rom, const WriteRecord& record)
@@ -55,20 +73,24 @@ bool RestoreBefore(FILE* rom, const WriteRecord& record)
     // A failed write leaves the stream's error flag set; the put-back is a
     // new attempt. Often nothing of the failed write reached the file.
     clearerr(rom);
-    if (Holds(rom, record.offset, record.before, record.lengthBefore))
+    if (Holds(rom, record, &WrittenRun::before, record.lengthBefore))
         return true;
     clearerr(rom);
-    if (WriteRun(rom, record.offset, record.before) && StreamLength(rom) != record.lengthBefore)
+    bool written = true;
+    for (auto run = record.runs.rbegin(); run != record.runs.rend(); ++run)
+        written = WriteRun(rom, run->offset, run->before) && written;
+    if (written && StreamLength(rom) != record.lengthBefore)
         TruncateStream(rom, record.lengthBefore);
     // Whatever the calls said, what counts is what the file now holds.
     clearerr(rom);
-    return Holds(rom, record.offset, record.before, record.lengthBefore);
+    return Holds(rom, record, &WrittenRun::before, record.lengthBefore);
 }
 
 bool RestoreAfter(FILE* rom, const WriteRecord& record)
 {
     clearerr(rom);
-    WriteRun(rom, record.offset, record.after);
+    for (const WrittenRun& run : record.runs)
+        WriteRun(rom, run.offset, run.after);
     clearerr(rom);
-    return Holds(rom, record.offset, record.after, record.lengthAfter);
+    return Holds(rom, record, &WrittenRun::after, record.lengthAfter);
 }

@@ -32,6 +32,15 @@ bool ReadBytes(FILE* stream, uint8_t* bytes, int64_t count)
     return true;
 }
 
+bool ReadWholeStream(FILE* stream, std::vector<uint8_t>& bytes)
+{
+    const int64_t length = StreamLength(stream);
+    if (length < 0 || !SeekTo(stream, 0))
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    return fread(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+}
+
 uint32_t ReadLittleEndian(FILE* stream, int count)
 {
     uint32_t value = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 // Positions above this are refused everywhere: the Windows C runtime's fseek
 // takes a 32-bit long, and no ROM or bitmap comes near 2 GiB.
@@ -19,6 +20,10 @@ uint8_t ReadByteOr0xFF(FILE* stream);
 // Reads `count` bytes at the current position, one at a time; false when
 // the file ends first or a read fails.
 bool ReadBytes(FILE* stream, uint8_t* bytes, int64_t count);
+
+// The whole file, read in blocks from its start; false when it cannot be
+// read to its end. Moves the position.
+bool ReadWholeStream(FILE* stream, std::vector<uint8_t>& bytes);
 
 // `count` bytes (at most 4) read least significant first, each as ReadByteOr0xFF.
 uint32_t ReadLittleEndian(FILE* stream, int count);

@@ -6,6 +6,7 @@
 #include "rom/byte_stream.h"
 
 FILE* g_romFile = nullptr;
+uint32_t g_romHeaderSize = kCopierHeaderSize;
 
 namespace {
 
@@ -21,12 +22,11 @@ const KnownTitle kKnownTitles[] = {
     {KindEarthBound, "EARTH BOUND    "},
 };
 
-} // namespace
-
-RomKind IdentifyRom(FILE* rom)
+// The kind of the title at `offset`; bytes past the end of the file read as 0xFF.
+RomKind KindOfTitleAt(FILE* rom, long offset)
 {
     char title[kRomTitleLength + 1] = {};
-    if (SeekTo(rom, kRomTitleOffset))
+    if (SeekTo(rom, offset))
     {
         for (int i = 0; i < kRomTitleLength; ++i)
             title[i] = static_cast<char>(ReadByteOr0xFF(rom));
@@ -45,6 +45,21 @@ RomKind IdentifyRom(FILE* rom)
     return KindUnrecognized;
 }
 
+} // namespace
+
+RomIdentity IdentifyRomImage(FILE* rom)
+{
+    const RomKind behindHeader = KindOfTitleAt(rom, kRomTitleOffset);
+    if (behindHeader != KindUnrecognized)
+        return {behindHeader, kCopierHeaderSize};
+    return {KindOfTitleAt(rom, kCartridgeTitleOffset), 0};
+}
+
+RomKind IdentifyRom(FILE* rom)
+{
+    return IdentifyRomImage(rom).kind;
+}
+
 const char* RomTitle(RomKind kind)
 {
     for (const KnownTitle& known : kKnownTitles)
@@ -60,9 +75,21 @@ void CloseRom()
     if (g_romFile != nullptr)
         fclose(g_romFile);
     g_romFile = nullptr;
+    g_romHeaderSize = kCopierHeaderSize;
 }
+
+namespace {
+
+constexpr uint32_t kHiRomStart = 0xC00000;
+
+} // namespace
 
 uint32_t SnesToFileOffset(uint32_t address)
 {
-    return address - 0xBFFE00u;
+    return address - kHiRomStart + g_romHeaderSize;
+}
+
+uint32_t FileOffsetToSnes(int64_t offset)
+{
+    return static_cast<uint32_t>(offset - g_romHeaderSize) + kHiRomStart;
 }

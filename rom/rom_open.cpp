@@ -11,14 +11,15 @@ RomOpenResult OpenAndIdentify(const char* path, const char* mode)
 {
     FILE* stream = fopen(path, mode);
     if (stream == nullptr)
-        return {nullptr, nullptr, KindUnrecognized};
+        return {nullptr, nullptr, KindUnrecognized, kCopierHeaderSize};
 
-    const RomKind kind = IdentifyRom(stream);
-    if (kind == KindEarthBoundJ || kind == KindEarthBound)
-        return {stream, nullptr, kind};
+    const RomIdentity identity = IdentifyRomImage(stream);
+    if (identity.kind == KindEarthBoundJ || identity.kind == KindEarthBound)
+        return {stream, nullptr, identity.kind, identity.headerSize};
 
     fclose(stream);
-    return {nullptr, kind == KindMother2 ? &kMother2Refusal : &kUnrecognizedRefusal, kind};
+    return {nullptr, identity.kind == KindMother2 ? &kMother2Refusal : &kUnrecognizedRefusal, identity.kind,
+            identity.headerSize};
 }
 
 } // namespace

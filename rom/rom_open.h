@@ -2,6 +2,7 @@
 // either hand over the new stream or say why it was refused.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 #include "rom/rom_file.h"
@@ -22,6 +23,8 @@ struct RomOpenResult
     // (a failed open is silent).
     const RomRefusal* refusal;
     RomKind kind;
+    // The accepted image's copier header, for g_romHeaderSize.
+    uint32_t headerSize;
 };
 
 // Opens `path` with mode "rb+" and identifies it. A refused file is closed

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "rom/byte_stream.h"
+#include "rom/rom_file.h"
 
 SpritePointerEntry g_spriteTable[kSpriteEntryCount];
 
@@ -20,6 +21,16 @@ bool WriteInsideFile(FILE* rom, int64_t position, const uint8_t* bytes, int coun
 }
 
 } // namespace
+
+int64_t SpriteTableStart()
+{
+    return FileOffsetOf(kSpriteTableCartridgeStart);
+}
+
+int64_t SpriteTableEnd()
+{
+    return SpriteTableStart() + kSpriteTableBytes;
+}
 
 void SpritePointerEntry::SetDescription(const char* text)
 {
@@ -73,8 +84,9 @@ bool SpritePointerEntry::WriteSize(FILE* rom, uint32_t value)
 
 void LoadSpriteTable(FILE* rom)
 {
-    uint32_t offset = kSpriteTableStart;
-    for (int i = 0; offset < kSpriteTableEnd && i < kSpriteEntryCount; ++i)
+    const uint32_t end = static_cast<uint32_t>(SpriteTableEnd());
+    uint32_t offset = static_cast<uint32_t>(SpriteTableStart());
+    for (int i = 0; offset < end && i < kSpriteEntryCount; ++i)
     {
         SpritePointerEntry& entry = g_spriteTable[i];
         entry.SetOffset(static_cast<int32_t>(offset));

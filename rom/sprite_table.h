@@ -5,12 +5,17 @@
 #include <cstdint>
 #include <cstdio>
 
-// On-disk table, file offsets (copier header included). Each entry is a
-// 4-byte little-endian pointer followed by a 1-byte size value.
-constexpr uint32_t kSpriteTableStart = 0xE64EE;
-constexpr uint32_t kSpriteTableEnd = 0xE6714; // exclusive
+// The on-disk table at cartridge offset 0xE62EE (file offset 0xE64EE behind
+// a copier header). Each entry is a 4-byte little-endian pointer followed by
+// a 1-byte size value.
+constexpr uint32_t kSpriteTableCartridgeStart = 0xE62EE;
 constexpr int kSpriteEntrySize = 5;
 constexpr int kSpriteEntryCount = 110;
+constexpr uint32_t kSpriteTableBytes = kSpriteEntrySize * kSpriteEntryCount;
+
+// The table's first byte and the byte after it, in the open ROM's file.
+int64_t SpriteTableStart();
+int64_t SpriteTableEnd();
 constexpr int kSpriteDescriptionSize = 64;
 
 struct SpritePointerEntry

@@ -135,6 +135,7 @@ void CMainDialog::OnFileOpen()
 
     OnFileClose();
     g_romFile = opened.stream;
+    g_romHeaderSize = opened.headerSize;
     SetWindowText("Vorlin 1.0 - File Loaded");
     LoadSpriteTable(g_romFile);
     FillSpriteList(0);

@@ -30,8 +30,8 @@ TEST_F(CliTest, InfoNamesTheTitleAndTheLength)
         const char* out;
     };
     const Case cases[] = {
-        {"EARTH BOUND    ", kSpriteTableEnd, "title: EARTH BOUND\nlength: 943892 bytes\n"},
-        {"EARTH BOUND (J)", 0x300200, "title: EARTH BOUND (J)\nlength: 3146240 bytes\n"},
+        {"EARTH BOUND    ", kSpriteTableEnd, "title: EARTH BOUND\nlength: 943892 bytes\ncopier header: 512 bytes\n"},
+        {"EARTH BOUND (J)", 0x300200, "title: EARTH BOUND (J)\nlength: 3146240 bytes\ncopier header: 512 bytes\n"},
     };
     for (const Case& c : cases)
     {
@@ -254,7 +254,7 @@ TEST_F(CliTest, TakesPathsWithAnyCharacters)
 
     const CliRun info = RunCli({"info", rom.Utf8()});
     EXPECT_EQ(info.exitCode, 0) << info.err;
-    EXPECT_EQ(info.out, "title: EARTH BOUND (J)\nlength: 943892 bytes\n");
+    EXPECT_EQ(info.out, "title: EARTH BOUND (J)\nlength: 943892 bytes\ncopier header: 512 bytes\n");
 
     const CliRun inserted = RunCli({"insert", rom.Utf8(), bmp.Utf8(), "--at", "C20000"});
     EXPECT_EQ(inserted.exitCode, 0) << inserted.err;

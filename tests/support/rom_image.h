@@ -8,6 +8,11 @@
 #include "rom/sprite_table.h"
 #include "support/scratch_file.h"
 
+// The fixture images carry a copier header, so their pointer table lies at
+// these file offsets.
+constexpr uint32_t kSpriteTableStart = kSpriteTableCartridgeStart + 0x200;
+constexpr uint32_t kSpriteTableEnd = kSpriteTableStart + kSpriteTableBytes;
+
 // The pointer every fixture entry i holds (six hexadecimal digits, as the
 // window shows them), and its size byte.
 uint32_t FixturePointer(int entry);

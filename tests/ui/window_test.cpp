@@ -7,6 +7,7 @@
 #include "edit/edit_journal.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
+#include "support/rom_image.h"
 #include "ui/framework/win_app.h"
 #include "ui/main_dialog.h"
 
