@@ -2,27 +2,15 @@
 // 10-14 blue, bit 15 zero) and palettes of 16 of them, to and from 8-bit RGB.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-struct Rgb8
-{
-    uint8_t red = 0;
-    uint8_t green = 0;
-    uint8_t blue = 0;
+#include "sprite/colour_table.h"
 
-    bool operator==(const Rgb8& other) const
-    {
-        return red == other.red && green == other.green && blue == other.blue;
-    }
-    bool operator!=(const Rgb8& other) const { return !(*this == other); }
-};
-
-constexpr int kPaletteColours = 16;
+constexpr int kPaletteColours = kColourTableSize;
 // A palette in the ROM: 16 colours of 2 bytes. Colour 0 is transparent.
 constexpr int kPaletteBytes = 2 * kPaletteColours;
 
-using Palette = std::array<Rgb8, kPaletteColours>;
+using Palette = ColourTable;
 
 // Each channel c5 to 8 bits as c5 << 3 | c5 >> 2; bit 15 is ignored.
 Rgb8 ColourFromBgr555(uint16_t word);

@@ -12,6 +12,9 @@ namespace {
 constexpr long kPixelDataOffsetField = 10; // bfOffBits
 constexpr long kWidthField = 18;           // biWidth, signed
 constexpr long kBitCountField = 28;        // biBitCount, then biCompression at 30
+constexpr long kInfoHeaderSizeField = 14;  // biSize: the colour table follows the info header
+constexpr long kColoursUsedField = 46;     // biClrUsed
+constexpr uint32_t kCoreHeaderSize = 12;   // the old header, with 3-byte colour entries
 
 // Reads the pixel rows: `height` rows of the standard stride, two pixels a
 // byte, high nibble first. Stops quietly at the
@@ -88,13 +91,47 @@ BitmapLoadResult LoadBitmap4bppFromStream(FILE* file, SpriteCanvas& canvas, int3
     return BmpOk;
 }
 
-BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width,
-                                int32_t& height)
+ColourTable ReadBitmapColours(FILE* file)
+{
+    ColourTable colours{};
+    if (!SeekTo(file, kInfoHeaderSizeField))
+        return colours;
+    const uint32_t headerSize = ReadLittleEndian(file, 4);
+    const int entryBytes = headerSize == kCoreHeaderSize ? 3 : 4;
+    uint32_t count = kColourTableSize;
+    if (headerSize != kCoreHeaderSize && SeekTo(file, kColoursUsedField))
+    {
+        const uint32_t used = ReadLittleEndian(file, 4);
+        if (used != 0 && used < count)
+            count = used;
+    }
+    const int64_t table = int64_t{kInfoHeaderSizeField} + headerSize;
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        uint8_t entry[4];
+        if (!SeekTo(file, table + int64_t{i} * entryBytes) || !ReadBytes(file, entry, entryBytes))
+            break;
+        colours[i] = {entry[2], entry[1], entry[0]};
+    }
+    return colours;
+}
+
+BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width,
+                                           int32_t& height, ColourTable& colours)
 {
     FILE* file = fopen(path, "rb");
     if (file == nullptr)
         return BmpOpenFailed;
     const BitmapLoadResult result = LoadBitmap4bppFromStream(file, canvas, width, height);
+    if (result == BmpOk)
+        colours = ReadBitmapColours(file);
     fclose(file);
     return result;
+}
+
+BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width,
+                                int32_t& height)
+{
+    ColourTable unused;
+    return LoadBitmap4bppWithColours(path, canvas, width, height, unused);
 }

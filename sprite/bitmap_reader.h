@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "sprite/colour_table.h"
 #include "sprite/sprite_canvas.h"
 
 enum BitmapLoadResult
@@ -42,9 +43,19 @@ BitmapHeader ReadBitmapHeader(FILE* file);
 BitmapLoadResult LoadBitmap4bppFromStream(FILE* file, SpriteCanvas& canvas, int32_t& width,
                                           int32_t& height);
 
+// The bitmap's colour table, read from behind its info header: biClrUsed
+// entries (16 when it says 0; at most 16), four bytes each (blue, green, red,
+// reserved), or three for the old 12-byte header. Colours the file lacks are
+// black. Moves the position.
+ColourTable ReadBitmapColours(FILE* file);
+
 // Loads the bitmap at `path` into a canvas the caller has cleared. On BmpOk,
 // `width` and `height` hold the picture's size (a top-down bitmap's height as
 // its absolute value). The palette is ignored: each pixel's 4-bit index goes
 // into the canvas unchanged. The file is always closed before returning.
 BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width,
                                 int32_t& height);
+
+// As LoadBitmap4bpp, and on BmpOk also the bitmap's colour table.
+BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width,
+                                           int32_t& height, ColourTable& colours);

@@ -23,7 +23,8 @@ void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int count)
 
 } // namespace
 
-std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width, int32_t height)
+std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width, int32_t height,
+                                      const ColourTable& colours)
 {
     std::vector<uint8_t> out;
     if (width < 1 || width > kCanvasSide || height < 1 || height > kCanvasSide)
@@ -48,12 +49,11 @@ std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width,
     PutLittleEndian(out, kResolution, 4);
     PutLittleEndian(out, 16, 4); // biClrUsed
     PutLittleEndian(out, 0, 4);  // biClrImportant
-    for (uint32_t i = 0; i < 16; ++i)
+    for (const Rgb8& colour : colours)
     {
-        const uint8_t grey = static_cast<uint8_t>(17 * i);
-        out.push_back(grey); // blue, green, red, reserved
-        out.push_back(grey);
-        out.push_back(grey);
+        out.push_back(colour.blue); // blue, green, red, reserved
+        out.push_back(colour.green);
+        out.push_back(colour.red);
         out.push_back(0);
     }
 
@@ -71,9 +71,10 @@ std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width,
     return out;
 }
 
-bool WriteBitmap4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height)
+bool WriteBitmap4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
+                     const ColourTable& colours)
 {
-    const std::vector<uint8_t> bytes = EncodeBitmap4bpp(canvas, width, height);
+    const std::vector<uint8_t> bytes = EncodeBitmap4bpp(canvas, width, height, colours);
     if (bytes.empty())
         return false;
     FILE* file = fopen(path, "wb");

@@ -5,16 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "sprite/colour_table.h"
 #include "sprite/sprite_canvas.h"
 
 // The whole file of the canvas's top-left `width` x `height` pixels (1 to
 // 256 each): a 14-byte file header, a 40-byte info header, 16 palette
-// entries, then the rows bottom first in the standard stride (two pixels a
-// byte, high nibble first, padded to four bytes). The palette is a grey
-// ramp: index i is grey 17 * i, black to white. Empty for a size that does
-// not fit the canvas.
-std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width, int32_t height);
+// entries (`colours`, a grey ramp unless given), then the rows bottom first
+// in the standard stride (two pixels a byte, high nibble first, padded to
+// four bytes). Empty for a size that does not fit the canvas.
+std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width, int32_t height,
+                                      const ColourTable& colours = GreyRamp());
 
 // Writes EncodeBitmap4bpp's file at `path`, replacing any file there; true
 // only when every byte reached the file. A file written in part is removed.
-bool WriteBitmap4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height);
+bool WriteBitmap4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
+                     const ColourTable& colours = GreyRamp());

@@ -1,0 +1,213 @@
+// The game-like fixture ROM.
+#include "support/game_rom.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "rom/enemy_table.h"
+#include "rom/palette_table.h"
+#include "rom/rom_file.h"
+#include "rom/sprite_table.h"
+
+namespace {
+
+constexpr size_t kHeader = 0x200;
+constexpr size_t kImageLength = 0x300000 + kHeader;
+constexpr size_t kFirstStreams = 0xD0200;
+constexpr size_t kMoreStreams = 0x200200;
+constexpr int kVectorEntries = 33;
+
+// An 8-bit number and a 5-bit one from a picture's name: "s4_64x64_sym_flat".
+VectorPicture PictureNamed(const std::filesystem::path& raw)
+{
+    VectorPicture picture;
+    picture.name = raw.stem().string();
+    if (sscanf(picture.name.c_str(), "s%hhu_%dx%d", &picture.sizeValue, &picture.width, &picture.height) != 3)
+        throw std::runtime_error("not a vector picture: " + picture.name);
+    const std::string base = (raw.parent_path() / picture.name).string();
+    picture.raw = ReadWholeFile(base + ".raw");
+    picture.optimalStream = ReadWholeFile(base + ".optimal.hal");
+    picture.normalStream = ReadWholeFile(base + ".normal.hal");
+    return picture;
+}
+
+void PutEntry(Bytes& image, int index, uint32_t pointer, uint8_t sizeValue)
+{
+    const size_t at = kSpriteTableCartridgeStart + kHeader + size_t{kSpriteEntrySize} * index;
+    for (int k = 0; k < 4; ++k)
+        image[at + k] = static_cast<uint8_t>(pointer >> (8 * k));
+    image[at + 4] = sizeValue;
+}
+
+uint32_t PointerOf(size_t fileOffset)
+{
+    return static_cast<uint32_t>(fileOffset - kHeader + 0xC00000);
+}
+
+struct Fixture
+{
+    Bytes image;
+    std::vector<GameRomEntry> entries;
+};
+
+// Places `stream` at `at`, for entry `index` showing `picture`.
+void PlaceStream(Fixture& fixture, int index, const Bytes& stream, size_t at, uint8_t sizeValue, int picture)
+{
+    std::copy(stream.begin(), stream.end(), fixture.image.begin() + static_cast<long>(at));
+    GameRomEntry& entry = fixture.entries[static_cast<size_t>(index)];
+    entry = {PointerOf(at), sizeValue, picture, at, stream.size()};
+    PutEntry(fixture.image, index, entry.pointer, sizeValue);
+}
+
+void PutEnemy(Bytes& image, int enemy, uint16_t picture, uint8_t palette)
+{
+    const size_t at = kEnemyTableCartridgeStart + kHeader + size_t{kEnemyEntryBytes} * enemy;
+    image[at + kEnemyPictureField] = static_cast<uint8_t>(picture & 0xFF);
+    image[at + kEnemyPictureField + 1] = static_cast<uint8_t>(picture >> 8);
+    image[at + kEnemyPaletteField] = palette;
+}
+
+Fixture MakeFixture()
+{
+    Fixture fixture;
+    fixture.image.resize(kImageLength);
+    for (size_t i = 0; i < kImageLength; ++i)
+        fixture.image[i] = static_cast<uint8_t>(i * 7 + 3);
+    const char title[] = "EARTH BOUND    ";
+    std::copy(title, title + kRomTitleLength, fixture.image.begin() + kRomTitleOffset);
+    fixture.entries.resize(kSpriteEntryCount);
+
+    const std::vector<VectorPicture>& pictures = VectorPictures();
+    size_t at = kFirstStreams;
+    for (int k = 0; k < kVectorEntries; ++k)
+    {
+        const VectorPicture& picture = pictures[static_cast<size_t>(k)];
+        PlaceStream(fixture, k, picture.optimalStream, at, picture.sizeValue, k);
+        at += picture.optimalStream.size();
+    }
+    // The special entries' streams follow the first ones.
+    fixture.entries[kSharesEntry0] = fixture.entries[0];
+    PutEntry(fixture.image, kSharesEntry0, fixture.entries[0].pointer, fixture.entries[0].sizeValue);
+    PutEntry(fixture.image, kNoPicture, fixture.entries[1].pointer, 0);
+    fixture.entries[kNoPicture].pointer = fixture.entries[1].pointer;
+    PutEntry(fixture.image, kPointerOutsideBanks, 0x123456, 1);
+    fixture.entries[kPointerOutsideBanks] = {0x123456, 1, -1, 0, 0};
+    PutEntry(fixture.image, kPointerPastEnd, 0xF00000, 1);
+    fixture.entries[kPointerPastEnd] = {0xF00000, 1, -1, 0, 0};
+    const Bytes damaged = {0x01, 0xAA, 0xBB, 0x81, 0x00, 0x05, 0xFF};
+    PlaceStream(fixture, kDamagedStream, damaged, at, 1, -1);
+    fixture.entries[kDamagedStream].streamBytes = 0;
+    at += damaged.size();
+    const Bytes& small = pictures[0].optimalStream; // 32 x 32
+    PlaceStream(fixture, kWrongLength, small, at, 4, -1);
+    fixture.entries[kWrongLength].streamBytes = small.size();
+    at += small.size();
+    PlaceStream(fixture, kSizeValue7, small, at, 7, 0);
+    at += small.size();
+    if (at > kSpriteTableCartridgeStart + kHeader)
+        throw std::runtime_error("the fixture's streams reach the pointer table");
+
+    at = kMoreStreams;
+    for (int index = 40; index < kSpriteEntryCount; ++index)
+    {
+        const int k = (index - 40) % kVectorEntries;
+        const VectorPicture& picture = pictures[static_cast<size_t>(k)];
+        PlaceStream(fixture, index, picture.optimalStream, at, picture.sizeValue, k);
+        at += picture.optimalStream.size();
+    }
+
+    for (int number = 0; number < kPaletteCount; ++number)
+        for (int index = 0; index < 16; ++index)
+        {
+            const size_t offset = kPaletteTableCartridgeStart + kHeader + size_t{32} * number + 2 * index;
+            const uint16_t colour = GameRomColour(number, index);
+            fixture.image[offset] = static_cast<uint8_t>(colour & 0xFF);
+            fixture.image[offset + 1] = static_cast<uint8_t>(colour >> 8);
+        }
+    for (int enemy = 0; enemy < kEnemyCount; ++enemy)
+        PutEnemy(fixture.image, enemy, 0, 0);
+    for (int enemy = 0; enemy < kSpriteEntryCount; ++enemy)
+        PutEnemy(fixture.image, enemy, static_cast<uint16_t>(enemy + 1), static_cast<uint8_t>((5 * enemy + 3) % 32));
+    PutEnemy(fixture.image, kShownByNoEnemy, 0, 0);
+    PutEnemy(fixture.image, kFirstEnemyWithoutPalette, kFirstEnemyWithoutPalette + 1, 0x40);
+    for (int k = 0; k < 20; ++k)
+        PutEnemy(fixture.image, 110 + k, static_cast<uint16_t>(k + 1), static_cast<uint8_t>((k + 11) % 32));
+    PutEnemy(fixture.image, 130, kFirstEnemyWithoutPalette + 1, 9);
+    return fixture;
+}
+
+const Fixture& TheFixture()
+{
+    static const Fixture fixture = MakeFixture();
+    return fixture;
+}
+
+} // namespace
+
+std::string VectorsDirectory()
+{
+    return VORLIN_VECTORS_DIR;
+}
+
+const std::vector<VectorPicture>& VectorPictures()
+{
+    static const std::vector<VectorPicture> pictures = [] {
+        std::vector<std::filesystem::path> raws;
+        for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(VectorsDirectory()) / "streams"))
+            if (file.path().extension() == ".raw")
+                raws.push_back(file.path());
+        std::sort(raws.begin(), raws.end());
+        std::vector<VectorPicture> found;
+        for (const auto& raw : raws)
+            found.push_back(PictureNamed(raw));
+        if (found.size() != kVectorEntries)
+            throw std::runtime_error("expected 33 vector pictures in " + VectorsDirectory());
+        return found;
+    }();
+    return pictures;
+}
+
+const Bytes& GameRomImage()
+{
+    return TheFixture().image;
+}
+
+const std::vector<GameRomEntry>& GameRomEntries()
+{
+    return TheFixture().entries;
+}
+
+std::vector<int> GameRomEnemiesOf(int index)
+{
+    std::vector<int> enemies;
+    if (index < kSpriteEntryCount && index != kShownByNoEnemy)
+        enemies.push_back(index);
+    if (index < 20)
+        enemies.push_back(110 + index);
+    if (index == kFirstEnemyWithoutPalette)
+        enemies.push_back(130);
+    return enemies;
+}
+
+int GameRomPaletteOf(int index)
+{
+    if (index == kShownByNoEnemy)
+        return 0;
+    if (index == kFirstEnemyWithoutPalette)
+        return 9;
+    return (5 * index + 3) % 32;
+}
+
+uint16_t GameRomColour(int number, int index)
+{
+    const int red = (3 * number + 2 * index) & 31;
+    const int green = (5 * index + number) & 31;
+    const int blue = (number + index * index) & 31;
+    return static_cast<uint16_t>(red | green << 5 | blue << 10);
+}
+
+Bytes WithoutCopierHeader(const Bytes& image)
+{
+    return Bytes(image.begin() + kHeader, image.end());
+}
