@@ -1,0 +1,50 @@
+// Reading a palette's colours, and writing a bitmap's colour table into a
+// palette: the command line's palette.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "edit/edit_journal.h"
+#include "game_gfx/colour.h"
+#include "sprite/bitmap_reader.h"
+
+enum class PaletteOutcome
+{
+    Done,
+    // The palette lies outside the file.
+    OutsideFile,
+    // The bitmap reader refused the bitmap (`bitmap` says why).
+    BitmapRefused,
+    WriteFailed,
+    WriteFailedPartly,
+};
+
+struct PaletteWrite
+{
+    PaletteOutcome outcome = PaletteOutcome::OutsideFile;
+    BitmapLoadResult bitmap = BmpOpenFailed;
+    // The colours as the palette holds them afterwards (8 -> 5 -> 8 bits).
+    Palette colours{};
+    // The enemies whose palette this is.
+    std::vector<int> enemies;
+};
+
+// Palette `number` (0 to 31) as the open ROM holds it; false when it lies
+// outside the file.
+bool ReadPaletteColours(FILE* rom, int number, Palette& colours);
+
+// Writes the bitmap's 16 colours (black where its table has fewer) into
+// palette `number` as one edit; `dryRun` writes nothing.
+PaletteWrite WritePaletteFromBitmap(FILE* rom, int number, const char* bmpPath, EditJournal* journal,
+                                    bool dryRun = false);
+
+// The journal's name: "write palette 5".
+std::string PaletteWriteName(int number);
+
+// "#RRGGBB".
+std::string ColourText(const Rgb8& colour);
+
+// Why nothing was written; empty when it was done.
+std::string PaletteFailureText(const PaletteWrite& result);

@@ -1,0 +1,123 @@
+// Importing a picture into an entry as the game shows it: the bitmap read,
+// compressed in the game's block order, placed, and written with the entry's
+// pointer and size value (and, when asked, the bitmap's colours as a
+// palette) as one edit, all or nothing. The import dialog and the command
+// line's import ask this; PlanImport tells beforehand what Import would do.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "edit/edit_journal.h"
+#include "edit/entry_graphics.h"
+#include "edit/entry_picture.h"
+#include "sprite/bitmap_reader.h"
+
+enum class Placement
+{
+    // At the entry's current pointer, when the new stream is no longer than
+    // the one there.
+    InPlace,
+    // At a given address, banks C0 to FF; it may extend the file.
+    AtAddress,
+    // The first run of zero bytes long enough at or above $F00000, inside one
+    // 64 KiB bank, overlapping no entry's stream.
+    FreeSpace,
+};
+
+// Free space is looked for from here up.
+constexpr uint32_t kFreeSpaceStart = 0xF00000;
+
+struct ImportRequest
+{
+    int entry = 0;
+    std::string bitmapPath;
+    Placement placement = Placement::InPlace;
+    // For AtAddress.
+    uint32_t address = 0;
+    // The palette (0 to 31) the bitmap's 16 colours are written to; -1 for none.
+    int palette = -1;
+};
+
+// What an import did or would do, decided in this order.
+enum class ImportOutcome
+{
+    Done,
+    // 1. The bitmap reader refused the bitmap (`bitmap` says why).
+    BitmapRefused,
+    // 1. Its size is not one of the six.
+    WrongSize,
+    // 3. At an address: the stream would not lie between $C00000 and $FFFFFF.
+    OutOfRange,
+    // 3. Free space: no run long enough (`expandFirst`: the file is shorter
+    // than 4 MiB, so expanding it would make room).
+    NoFreeSpace,
+    // 3. In place: the picture there cannot be read (`current` says why).
+    InPlaceUnreadable,
+    // 3. In place: the new stream is longer than the one there.
+    InPlaceTooLong,
+    // 4. The place overlaps other entries' graphics (`overlaps`).
+    OverlapsGraphics,
+    // 4. The place overlaps one of the game's tables (`table`).
+    OverlapsTable,
+    // 5. The write failed; the file is as it was.
+    WriteFailed,
+    // 5. The write failed, and so did putting back what it had written.
+    WriteFailedPartly,
+};
+
+struct ImportPlan
+{
+    ImportOutcome outcome = ImportOutcome::BitmapRefused;
+    ImportRequest request;
+    BitmapLoadResult bitmap = BmpOpenFailed;
+    // From the bitmap on: its size, the bytes its tiles take, the stream's length.
+    int width = 0;
+    int height = 0;
+    size_t rawBytes = 0;
+    size_t streamBytes = 0;
+    // From the placement on: where the stream goes (first and last byte), and
+    // how far it reaches past the end of the file (0 inside it).
+    uint32_t firstAddress = 0;
+    uint32_t lastAddress = 0;
+    int64_t extendsBy = 0;
+    // In place: the stream there, and the entry's picture as it reads now.
+    size_t oldStreamBytes = 0;
+    EntryPicture current;
+    // NoFreeSpace.
+    bool expandFirst = false;
+    // OverlapsGraphics: every entry overlapped, in index order.
+    std::vector<EntryGraphics> overlaps;
+    // OverlapsTable.
+    GameTable table{};
+    // Other entries with the same pointer: in place their size values are
+    // written too; elsewhere they keep the old stream.
+    std::vector<int> sharing;
+    // With a palette written: the enemies it colours other than those that
+    // show this entry's picture.
+    std::vector<int> recoloured;
+};
+
+// The checks in order, on the bitmap and the ROM as they are; writes nothing.
+ImportPlan PlanImport(FILE* rom, const ImportRequest& request);
+
+// PlanImport, then for Done the one edit: the stream, the entry's pointer
+// (fourth byte 0) and size value, the size values of the entries that share
+// it in place, and the palette when asked. Done adds the edit to `journal`
+// when one is given.
+ImportPlan ImportPicture(FILE* rom, const ImportRequest& request, EditJournal* journal);
+
+// The journal's name: "import into Enemy pic 12", "import into Enemy pic 12
+// and palette 5".
+std::string ImportName(int entry, int palette);
+
+// What the plan says before anything is written, and what the command line
+// prints after: "64 x 64: 2,048 bytes compressed to 1,234, $F00000 to
+// $F004D1, in free space"; or the first refusal, one line.
+std::string DescribeImport(const ImportPlan& plan);
+
+// The refusal or failure as a message box shows it (lines kept); empty for Done.
+std::string ImportFailureText(const ImportPlan& plan);
