@@ -263,6 +263,7 @@ TEST(StreamCompressorTest, LengthsAtTheHeaderAndCommandLimits)
         {"a word 33 times", Repeated({0x12, 0x34}, 66), "E8201234FF"},
         {"a word 2 times and one byte", Repeated({0x12, 0x34}, 5), "411234" "0012" "FF"},
         {"1024 zero bytes: the longest fill", Bytes(1024, 0x00), "E7FF00FF"},
+        {"1025 zero bytes: the longest fill, then a literal", Bytes(1025, 0x00), "E7FF00" "0000" "FF"},
         {"2048 zero bytes: the longest word fill", Bytes(2048, 0x00), "EBFF0000FF"},
         {"2049 zero bytes", Bytes(2049, 0x00), "EBFF0000" "0000FF"},
         {"1024 increasing", Increasing(0x00, 1024), "EFFF00FF"},
