@@ -10,7 +10,8 @@ namespace {
 
 const char kWriteFailedPartlyText[] = "Error writing to the ROM file.\nThe file may hold part of the change.";
 
-// 5760 as "5,760".
+} // namespace
+
 std::string GroupedDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
@@ -26,7 +27,13 @@ std::string Address(uint32_t address)
     return text;
 }
 
-} // namespace
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n')
+            c = ' ';
+    return text;
+}
 
 const char* BitmapRefusalText(BitmapLoadResult result)
 {
@@ -100,12 +107,7 @@ std::string DescribePlan(const InsertionPlan& plan)
 {
     if (plan.outcome == EditOutcome::BitmapRefused)
     {
-        // One line: the refusal's two lines joined.
-        std::string text = BitmapRefusalText(plan.bitmap);
-        for (char& c : text)
-            if (c == '\n')
-                c = ' ';
-        return text;
+        return OneLine(BitmapRefusalText(plan.bitmap));
     }
     const std::string size = std::to_string(plan.width) + " x " + std::to_string(plan.height) + ": ";
     switch (plan.outcome)

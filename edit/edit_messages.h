@@ -2,6 +2,7 @@
 // boxes and on the command line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "edit/edit_journal.h"
@@ -10,6 +11,15 @@
 #include "sprite/bitmap_reader.h"
 
 extern const char kWriteFailedText[];
+
+// 5760 as "5,760".
+std::string GroupedDigits(int64_t value);
+
+// A Super NES address as the user reads it: "$C10000".
+std::string Address(uint32_t address);
+
+// A message box's text on one line: its lines joined with blanks.
+std::string OneLine(std::string text);
 
 // The reader's refusal of a bitmap; null for BmpOk.
 const char* BitmapRefusalText(BitmapLoadResult result);
