@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "edit/picture_messages.h"
+
 const char kWriteFailedText[] = "Error writing to the ROM file.";
 
 namespace {
@@ -122,5 +124,5 @@ std::string DescribePlan(const InsertionPlan& plan)
     std::string text = size + DescribeRun(plan);
     if (plan.extendsBy > 0)
         text += ", extends the ROM by " + GroupedDigits(plan.extendsBy) + " bytes";
-    return text;
+    return text + OverwriteWarning(plan.overwrites);
 }

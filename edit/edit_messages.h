@@ -38,6 +38,7 @@ const char* JournalFailureText(JournalOutcome outcome, bool undo);
 std::string DescribeRun(const InsertionPlan& plan);
 
 // The converter's line on where the picture will go: "127 x 64: " and the
-// run, with ", extends the ROM by 1,024 bytes" past the end of the file; or
-// the reason nothing would be written.
+// run, with ", extends the ROM by 1,024 bytes" past the end of the file and
+// "; overwrites the graphics of Enemy pic 7" over an entry's stream; or the
+// reason nothing would be written.
 std::string DescribePlan(const InsertionPlan& plan);
