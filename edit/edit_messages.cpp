@@ -4,13 +4,18 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "edit/picture_messages.h"
+
 const char kWriteFailedText[] = "Error writing to the ROM file.";
+const char kBitmapWriteFailedText[] = "Error writing the bitmap file.";
+const char kOutOfRangeText[] = "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
 
 namespace {
 
 const char kWriteFailedPartlyText[] = "Error writing to the ROM file.\nThe file may hold part of the change.";
 
-// 5760 as "5,760".
+} // namespace
+
 std::string GroupedDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
@@ -26,7 +31,13 @@ std::string Address(uint32_t address)
     return text;
 }
 
-} // namespace
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n')
+            c = ' ';
+    return text;
+}
 
 const char* BitmapRefusalText(BitmapLoadResult result)
 {
@@ -56,7 +67,7 @@ const char* InsertionResultText(const InsertionPlan& plan)
     case EditOutcome::NothingToInsert:
         return "Nothing was inserted: the picture is smaller than one 8x8 tile.";
     case EditOutcome::OutOfRange:
-        return "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
+        return kOutOfRangeText;
     default:
         return ApplyFailureText(plan.outcome);
     }
@@ -100,12 +111,7 @@ std::string DescribePlan(const InsertionPlan& plan)
 {
     if (plan.outcome == EditOutcome::BitmapRefused)
     {
-        // One line: the refusal's two lines joined.
-        std::string text = BitmapRefusalText(plan.bitmap);
-        for (char& c : text)
-            if (c == '\n')
-                c = ' ';
-        return text;
+        return OneLine(BitmapRefusalText(plan.bitmap));
     }
     const std::string size = std::to_string(plan.width) + " x " + std::to_string(plan.height) + ": ";
     switch (plan.outcome)
@@ -120,5 +126,5 @@ std::string DescribePlan(const InsertionPlan& plan)
     std::string text = size + DescribeRun(plan);
     if (plan.extendsBy > 0)
         text += ", extends the ROM by " + GroupedDigits(plan.extendsBy) + " bytes";
-    return text;
+    return text + OverwriteWarning(plan.overwrites);
 }

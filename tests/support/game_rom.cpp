@@ -137,7 +137,14 @@ std::string VectorsDirectory()
 
 const std::vector<VectorPicture>& VectorPictures()
 {
-    static const std::vector<VectorPicture> pictures = LoadVectorPictures(VectorsDirectory());
+    static const std::vector<VectorPicture> pictures = [] {
+        std::vector<VectorPicture> found = LoadVectorPictures(VectorsDirectory());
+        std::sort(found.begin(), found.end(),
+                  [](const VectorPicture& a, const VectorPicture& b) { return a.name < b.name; });
+        if (found.size() != kVectorEntries)
+            throw std::runtime_error("expected 33 vector pictures in " + VectorsDirectory());
+        return found;
+    }();
     return pictures;
 }
 

@@ -15,7 +15,7 @@
 // The folder of the stream vectors (tests/game_gfx/vectors).
 std::string VectorsDirectory();
 
-// The 33 vector pictures, in the manifest's order.
+// The 33 vector pictures, in name order.
 const std::vector<VectorPicture>& VectorPictures();
 
 // What the fixture image holds for one pointer-table entry.
