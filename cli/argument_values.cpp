@@ -5,6 +5,20 @@
 #include "rom/palette_table.h"
 #include "rom/sprite_table.h"
 
+namespace {
+
+// A decimal number from 0 to `count` - 1.
+bool ParseDecimalBelow(const std::string& text, int count, int& number)
+{
+    uint32_t value = 0;
+    if (!ParseWholeNumberText(text.c_str(), 10, value) || value >= static_cast<uint32_t>(count))
+        return false;
+    number = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
 bool ParseAddressArgument(const std::string& text, uint32_t& address)
 {
     return ParseWholeNumberText(text.c_str(), 16, address);
@@ -12,20 +26,12 @@ bool ParseAddressArgument(const std::string& text, uint32_t& address)
 
 bool ParseEntryArgument(const std::string& text, int& index)
 {
-    uint32_t value = 0;
-    if (!ParseWholeNumberText(text.c_str(), 10, value) || value >= uint32_t{kSpriteEntryCount})
-        return false;
-    index = static_cast<int>(value);
-    return true;
+    return ParseDecimalBelow(text, kSpriteEntryCount, index);
 }
 
 bool ParsePaletteArgument(const std::string& text, int& number)
 {
-    uint32_t value = 0;
-    if (!ParseWholeNumberText(text.c_str(), 10, value) || value >= uint32_t{kPaletteCount})
-        return false;
-    number = static_cast<int>(value);
-    return true;
+    return ParseDecimalBelow(text, kPaletteCount, number);
 }
 
 bool ParseDecimalArgument(const std::string& text, uint32_t& value)

@@ -123,7 +123,7 @@ ExitCode RunCommandLine(int argc, char** argv)
                          "where the stream goes: in-place (over the entry's stream, when it is no\n"
                          "longer; the default), free (the first free run from $F00000 up, inside one\n"
                          "bank: expand the ROM first) or a Super NES address, hexadecimal (C80000)")
-            ->type_name("HEX|free");
+            ->type_name("HEX|free|in-place");
     CLI::Option* importPalette =
         import->add_option("--palette", palette, "also write the bitmap's 16 colours into this palette, 0 to 31")
             ->type_name("N");

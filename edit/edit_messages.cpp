@@ -31,6 +31,11 @@ std::string Address(uint32_t address)
     return text;
 }
 
+std::string ExtendsText(int64_t bytes)
+{
+    return bytes > 0 ? ", extends the ROM by " + GroupedDigits(bytes) + " bytes" : std::string();
+}
+
 std::string OneLine(std::string text)
 {
     for (char& c : text)
@@ -123,8 +128,5 @@ std::string DescribePlan(const InsertionPlan& plan)
     default:
         break;
     }
-    std::string text = size + DescribeRun(plan);
-    if (plan.extendsBy > 0)
-        text += ", extends the ROM by " + GroupedDigits(plan.extendsBy) + " bytes";
-    return text + OverwriteWarning(plan.overwrites);
+    return size + DescribeRun(plan) + ExtendsText(plan.extendsBy) + OverwriteWarning(plan.overwrites);
 }

@@ -21,6 +21,10 @@ std::string GroupedDigits(int64_t value);
 // A Super NES address as the user reads it: "$C10000".
 std::string Address(uint32_t address);
 
+// What a run past the end of the file does: ", extends the ROM by 1,024 bytes";
+// empty for none.
+std::string ExtendsText(int64_t bytes);
+
 // A message box's text on one line: its lines joined with blanks.
 std::string OneLine(std::string text);
 

@@ -289,12 +289,9 @@ std::string DescribeImport(const ImportPlan& plan)
 {
     if (plan.outcome != ImportOutcome::Done)
         return OneLine(ImportFailureText(plan));
-    std::string text = Size(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
-                       GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
-                       PlacementText(plan.request.placement);
-    if (plan.extendsBy > 0)
-        text += ", extends the ROM by " + ByteCount(static_cast<size_t>(plan.extendsBy));
-    return text + ImportSideEffects(plan);
+    return Size(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
+           GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
+           PlacementText(plan.request.placement) + ExtendsText(plan.extendsBy) + ImportSideEffects(plan);
 }
 
 std::string ImportFailureText(const ImportPlan& plan)

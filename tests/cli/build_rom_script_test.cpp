@@ -85,11 +85,7 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
     ASSERT_EQ(ExpandRom(stream, nullptr).outcome, ExpansionOutcome::Done);
     for (const ProjectPicture& picture : kPictures)
     {
-        ImportRequest request;
-        request.entry = picture.entry;
-        request.bitmapPath = project / picture.file;
-        request.placement = picture.placement;
-        request.address = picture.address;
+        const ImportRequest request = Request(picture.entry, project / picture.file, picture.placement, picture.address);
         EXPECT_EQ(ImportPicture(stream, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
     }
     fclose(stream);

@@ -14,42 +14,13 @@
 
 namespace {
 
-struct ErrorCase
-{
-    const char* name;
-    // "{rom}" and the other names in braces stand for the fixture's paths.
-    std::vector<std::string> arguments;
-    int exitCode;
-    // The whole message, braces replaced; empty for CLI11's usage messages,
-    // which are only checked to be there.
-    std::string message;
-};
-
 const char kOutOfRange[] = "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
 
 class CliErrorTest : public CliTest
 {
 protected:
-    std::string Expand(std::string text) const
-    {
-        for (const auto& [name, path] : paths_)
-        {
-            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + path.size()))
-                text.replace(at, name.size(), path);
-        }
-        return text;
-    }
-
-    std::map<std::string, Bytes> Contents() const
-    {
-        std::map<std::string, Bytes> contents;
-        for (const auto& [name, path] : paths_)
-        {
-            if (std::filesystem::exists(path))
-                contents[name] = ReadWholeFile(path);
-        }
-        return contents;
-    }
+    std::string Expand(const std::string& text) const { return WithPaths(text, paths_); }
+    std::map<std::string, Bytes> Contents() const { return FileContents(paths_); }
 
     ScratchFile mother2_{".smc", MakeRomImage("MOTHER-2       ")};
     ScratchFile unknown_{".smc", MakeRomImage("SOME OTHER GAME")};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,3 +22,38 @@ protected:
 
     ScratchFile rom_{".smc", MakeRomImage("EARTH BOUND    ")};
 };
+
+// A case of a table of refusals.
+struct ErrorCase
+{
+    const char* name;
+    // "{rom}" and the other names in braces stand for the fixture's paths.
+    std::vector<std::string> arguments;
+    int exitCode;
+    // The whole message, braces replaced; empty for CLI11's usage messages,
+    // which are only checked to be there.
+    std::string message;
+};
+
+// `text` with every name of `paths` replaced by what it stands for.
+inline std::string WithPaths(std::string text, const std::map<std::string, std::string>& paths)
+{
+    for (const auto& [name, path] : paths)
+    {
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + path.size()))
+            text.replace(at, name.size(), path);
+    }
+    return text;
+}
+
+// The contents of every file of `paths` that is there, by name.
+inline std::map<std::string, Bytes> FileContents(const std::map<std::string, std::string>& paths)
+{
+    std::map<std::string, Bytes> contents;
+    for (const auto& [name, path] : paths)
+    {
+        if (std::filesystem::exists(path))
+            contents[name] = ReadWholeFile(path);
+    }
+    return contents;
+}

@@ -57,18 +57,6 @@ protected:
         fclose(stream);
         return copy.Read();
     }
-    static ImportRequest Request(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0,
-                                 int palette = -1)
-    {
-        ImportRequest request;
-        request.entry = entry;
-        request.bitmapPath = bmp.path();
-        request.placement = placement;
-        request.address = address;
-        request.palette = palette;
-        return request;
-    }
-
     ScratchFile rom_{".smc", GameRomImage()};
 };
 
@@ -145,11 +133,11 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         ImportRequest request;
     };
     const Case cases[] = {
-        {"in place", {}, Request(15, exported, Placement::InPlace)},
-        {"in place, named", {"--at", "in-place"}, Request(15, exported, Placement::InPlace)},
+        {"in place", {}, Request(15, exported.path(), Placement::InPlace)},
+        {"in place, named", {"--at", "in-place"}, Request(15, exported.path(), Placement::InPlace)},
         {"at an address with a palette", {"--at", "c80000", "--palette", "5"},
-         Request(15, vivid, Placement::AtAddress, 0xC80000, 5)},
-        {"past the end", {"--at", "F20000"}, Request(15, vivid, Placement::AtAddress, 0xF20000)},
+         Request(15, vivid.path(), Placement::AtAddress, 0xC80000, 5)},
+        {"past the end", {"--at", "F20000"}, Request(15, vivid.path(), Placement::AtAddress, 0xF20000)},
     };
     for (const Case& c : cases)
     {
@@ -208,7 +196,7 @@ TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
 
     ImportPlan plan;
     const Bytes expected = ThroughEditLayer(expanded, [&](FILE* stream) {
-        plan = ImportPicture(stream, Request(3, vivid, Placement::FreeSpace), nullptr);
+        plan = ImportPicture(stream, Request(3, vivid.path(), Placement::FreeSpace), nullptr);
     });
     const CliRun run = RunCli({"import", rom_.path(), "3", vivid.path(), "--at", "free"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -268,28 +256,10 @@ TEST_F(CliPictureTest, AnUnknownCommandNamesItselfAndVersionPrintsTheVersion)
     EXPECT_FILE_EQ(before, rom_.Read());
 }
 
-struct RefusalCase
-{
-    const char* name;
-    std::vector<std::string> arguments;
-    int exitCode;
-    // The whole message, the names in braces replaced; empty for CLI11's
-    // usage messages, which are only checked to be there.
-    std::string message;
-};
-
 class CliPictureRefusalTest : public CliPictureTest
 {
 protected:
-    std::string Expand(std::string text) const
-    {
-        for (const auto& [name, path] : paths_)
-        {
-            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + path.size()))
-                text.replace(at, name.size(), path);
-        }
-        return text;
-    }
+    std::string Expand(const std::string& text) const { return WithPaths(text, paths_); }
 
     ScratchFile odd_{".bmp", VividPicture(100, 50)};
     ScratchFile flat_{".bmp", MakePicture(32, 32, [](int, int) { return uint8_t{2}; })};
@@ -312,7 +282,7 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
 {
     const std::string noPicture = "No picture: the size value is 0.";
     const std::string compressed = "Bitmap is compressed. This program will load only uncompressed bitmap files.";
-    const RefusalCase cases[] = {
+    const ErrorCase cases[] = {
         {"show an entry past the table", {"show", "{rom}", "110"}, 2,
          "vorlin-cli: ENTRY \"110\": not an entry number from 0 to 109\n"},
         {"show no picture", {"show", "{rom}", "34", "--json"}, 2, "vorlin-cli: ENTRY \"34\": " + noPicture + "\n"},
@@ -351,14 +321,13 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"palette --dry-run without --from", {"palette", "{rom}", "3", "--dry-run"}, 1, ""},
         {"expand an unknown option", {"expand", "{rom}", "--size", "8"}, 1, ""},
     };
-    for (const RefusalCase& c : cases)
+    for (const ErrorCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         std::vector<std::string> arguments;
         for (const std::string& argument : c.arguments)
             arguments.push_back(Expand(argument));
-        const Bytes rom = rom_.Read();
-        const Bytes shortRom = short_.Read();
+        const auto before = FileContents(paths_);
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, "");
@@ -366,8 +335,7 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
             EXPECT_NE(run.err, "");
         else
             EXPECT_EQ(run.err, Expand(c.message));
-        EXPECT_FILE_EQ(rom, rom_.Read());
-        EXPECT_FILE_EQ(shortRom, short_.Read());
+        EXPECT_EQ(FileContents(paths_), before) << "a file changed";
         EXPECT_FALSE(std::filesystem::exists(missingFolder_));
     }
 }

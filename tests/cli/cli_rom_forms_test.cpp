@@ -30,11 +30,9 @@ struct FormRun
     Bytes out;
 };
 
-std::string Replaced(std::string text, const std::string& path, const std::string& name)
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to)
 {
-    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + name.size()))
-        text.replace(at, path.size(), name);
-    return text;
+    return WithPaths(text, {{from, to}});
 }
 
 FormRun RunInForm(const CommandCase& c, bool withHeader)

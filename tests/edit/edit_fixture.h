@@ -8,6 +8,7 @@
 #include <string>
 
 #include "edit/edit_journal.h"
+#include "edit/picture_import.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "support/bmp_file.h"
@@ -57,14 +58,13 @@ protected:
 
 // The game-like fixture ROM (support/game_rom.h) open for update in either
 // of its forms, with g_romHeaderSize set as opening it sets it.
-class GameRomTest : public testing::Test
+class GameRomTest : public EditTest
 {
 protected:
     void SetUp() override { UseForm(true); }
     void TearDown() override
     {
-        if (stream_ != nullptr)
-            fclose(stream_);
+        EditTest::TearDown();
         stream_ = nullptr;
         g_romHeaderSize = kCopierHeaderSize;
     }
@@ -77,34 +77,32 @@ protected:
     }
     void UseImage(const Bytes& image, bool withHeader = true)
     {
+        withHeader_ = withHeader;
+        g_romHeaderSize = withHeader ? kCopierHeaderSize : 0;
         if (stream_ != nullptr)
             fclose(stream_);
         stream_ = nullptr;
-        withHeader_ = withHeader;
-        g_romHeaderSize = withHeader ? kCopierHeaderSize : 0;
         rom_.Write(image);
         Reopen("rb+");
-    }
-    void Reopen(const char* mode)
-    {
-        if (stream_ != nullptr)
-            fclose(stream_);
-        stream_ = fopen(rom_.c_str(), mode);
-        ASSERT_NE(stream_, nullptr);
-    }
-    Bytes File() const
-    {
-        fflush(stream_);
-        return rom_.Read();
     }
     // The file offset in this form of an offset behind the copier header.
     size_t At(size_t headeredOffset) const { return withHeader_ ? headeredOffset : headeredOffset - kCopierHeaderSize; }
 
-    ScratchFile rom_{".smc"};
-    FILE* stream_ = nullptr;
-    EditJournal journal_;
     bool withHeader_ = true;
 };
+
+// An import of the bitmap at `bmp` into entry `entry`.
+inline ImportRequest Request(int entry, const std::string& bmp, Placement placement, uint32_t address = 0,
+                             int palette = -1)
+{
+    ImportRequest request;
+    request.entry = entry;
+    request.bitmapPath = bmp;
+    request.placement = placement;
+    request.address = address;
+    request.palette = palette;
+    return request;
+}
 
 // The game image with entry `entry`'s pointer and size value changed.
 inline Bytes WithEntry(Bytes image, int entry, uint32_t pointer, uint8_t sizeValue)

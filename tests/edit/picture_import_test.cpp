@@ -101,13 +101,7 @@ class PictureImportTest : public GameRomTest
 protected:
     ImportPlan Import(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0, int palette = -1)
     {
-        ImportRequest request;
-        request.entry = entry;
-        request.bitmapPath = bmp.path();
-        request.placement = placement;
-        request.address = address;
-        request.palette = palette;
-        return ImportPicture(stream_, request, &journal_);
+        return ImportPicture(stream_, Request(entry, bmp.path(), placement, address, palette), &journal_);
     }
     // The file offset of the plan's place.
     size_t PlaceOf(const ImportPlan& plan) const { return At(plan.firstAddress - 0xBFFE00u); }
@@ -526,12 +520,7 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
 TEST_F(PictureImportTest, PlanImportTellsWhatImportWouldDoAndWritesNothing)
 {
     ScratchFile bmp(".bmp", Bitmap(128, 64));
-    ImportRequest request;
-    request.entry = 22;
-    request.bitmapPath = bmp.path();
-    request.placement = Placement::AtAddress;
-    request.address = 0xC90000;
-    request.palette = 7;
+    const ImportRequest request = Request(22, bmp.path(), Placement::AtAddress, 0xC90000, 7);
     const Bytes before = File();
     const ImportPlan plan = PlanImport(stream_, request);
     EXPECT_EQ(plan.outcome, ImportOutcome::Done);

@@ -32,13 +32,7 @@ public:
 
     ImportPlan Import(int entry, Placement placement, uint32_t address = 0, int palette = -1)
     {
-        ImportRequest request;
-        request.entry = entry;
-        request.bitmapPath = picture_.path();
-        request.placement = placement;
-        request.address = address;
-        request.palette = palette;
-        return ImportPicture(stream_, request, &journal_);
+        return ImportPicture(stream_, Request(entry, picture_.path(), placement, address, palette), &journal_);
     }
     // The journal's Undo, then Redo, in the result: whether Undo gave back
     // `before` and Redo what was there.
