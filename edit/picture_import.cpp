@@ -30,14 +30,14 @@ struct Prepared
 
 constexpr uint32_t kBankBytes = 0x10000;
 
-// The other entries that take the same pointer and show a picture.
+// The other entries with the same pointer: they share the stream.
 std::vector<int> SharingEntries(const std::vector<uint8_t>& file, int entry)
 {
     const uint32_t pointer = EntryPointerIn(file, entry);
     std::vector<int> sharing;
     for (int other = 0; other < kSpriteEntryCount; ++other)
     {
-        if (other != entry && EntryPointerIn(file, other) == pointer && EntrySizeValueIn(file, other) != 0)
+        if (other != entry && EntryPointerIn(file, other) == pointer)
             sharing.push_back(other);
     }
     return sharing;

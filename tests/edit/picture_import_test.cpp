@@ -145,7 +145,9 @@ TEST_F(PictureImportTest, EveryPictureExportedAndImportedBackInPlaceFitsAndReads
         EXPECT_EQ(after.streamBytes, plan.streamBytes);
         ++imported;
     }
-    EXPECT_EQ(imported, 105);
+    // 105 that show at first, and entry 34, which shares entry 1's pointer
+    // and so gets its size value from entry 1's import.
+    EXPECT_EQ(imported, 106);
 }
 
 // The other done-when: a picture of each of the six sizes, imported with its
@@ -218,12 +220,13 @@ TEST_F(PictureImportTest, InPlaceWritesTheSizeValueOfEveryEntrySharingThePointer
     EXPECT_EQ(StreamAt(plan).output, TilesOf(64, 32, Flat));
     for (int entry : {0, kSharesEntry0})
         EXPECT_EQ(ReadEntryPicture(stream_, entry).pixels, PixelsOf(64, 32, Flat)) << entry;
-    // Entry 34 has entry 1's pointer but no picture: an import into entry 1
-    // leaves its size value 0.
+    // Entry 34 has entry 1's pointer and size value 0: it shares the stream
+    // all the same, so an import into entry 1 in place gives it the new size
+    // value too.
     const ImportPlan intoOne = Import(1, bmp, Placement::InPlace);
     ASSERT_EQ(intoOne.outcome, ImportOutcome::Done) << DescribeImport(intoOne);
-    EXPECT_TRUE(intoOne.sharing.empty());
-    EXPECT_EQ(ReadEntryPicture(stream_, kNoPicture).problem, PictureProblem::NoPicture);
+    EXPECT_EQ(intoOne.sharing, std::vector<int>{kNoPicture});
+    EXPECT_EQ(ReadEntryPicture(stream_, kNoPicture).pixels, PixelsOf(64, 32, Flat));
 }
 
 TEST_F(PictureImportTest, AtAnAddressInsideTheFileAndPastItsEnd)
