@@ -58,39 +58,54 @@ private:
     std::filesystem::path path_;
 };
 
+// The original as a project keeps it: the game's 3 MiB, or already
+// expanded to 4 MiB by another tool, which the script leaves as it is.
+Bytes Expanded(const Bytes& image)
+{
+    Bytes expanded = image;
+    expanded.resize(0x400000 + kCopierHeaderSize, 0);
+    return expanded;
+}
+
 TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
 {
-    const ProjectFolder project;
-    WriteWholeFile(project / "original.smc", GameRomImage());
-    std::string list;
-    for (const ProjectPicture& picture : kPictures)
+    for (const bool alreadyExpanded : {false, true})
     {
-        const auto pixel = [&](int x, int y) { return MixedColour(x + picture.entry, y); };
-        WriteWholeFile(project / picture.file, MakePicture(picture.width, picture.height, pixel));
-        list += std::to_string(picture.entry) + " " + picture.place + " " + picture.file + "\n";
-    }
-    list.pop_back(); // the last line without its newline
-    WriteWholeFile(project / "pictures.txt", Bytes(list.begin(), list.end()));
+        SCOPED_TRACE(alreadyExpanded ? "original already 4 MiB" : "original 3 MiB");
+        const Bytes original = alreadyExpanded ? Expanded(GameRomImage()) : GameRomImage();
+        const ProjectFolder project;
+        WriteWholeFile(project / "original.smc", original);
+        std::string list;
+        for (const ProjectPicture& picture : kPictures)
+        {
+            const auto pixel = [&](int x, int y) { return MixedColour(x + picture.entry, y); };
+            WriteWholeFile(project / picture.file, MakePicture(picture.width, picture.height, pixel));
+            list += std::to_string(picture.entry) + " " + picture.place + " " + picture.file + "\n";
+        }
+        list.pop_back(); // the last line without its newline
+        WriteWholeFile(project / "pictures.txt", Bytes(list.begin(), list.end()));
 
-    const std::string command = "cd '" + project.Path() + "' && PATH='" + CliFolder() + "':\"$PATH\" sh '" +
-                                VORLIN_SOURCE_DIR + "/docs/build-rom.sh' >build.log 2>&1";
-    const int status = std::system(command.c_str());
-    const Bytes log = ReadWholeFile(project / "build.log");
-    ASSERT_EQ(status, 0) << std::string(log.begin(), log.end());
+        const std::string command = "cd '" + project.Path() + "' && PATH='" + CliFolder() + "':\"$PATH\" sh '" +
+                                    VORLIN_SOURCE_DIR + "/docs/build-rom.sh' >build.log 2>&1";
+        const int status = std::system(command.c_str());
+        const Bytes log = ReadWholeFile(project / "build.log");
+        ASSERT_EQ(status, 0) << std::string(log.begin(), log.end());
 
-    ScratchFile expected(".smc", GameRomImage());
-    FILE* stream = fopen(expected.c_str(), "rb+");
-    ASSERT_NE(stream, nullptr);
-    g_romHeaderSize = kCopierHeaderSize;
-    ASSERT_EQ(ExpandRom(stream, nullptr).outcome, ExpansionOutcome::Done);
-    for (const ProjectPicture& picture : kPictures)
-    {
-        const ImportRequest request = Request(picture.entry, project / picture.file, picture.placement, picture.address);
-        EXPECT_EQ(ImportPicture(stream, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
+        ScratchFile expected(".smc", GameRomImage());
+        FILE* stream = fopen(expected.c_str(), "rb+");
+        ASSERT_NE(stream, nullptr);
+        g_romHeaderSize = kCopierHeaderSize;
+        ASSERT_EQ(ExpandRom(stream, nullptr).outcome, ExpansionOutcome::Done);
+        for (const ProjectPicture& picture : kPictures)
+        {
+            const ImportRequest request =
+                Request(picture.entry, project / picture.file, picture.placement, picture.address);
+            EXPECT_EQ(ImportPicture(stream, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
+        }
+        fclose(stream);
+        EXPECT_FILE_EQ(expected.Read(), ReadWholeFile(project / "patched.smc"));
+        EXPECT_FILE_EQ(original, ReadWholeFile(project / "original.smc"));
     }
-    fclose(stream);
-    EXPECT_FILE_EQ(expected.Read(), ReadWholeFile(project / "patched.smc"));
-    EXPECT_FILE_EQ(GameRomImage(), ReadWholeFile(project / "original.smc"));
 }
 
 } // namespace
