@@ -1,18 +1,18 @@
 // CInsertDialog: browsing for a bitmap and converting it into the ROM.
 #include "ui/insert_dialog.h"
 
-#include <cstdio>
-
 #include "edit/edit_journal.h"
 #include "edit/edit_messages.h"
 #include "edit/insert_picture.h"
 #include "rom/rom_file.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
+#include "ui/framework/file_dialog.h"
 
 const MessageMapEntry CInsertDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_BROWSE, Handler<&CInsertDialog::OnBrowse>},
     {WM_COMMAND, BN_CLICKED, IDC_CONVERT_INSERT, Handler<&CInsertDialog::OnConvertInsert>},
+    {WM_COMMAND, EN_CHANGE, IDC_BMP_FILE, Handler<&CInsertDialog::ShowPlan>},
     {WM_COMMAND, EN_CHANGE, IDC_INSERT_ADDRESS, Handler<&CInsertDialog::ShowPlan>},
 };
 
@@ -21,7 +21,7 @@ MessageMap CInsertDialog::GetMessageMap() const
     return MessageMapOf(s_messageMap);
 }
 
-CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT), m_bmpPath() {}
+CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT) {}
 
 BOOL CInsertDialog::OnInitDialog()
 {
@@ -50,12 +50,9 @@ void CInsertDialog::OnBrowse()
     fileDialog.DoModal();
 
     const CString path = fileDialog.GetPathName();
-    if (path.IsEmpty())
-        return;
-    snprintf(m_bmpPath, sizeof m_bmpPath, "%s", static_cast<const char*>(path));
-    GetDlgItem(IDC_BMP_FILE).SetWindowText(path);
-    UpdateData(TRUE);
-    ShowPlan();
+    // The field's change notification tells the line.
+    if (!path.IsEmpty())
+        GetDlgItem(IDC_BMP_FILE).SetWindowText(path);
 }
 
 void CInsertDialog::OnConvertInsert()
@@ -63,7 +60,7 @@ void CInsertDialog::OnConvertInsert()
     if (!UpdateData(TRUE))
         return;
     const uint32_t address = ParseHexField(m_strAddress);
-    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_bmpPath, address, &g_romJournal)));
+    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_strBmpFile, address, &g_romJournal)));
     // After an insertion past the end the file is longer, and what the line
     // said of this address no longer holds.
     ShowPlan();
@@ -71,9 +68,13 @@ void CInsertDialog::OnConvertInsert()
 
 void CInsertDialog::ShowPlan()
 {
-    if (m_bmpPath[0] == '\0')
+    const CString path = GetDlgItem(IDC_BMP_FILE).GetWindowText();
+    if (path.IsEmpty())
+    {
+        GetDlgItem(IDC_INSERT_PLAN).SetWindowText("");
         return;
+    }
     const uint32_t address = ParseHexField(GetDlgItem(IDC_INSERT_ADDRESS).GetWindowText());
-    const InsertionPlan plan = PlanInsertionFromHeader(m_bmpPath, address, g_romFile);
+    const InsertionPlan plan = PlanInsertionFromHeader(path, address, g_romFile);
     GetDlgItem(IDC_INSERT_PLAN).SetWindowText(DescribePlan(plan).c_str());
 }

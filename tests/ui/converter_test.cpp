@@ -120,25 +120,43 @@ TEST_F(ConverterTest, InsertsPicturesOneAfterAnotherAndEnterConverts)
               "");
 }
 
-TEST_F(ConverterTest, LoadsTheBrowsedPathOnly)
+// Convert loads the path as the field holds it: filled by Browse, typed, or
+// pasted. Each picture goes to an address of its own, so that a picture
+// loaded from the wrong path shows.
+TEST_F(ConverterTest, LoadsThePathAsThePathFieldHoldsIt)
 {
     ScratchFile browsed(".bmp", Picture(8, 8));
     ScratchFile typed(".bmp", Picture(16, 16));
+    ScratchFile pasted(".bmp", Picture(24, 8));
     const Bytes before = rom_.Read();
+    Bytes afterBrowsed;
+    Bytes afterTyped;
     RunConverter([&](const WindowDriver& driver, HWND converter) {
-        // Before any Browse there is no path to load.
+        // With the field empty there is no path to load.
         EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", "Error opening bitmap file.");
 
         Browse(driver, converter, browsed.path());
-        // Cancelling a later Browse keeps the path and the field.
+        // Cancelling a later Browse keeps the field.
         driver.Click(converter, IDC_BROWSE);
         EXPECT_TRUE(driver.CancelFileDialog());
         EXPECT_EQ(ControlText(converter, IDC_BMP_FILE), browsed.path());
-        // Text typed into the path field is shown, not loaded.
-        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, typed.path()));
         EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", kSuccess);
+        afterBrowsed = rom_.Read();
+
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, typed.path()));
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C01000"), "Vorlin", kSuccess);
+        afterTyped = rom_.Read();
+
+        driver.SetText(converter, IDC_BMP_FILE, pasted.path());
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C02000"), "Vorlin", kSuccess);
+
+        // A path that names no file is refused as it stands.
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, pasted.path() + ".missing"));
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C03000"), "Vorlin", "Error opening bitmap file.");
     });
-    EXPECT_EQ(CheckInserted(before, 0x200, 8, 8), "");
+    EXPECT_EQ(CheckTileRun(before, afterBrowsed, 0x200, 1, 1, MixedColour), "");
+    EXPECT_EQ(CheckTileRun(afterBrowsed, afterTyped, 0x1200, 2, 2, MixedColour), "");
+    EXPECT_EQ(CheckTileRun(afterTyped, rom_.Read(), 0x2200, 3, 1, MixedColour), "");
 }
 
 TEST_F(ConverterTest, RefusedBitmapsWriteNothing)
@@ -282,8 +300,8 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
     };
     const Bytes before = rom_.Read();
     RunConverter([&](const WindowDriver& driver, HWND converter) {
-        // Nothing to tell before a picture is browsed; Browse tells at once
-        // for the address already typed.
+        // Nothing to tell while the path field is empty; Browse tells at
+        // once for the address already typed.
         EXPECT_EQ(ControlText(converter, IDC_INSERT_PLAN), "");
         EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, "C10000"));
         ASSERT_TRUE(Settle(converter));
@@ -291,6 +309,23 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
         ScratchFile first(".bmp", Picture(127, 64));
         Browse(driver, converter, first.path());
         EXPECT_EQ(ControlText(converter, IDC_INSERT_PLAN), cases[0].line);
+
+        // The line follows every edit of the path field: typed, pasted,
+        // emptied.
+        ScratchFile other(".bmp", Picture(32, 8));
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, other.path()));
+        EXPECT_TRUE(WaitUntil([&] {
+            return ControlText(converter, IDC_INSERT_PLAN) == "32 x 8: 4 tiles, 192 bytes, $C10000 to $C100BF";
+        })) << ControlText(converter, IDC_INSERT_PLAN);
+        driver.SetText(converter, IDC_BMP_FILE, first.path());
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == cases[0].line; }))
+            << ControlText(converter, IDC_INSERT_PLAN);
+        driver.SetText(converter, IDC_BMP_FILE, first.path() + ".missing");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == "Error opening bitmap file."; }))
+            << ControlText(converter, IDC_INSERT_PLAN);
+        driver.SetText(converter, IDC_BMP_FILE, "");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN).empty(); }))
+            << ControlText(converter, IDC_INSERT_PLAN);
 
         for (const Case& c : cases)
         {
