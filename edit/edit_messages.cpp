@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "edit/picture_messages.h"
+
 const char kWriteFailedText[] = "Error writing to the ROM file.";
 
 namespace {
 
 const char kWriteFailedPartlyText[] = "Error writing to the ROM file.\nThe file may hold part of the change.";
 
-// 5760 as "5,760".
+} // namespace
+
 std::string GroupedDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
@@ -26,7 +29,13 @@ std::string Address(uint32_t address)
     return text;
 }
 
-} // namespace
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n')
+            c = ' ';
+    return text;
+}
 
 const char* BitmapRefusalText(BitmapLoadResult result)
 {
@@ -100,12 +109,7 @@ std::string DescribePlan(const InsertionPlan& plan)
 {
     if (plan.outcome == EditOutcome::BitmapRefused)
     {
-        // One line: the refusal's two lines joined.
-        std::string text = BitmapRefusalText(plan.bitmap);
-        for (char& c : text)
-            if (c == '\n')
-                c = ' ';
-        return text;
+        return OneLine(BitmapRefusalText(plan.bitmap));
     }
     const std::string size = std::to_string(plan.width) + " x " + std::to_string(plan.height) + ": ";
     switch (plan.outcome)
@@ -120,5 +124,5 @@ std::string DescribePlan(const InsertionPlan& plan)
     std::string text = size + DescribeRun(plan);
     if (plan.extendsBy > 0)
         text += ", extends the ROM by " + GroupedDigits(plan.extendsBy) + " bytes";
-    return text;
+    return text + OverwriteWarning(plan.overwrites);
 }

@@ -2,6 +2,7 @@
 // boxes and on the command line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "edit/edit_journal.h"
@@ -10,6 +11,15 @@
 #include "sprite/bitmap_reader.h"
 
 extern const char kWriteFailedText[];
+
+// 5760 as "5,760".
+std::string GroupedDigits(int64_t value);
+
+// A Super NES address as the user reads it: "$C10000".
+std::string Address(uint32_t address);
+
+// A message box's text on one line: its lines joined with blanks.
+std::string OneLine(std::string text);
 
 // The reader's refusal of a bitmap; null for BmpOk.
 const char* BitmapRefusalText(BitmapLoadResult result);
@@ -28,6 +38,7 @@ const char* JournalFailureText(JournalOutcome outcome, bool undo);
 std::string DescribeRun(const InsertionPlan& plan);
 
 // The converter's line on where the picture will go: "127 x 64: " and the
-// run, with ", extends the ROM by 1,024 bytes" past the end of the file; or
-// the reason nothing would be written.
+// run, with ", extends the ROM by 1,024 bytes" past the end of the file and
+// "; overwrites the graphics of Enemy pic 7" over an entry's stream; or the
+// reason nothing would be written.
 std::string DescribePlan(const InsertionPlan& plan);

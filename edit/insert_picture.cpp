@@ -48,7 +48,14 @@ InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, FIL
         return PlanInsertion(BmpOpenFailed, 0, 0, address, 0);
     const BitmapHeader header = ReadBitmapHeader(file);
     fclose(file);
-    return PlanInsertion(header.result, header.width, header.height, address, StreamLength(rom));
+    InsertionPlan plan = PlanInsertion(header.result, header.width, header.height, address, StreamLength(rom));
+    std::vector<uint8_t> contents;
+    if (plan.outcome == EditOutcome::Done && ReadWholeStream(rom, contents))
+    {
+        const int64_t start = SnesToFileOffset(address);
+        plan.overwrites = GraphicsOverlapping(AllEntryGraphics(contents), {start, start + plan.bytes});
+    }
+    return plan;
 }
 
 std::string InsertName(uint32_t address)

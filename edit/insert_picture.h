@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "edit/edit_journal.h"
 #include "edit/edit_outcome.h"
+#include "edit/entry_graphics.h"
 #include "sprite/bitmap_reader.h"
 
 // Tile records may only land in the HiROM banks C0 to FF.
@@ -30,13 +32,17 @@ struct InsertionPlan
     uint32_t lastAddress = 0;
     // How far the run reaches past the end of the ROM file; 0 inside it.
     int64_t extendsBy = 0;
+    // The entries whose graphics the run would overwrite, in index order
+    // (PlanInsertionFromHeader only).
+    std::vector<EntryGraphics> overwrites;
 };
 
 // The plan for a picture the reader answered `bitmap` for, of the given size.
 InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height,
                             uint32_t address, int64_t romLength);
 
-// The plan from the bitmap's header alone, without reading its pixels.
+// The plan from the bitmap's header alone, without reading its pixels, and
+// the entries' graphics the run would overwrite.
 InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, FILE* rom);
 
 // The journal's name of an insertion: "insert at $C10000".

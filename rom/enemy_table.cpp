@@ -1,8 +1,30 @@
 // The enemy table's picture and palette numbers.
 #include "rom/enemy_table.h"
 
+#include <algorithm>
+
 #include "rom/byte_stream.h"
 #include "rom/rom_file.h"
+
+namespace {
+
+// The entries from the table's first `available` bytes; the rest read as 0xFF.
+std::vector<EnemyEntry> ParseTable(const uint8_t* table, size_t available)
+{
+    const auto byteAt = [&](size_t at) { return at < available ? table[at] : uint8_t{0xFF}; };
+    std::vector<EnemyEntry> enemies(kEnemyCount);
+    for (int n = 0; n < kEnemyCount; ++n)
+    {
+        const size_t entry = size_t{kEnemyEntryBytes} * static_cast<size_t>(n);
+        EnemyEntry& enemy = enemies[static_cast<size_t>(n)];
+        enemy.picture = static_cast<uint16_t>(byteAt(entry + kEnemyPictureField) |
+                                              byteAt(entry + kEnemyPictureField + 1) << 8);
+        enemy.palette = byteAt(entry + kEnemyPaletteField);
+    }
+    return enemies;
+}
+
+} // namespace
 
 int64_t EnemyTableStart()
 {
@@ -11,14 +33,17 @@ int64_t EnemyTableStart()
 
 std::vector<EnemyEntry> ReadEnemyTable(FILE* rom)
 {
-    std::vector<EnemyEntry> enemies(kEnemyCount);
-    for (int n = 0; n < kEnemyCount; ++n)
-    {
-        const int64_t entry = EnemyTableStart() + int64_t{n} * kEnemyEntryBytes;
-        EnemyEntry& enemy = enemies[static_cast<size_t>(n)];
-        enemy.picture = static_cast<uint16_t>(SeekTo(rom, entry + kEnemyPictureField) ? ReadLittleEndian(rom, 2)
-                                                                                         : 0xFFFFu);
-        enemy.palette = SeekTo(rom, entry + kEnemyPaletteField) ? ReadByteOr0xFF(rom) : 0xFF;
-    }
-    return enemies;
+    std::vector<uint8_t> table(kEnemyTableBytes);
+    size_t available = 0;
+    if (SeekTo(rom, EnemyTableStart()))
+        available = fread(table.data(), 1, table.size(), rom);
+    return ParseTable(table.data(), available);
+}
+
+std::vector<EnemyEntry> EnemyTableIn(const std::vector<uint8_t>& file)
+{
+    const size_t start = static_cast<size_t>(EnemyTableStart());
+    if (file.size() <= start)
+        return ParseTable(nullptr, 0);
+    return ParseTable(file.data() + start, std::min<size_t>(file.size() - start, kEnemyTableBytes));
 }

@@ -30,3 +30,6 @@ int64_t EnemyTableStart();
 // The 231 entries, enemy n at index n. Bytes past the end of the file read
 // as 0xFF: such an enemy shows no picture of the table.
 std::vector<EnemyEntry> ReadEnemyTable(FILE* rom);
+
+// The same from the bytes of the whole file.
+std::vector<EnemyEntry> EnemyTableIn(const std::vector<uint8_t>& file);

@@ -32,6 +32,11 @@ int64_t SpriteTableEnd()
     return SpriteTableStart() + kSpriteTableBytes;
 }
 
+std::string EntryName(int index)
+{
+    return "Enemy pic " + std::to_string(index);
+}
+
 void SpritePointerEntry::SetDescription(const char* text)
 {
     snprintf(description, sizeof description, "%s", text);
@@ -93,9 +98,7 @@ void LoadSpriteTable(FILE* rom)
         entry.ReadPointer(rom);
         entry.SetHasSize(1);
         entry.ReadSize(rom);
-        char text[kSpriteDescriptionSize];
-        snprintf(text, sizeof text, "Enemy pic %d", i);
-        entry.SetDescription(text);
+        entry.SetDescription(EntryName(i).c_str());
         offset += kSpriteEntrySize;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // The on-disk table at cartridge offset 0xE62EE (file offset 0xE64EE behind
 // a copier header). Each entry is a 4-byte little-endian pointer followed by
@@ -17,6 +18,10 @@ constexpr uint32_t kSpriteTableBytes = kSpriteEntrySize * kSpriteEntryCount;
 int64_t SpriteTableStart();
 int64_t SpriteTableEnd();
 constexpr int kSpriteDescriptionSize = 64;
+
+// The name the window lists entry `index` under, and every text names it by:
+// "Enemy pic 12".
+std::string EntryName(int index);
 
 struct SpritePointerEntry
 {

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "edit/edit_journal.h"
+#include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "support/bmp_file.h"
+#include "support/game_rom.h"
 #include "support/rom_image.h"
 
 class EditTest : public testing::Test
@@ -52,5 +54,66 @@ protected:
     FILE* stream_ = nullptr;
     EditJournal journal_;
 };
+
+// The game-like fixture ROM (support/game_rom.h) open for update in either
+// of its forms, with g_romHeaderSize set as opening it sets it.
+class GameRomTest : public testing::Test
+{
+protected:
+    void SetUp() override { UseForm(true); }
+    void TearDown() override
+    {
+        if (stream_ != nullptr)
+            fclose(stream_);
+        stream_ = nullptr;
+        g_romHeaderSize = kCopierHeaderSize;
+    }
+
+    // The fixture written afresh: `image`, or the game image with its copier
+    // header or without.
+    void UseForm(bool withHeader)
+    {
+        UseImage(withHeader ? GameRomImage() : WithoutCopierHeader(GameRomImage()), withHeader);
+    }
+    void UseImage(const Bytes& image, bool withHeader = true)
+    {
+        if (stream_ != nullptr)
+            fclose(stream_);
+        stream_ = nullptr;
+        withHeader_ = withHeader;
+        g_romHeaderSize = withHeader ? kCopierHeaderSize : 0;
+        rom_.Write(image);
+        Reopen("rb+");
+    }
+    void Reopen(const char* mode)
+    {
+        if (stream_ != nullptr)
+            fclose(stream_);
+        stream_ = fopen(rom_.c_str(), mode);
+        ASSERT_NE(stream_, nullptr);
+    }
+    Bytes File() const
+    {
+        fflush(stream_);
+        return rom_.Read();
+    }
+    // The file offset in this form of an offset behind the copier header.
+    size_t At(size_t headeredOffset) const { return withHeader_ ? headeredOffset : headeredOffset - kCopierHeaderSize; }
+
+    ScratchFile rom_{".smc"};
+    FILE* stream_ = nullptr;
+    EditJournal journal_;
+    bool withHeader_ = true;
+};
+
+// The game image with entry `entry`'s pointer and size value changed.
+inline Bytes WithEntry(Bytes image, int entry, uint32_t pointer, uint8_t sizeValue)
+{
+    const size_t at = kSpriteTableStart + size_t{kSpriteEntrySize} * entry;
+    for (int k = 0; k < 4; ++k)
+        image[at + k] = static_cast<uint8_t>(pointer >> (8 * k));
+    image[at + 4] = sizeValue;
+    return image;
+}
 
 #define EXPECT_FILE_EQ(expected, actual) EXPECT_EQ(DescribeDifferences(expected, actual), "identical")

@@ -115,6 +115,44 @@ TEST_F(InsertPictureTest, DescribesWhereThePictureWillGo)
     EXPECT_FILE_EQ(before, File());
 }
 
+using InsertOverGraphicsTest = GameRomTest;
+
+// The warning names every entry whose stream the run would overwrite, by
+// the one rule of which bytes an entry's graphics take.
+TEST_F(InsertOverGraphicsTest, TheLineNamesTheGraphicsTheRunOverwrites)
+{
+    const std::vector<GameRomEntry>& entries = GameRomEntries();
+    const auto addressOf = [](size_t offset) { return static_cast<uint32_t>(offset + 0xBFFE00); };
+    const auto endOf = [&](int index) {
+        const GameRomEntry& entry = entries[static_cast<size_t>(index)];
+        return entry.streamOffset + entry.streamBytes;
+    };
+    struct Case
+    {
+        const char* name;
+        uint32_t address;
+        std::string warning;
+    };
+    // The 16 x 8 picture's run is 96 bytes long.
+    const Case cases[] = {
+        {"entry 7's last byte and on", addressOf(endOf(7) - 1),
+         "; overwrites the graphics of Enemy pic 7 and Enemy pic 8"},
+        {"from entry 0 into entry 1 (entry 33 shares entry 0's)", addressOf(endOf(0) - 10),
+         "; overwrites the graphics of Enemy pic 0, Enemy pic 1 and Enemy pic 33"},
+        {"the run ends where entry 0's stream starts", addressOf(entries[0].streamOffset - 96), ""},
+        {"free space", 0xC10000, ""},
+    };
+    ScratchFile bmp(".bmp", MakePicture(16, 8));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const InsertionPlan plan = PlanInsertionFromHeader(bmp.c_str(), c.address, stream_);
+        EXPECT_EQ(DescribePlan(plan), "16 x 8: " + DescribeRun(plan) + c.warning);
+    }
+    // Entry 35's pointer, $123456, is refused before the file is read.
+    EXPECT_TRUE(PlanInsertionFromHeader(bmp.c_str(), 0x123456, stream_).overwrites.empty());
+}
+
 #ifndef _WIN32
 TEST_F(InsertPictureTest, AFailedWritePastTheEndPutsBackBytesAndLength)
 {

@@ -1,0 +1,108 @@
+// Reading an entry's picture, its palette and the enemies that show it.
+#include "edit/entry_picture.h"
+
+#include <memory>
+
+#include "edit/entry_graphics.h"
+#include "game_gfx/picture_layout.h"
+#include "rom/byte_stream.h"
+#include "rom/enemy_table.h"
+#include "rom/palette_table.h"
+#include "rom/rom_file.h"
+
+namespace {
+
+// The enemies that show the entry's picture, and the palette of the first
+// of them that has one.
+void FindEnemies(const std::vector<uint8_t>& file, EntryPicture& picture)
+{
+    const std::vector<EnemyEntry> enemies = EnemyTableIn(file);
+    for (int n = 0; n < kEnemyCount; ++n)
+    {
+        const EnemyEntry& enemy = enemies[static_cast<size_t>(n)];
+        if (enemy.picture != picture.entry + 1)
+            continue;
+        picture.enemies.push_back(n);
+        if (!picture.paletteFromEnemy && enemy.palette < kPaletteCount)
+        {
+            picture.palette = enemy.palette;
+            picture.paletteFromEnemy = true;
+        }
+    }
+    PaletteColoursIn(file, picture.palette, picture.colours);
+}
+
+// The stream's checks in order, from the pointer on.
+void ReadStream(const std::vector<uint8_t>& file, EntryPicture& picture, const PictureShape& shape)
+{
+    int64_t offset = 0;
+    if (!PointerOffsetInFile(picture.pointer, static_cast<int64_t>(file.size()), offset))
+    {
+        picture.problem = PictureProblem::PointerOutsideRom;
+        return;
+    }
+    const DecodedStream decoded = DecompressStream(file.data(), file.size(), static_cast<size_t>(offset));
+    if (decoded.fault != StreamFault::None)
+    {
+        picture.problem = PictureProblem::StreamFault;
+        picture.fault = decoded.fault;
+        picture.faultAddress = FileOffsetToSnes(static_cast<int64_t>(decoded.faultPosition));
+        return;
+    }
+    picture.streamBytes = decoded.streamBytes;
+    picture.firstAddress = picture.pointer;
+    picture.lastAddress = picture.pointer + static_cast<uint32_t>(decoded.streamBytes) - 1;
+    if (decoded.output.size() != shape.decodedBytes)
+    {
+        picture.problem = PictureProblem::WrongLength;
+        picture.decodedBytes = decoded.output.size();
+        picture.expectedBytes = shape.decodedBytes;
+        return;
+    }
+    picture.problem = PictureProblem::None;
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    ArrangeFromBlockOrder(decoded.output.data(), shape, *canvas);
+    picture.pixels.resize(static_cast<size_t>(shape.width * shape.height));
+    for (int y = 0; y < shape.height; ++y)
+        for (int x = 0; x < shape.width; ++x)
+            picture.pixels[static_cast<size_t>(y * shape.width + x)] = canvas->pixels[y * kCanvasSide + x];
+}
+
+} // namespace
+
+EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, int entry)
+{
+    EntryPicture picture;
+    picture.entry = entry;
+    picture.pointer = EntryPointerIn(file, entry);
+    picture.sizeValue = EntrySizeValueIn(file, entry);
+    FindEnemies(file, picture);
+    const PictureShape* shape = ShapeOfSizeValue(picture.sizeValue);
+    if (shape == nullptr)
+    {
+        picture.problem = PictureProblem::NoPicture;
+        return picture;
+    }
+    picture.width = shape->width;
+    picture.height = shape->height;
+    ReadStream(file, picture, *shape);
+    return picture;
+}
+
+EntryPicture ReadEntryPicture(FILE* rom, int entry)
+{
+    std::vector<uint8_t> file;
+    if (!ReadWholeStream(rom, file))
+        file.clear();
+    return ReadEntryPictureIn(file, entry);
+}
+
+bool PaletteColoursIn(const std::vector<uint8_t>& file, int number, Palette& colours)
+{
+    colours = Palette{};
+    const int64_t at = PaletteOffset(number);
+    if (number < 0 || number >= kPaletteCount || at + kPaletteBytes > static_cast<int64_t>(file.size()))
+        return false;
+    colours = DecodePalette(file.data() + at);
+    return true;
+}

@@ -1,0 +1,235 @@
+// Reading the entries' pictures of the game-like fixture ROM, in both of its
+// forms: the pixels, the stream's place, the enemies and palette found, and
+// each reason a picture cannot be shown, in the order of the checks.
+#include "edit/entry_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "edit/edit_messages.h"
+#include "edit/picture_messages.h"
+#include "edit_fixture.h"
+#include "game_gfx/picture_layout.h"
+#include "rom/enemy_table.h"
+
+namespace {
+
+using EntryPictureTest = GameRomTest;
+
+// The picture's colour indices as the layout arranges the vector's tiles.
+std::vector<uint8_t> ArrangedPixels(const VectorPicture& vector)
+{
+    const PictureShape* shape = ShapeOfSizeValue(vector.sizeValue);
+    SpriteCanvas canvas;
+    ClearCanvas(canvas);
+    ArrangeFromBlockOrder(vector.raw.data(), *shape, canvas);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < vector.height; ++y)
+        pixels.insert(pixels.end(), canvas.pixels + y * kCanvasSide, canvas.pixels + y * kCanvasSide + vector.width);
+    return pixels;
+}
+
+Palette FixturePalette(int number)
+{
+    Palette palette;
+    for (int i = 0; i < kPaletteColours; ++i)
+        palette[static_cast<size_t>(i)] = ColourFromBgr555(GameRomColour(number, i));
+    return palette;
+}
+
+TEST_F(EntryPictureTest, ReadsEveryPictureOfTheVectorsInBothForms)
+{
+    for (bool withHeader : {true, false})
+    {
+        SCOPED_TRACE(withHeader ? "with a copier header" : "without one");
+        UseForm(withHeader);
+        int read = 0;
+        for (int index = 0; index < kSpriteEntryCount; ++index)
+        {
+            const GameRomEntry& entry = GameRomEntries()[static_cast<size_t>(index)];
+            if (entry.picture < 0)
+                continue;
+            SCOPED_TRACE("entry " + std::to_string(index));
+            const VectorPicture& vector = VectorPictures()[static_cast<size_t>(entry.picture)];
+            const EntryPicture picture = ReadEntryPicture(stream_, index);
+            ASSERT_EQ(picture.problem, PictureProblem::None) << PictureProblemText(picture);
+            EXPECT_EQ(picture.entry, index);
+            EXPECT_EQ(picture.pointer, entry.pointer);
+            EXPECT_EQ(picture.sizeValue, entry.sizeValue);
+            EXPECT_EQ(picture.width, vector.width);
+            EXPECT_EQ(picture.height, vector.height);
+            EXPECT_EQ(picture.pixels, ArrangedPixels(vector)) << vector.name;
+            EXPECT_EQ(picture.streamBytes, entry.streamBytes);
+            EXPECT_EQ(picture.firstAddress, entry.pointer);
+            EXPECT_EQ(picture.lastAddress, entry.pointer + entry.streamBytes - 1);
+            EXPECT_EQ(picture.enemies, GameRomEnemiesOf(index));
+            EXPECT_EQ(picture.palette, GameRomPaletteOf(index));
+            EXPECT_EQ(picture.paletteFromEnemy, index != kShownByNoEnemy);
+            EXPECT_EQ(picture.colours, FixturePalette(picture.palette));
+            ++read;
+        }
+        // The 33 pictures, their 70 copies, the entry sharing entry 0's and
+        // the one with size value 7.
+        EXPECT_EQ(read, 105);
+    }
+}
+
+struct ReasonCase
+{
+    const char* name;
+    int entry;
+    PictureProblem problem;
+    std::string text;
+};
+
+TEST_F(EntryPictureTest, GivesTheReasonOfEachEntryThatCannotBeShown)
+{
+    const uint32_t damaged = GameRomEntries()[kDamagedStream].pointer;
+    char damagedAt[16];
+    snprintf(damagedAt, sizeof damagedAt, "$%.6X", static_cast<unsigned>(damaged + 3));
+    const ReasonCase cases[] = {
+        {"size value 0", kNoPicture, PictureProblem::NoPicture, "No picture: the size value is 0."},
+        {"pointer outside the banks", kPointerOutsideBanks, PictureProblem::PointerOutsideRom,
+         "The pointer $123456 is outside the ROM."},
+        {"pointer past the end", kPointerPastEnd, PictureProblem::PointerOutsideRom,
+         "The pointer $F00000 is outside the ROM."},
+        {"damaged stream", kDamagedStream, PictureProblem::StreamFault,
+         std::string("The picture's stream breaks at ") + damagedAt + ": a copy reads a byte not yet written."},
+        {"wrong length", kWrongLength, PictureProblem::WrongLength,
+         "The picture's stream decodes to 512 bytes; size value 4 (64 x 64) takes 2,048."},
+    };
+    for (bool withHeader : {true, false})
+    {
+        UseForm(withHeader);
+        for (const ReasonCase& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.name) + (withHeader ? ", with a copier header" : ", without one"));
+            const EntryPicture picture = ReadEntryPicture(stream_, c.entry);
+            EXPECT_EQ(picture.problem, c.problem);
+            EXPECT_EQ(PictureProblemText(picture), c.text);
+            EXPECT_EQ(DescribeEntryPicture(picture), c.text);
+            EXPECT_TRUE(picture.pixels.empty());
+            // Whatever the problem, the enemies and the palette are found.
+            EXPECT_EQ(picture.enemies, GameRomEnemiesOf(c.entry));
+            EXPECT_EQ(picture.palette, GameRomPaletteOf(c.entry));
+        }
+    }
+    const EntryPicture wrong = ReadEntryPicture(stream_, kWrongLength);
+    EXPECT_EQ(wrong.decodedBytes, 512u);
+    EXPECT_EQ(wrong.expectedBytes, 2048u);
+    EXPECT_EQ(wrong.streamBytes, GameRomEntries()[kWrongLength].streamBytes);
+    const EntryPicture broken = ReadEntryPicture(stream_, kDamagedStream);
+    EXPECT_EQ(broken.fault, StreamFault::CopyOfUnwritten);
+    EXPECT_EQ(broken.faultAddress, damaged + 3);
+}
+
+// Entries changed so that several checks would refuse them: the first one
+// in the order of the checks gives the reason.
+TEST_F(EntryPictureTest, ChecksInOrder)
+{
+    const std::vector<GameRomEntry>& entries = GameRomEntries();
+    const uint32_t damaged = entries[kDamagedStream].pointer;
+    const uint32_t small = entries[0].pointer;
+    // The last stream of the image, cut by the end of the file.
+    Bytes cut = GameRomImage();
+    const GameRomEntry& last = entries[kSpriteEntryCount - 1];
+    cut.resize(last.streamOffset + last.streamBytes - 1);
+    struct Case
+    {
+        const char* name;
+        uint32_t pointer;
+        uint8_t sizeValue;
+        PictureProblem problem;
+    };
+    const Case cases[] = {
+        {"size value 0 and a pointer outside", 0x123456, 0, PictureProblem::NoPicture},
+        {"size value 0 and a damaged stream", damaged, 0, PictureProblem::NoPicture},
+        {"below bank C0", 0xBFFFFF, 1, PictureProblem::PointerOutsideRom},
+        {"fourth byte not 0", 0x01000000 | small, 1, PictureProblem::PointerOutsideRom},
+        {"inside the banks, past the file", 0xFFFFFF, 1, PictureProblem::PointerOutsideRom},
+        {"damaged and the wrong size", damaged, 6, PictureProblem::StreamFault},
+        {"32 x 32 as size value 255", small, 255, PictureProblem::None},
+        {"32 x 32 as 128 x 128", small, 6, PictureProblem::WrongLength},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UseImage(WithEntry(GameRomImage(), 5, c.pointer, c.sizeValue));
+        EXPECT_EQ(ReadEntryPicture(stream_, 5).problem, c.problem);
+    }
+    UseImage(cut);
+    const EntryPicture picture = ReadEntryPicture(stream_, kSpriteEntryCount - 1);
+    EXPECT_EQ(picture.problem, PictureProblem::StreamFault);
+    EXPECT_EQ(picture.fault, StreamFault::DataEnded);
+    EXPECT_EQ(PictureProblemText(picture).rfind("The picture's stream breaks at $", 0), 0u);
+    EXPECT_NE(PictureProblemText(picture).find(": it runs past the end of the ROM file."), std::string::npos);
+}
+
+TEST_F(EntryPictureTest, DescribesThePictureTheEnemiesAndThePalette)
+{
+    const std::vector<GameRomEntry>& entries = GameRomEntries();
+    const auto compressed = [&](int index) {
+        return ", " + GroupedDigits(static_cast<int64_t>(entries[static_cast<size_t>(index)].streamBytes)) +
+               " bytes compressed";
+    };
+    // Enemy 200 shows entry 0 too: three enemies.
+    Bytes image = GameRomImage();
+    image[kEnemyTableCartridgeStart + 0x200 + 200 * kEnemyEntryBytes + kEnemyPictureField] = 1;
+    UseImage(image);
+    struct Case
+    {
+        int entry;
+        std::string line;
+    };
+    const Case cases[] = {
+        {0, "32 x 32" + compressed(0) + ", palette 3, shown by enemies 0, 110 and 200"},
+        {25, "128 x 64" + compressed(25) + ", palette 0, shown by enemy 25"},
+        {kSizeValue7, "32 x 32 (size value 7)" + compressed(kSizeValue7) + ", palette 6, shown by enemy 39"},
+        // Enemy 108's palette byte means none: enemy 130's palette is the one.
+        {kFirstEnemyWithoutPalette,
+         "32 x 32" + compressed(kFirstEnemyWithoutPalette) + ", palette 9, shown by enemies 108 and 130"},
+        {kShownByNoEnemy, "32 x 32" + compressed(kShownByNoEnemy) + ", palette 0, shown by no enemy"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(DescribeEntryPicture(ReadEntryPicture(stream_, c.entry)), c.line);
+    }
+}
+
+TEST_F(EntryPictureTest, AnEntryWhoseEnemiesHaveNoPaletteShowsPaletteZero)
+{
+    Bytes image = GameRomImage();
+    image[kEnemyTableCartridgeStart + 0x200 + 130 * kEnemyEntryBytes + kEnemyPaletteField] = 32;
+    UseImage(image);
+    const EntryPicture picture = ReadEntryPicture(stream_, kFirstEnemyWithoutPalette);
+    EXPECT_EQ(picture.enemies, (std::vector<int>{108, 130}));
+    EXPECT_EQ(picture.palette, 0);
+    EXPECT_FALSE(picture.paletteFromEnemy);
+    EXPECT_EQ(picture.colours, FixturePalette(0));
+}
+
+TEST_F(EntryPictureTest, AFileThatCannotBeReadShowsItsPointerOutside)
+{
+    Reopen("ab");
+    const EntryPicture picture = ReadEntryPicture(stream_, 0);
+    EXPECT_EQ(picture.problem, PictureProblem::PointerOutsideRom);
+    EXPECT_TRUE(picture.enemies.empty());
+}
+
+TEST(PictureTextTest, NamesSizeValuesAndLists)
+{
+    EXPECT_EQ(SizeValueText(0), "0 (no picture)");
+    EXPECT_EQ(SizeValueText(4), "4 (64 x 64)");
+    EXPECT_EQ(SizeValueText(6), "6 (128 x 128)");
+    EXPECT_EQ(SizeValueText(7), "7 (drawn as 32 x 32)");
+    EXPECT_EQ(SizeValueText(255), "255 (drawn as 32 x 32)");
+    EXPECT_EQ(EnemiesText({}), "no enemy");
+    EXPECT_EQ(EnemiesText({3}), "enemy 3");
+    EXPECT_EQ(EnemiesText({17, 18}), "enemies 17 and 18");
+    EXPECT_EQ(EnemiesText({1, 2, 3}), "enemies 1, 2 and 3");
+    EXPECT_EQ(EntryNames({7}), "Enemy pic 7");
+    EXPECT_EQ(EntryNames({7, 9}), "Enemy pic 7 and Enemy pic 9");
+    EXPECT_EQ(EntryNames({1, 2, 3}), "Enemy pic 1, Enemy pic 2 and Enemy pic 3");
+}
+
+} // namespace
