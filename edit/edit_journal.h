@@ -10,7 +10,9 @@
 #include "edit/write_record.h"
 
 // At least this many of the newest edits can be taken back; older ones are
-// forgotten. An edit writes at most 48 KiB (a 256 x 256 picture).
+// forgotten. An edit writes at most 48 KiB (a 256 x 256 picture), but for
+// the expansion of the ROM (1 MiB, once) and an import that grows the file
+// through a gap.
 constexpr size_t kJournalCapacity = 1000;
 
 enum class JournalOutcome

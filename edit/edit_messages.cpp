@@ -7,6 +7,7 @@
 #include "edit/picture_messages.h"
 
 const char kWriteFailedText[] = "Error writing to the ROM file.";
+const char kBitmapWriteFailedText[] = "Error writing the bitmap file.";
 
 namespace {
 

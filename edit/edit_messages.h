@@ -11,6 +11,7 @@
 #include "sprite/bitmap_reader.h"
 
 extern const char kWriteFailedText[];
+extern const char kBitmapWriteFailedText[];
 
 // 5760 as "5,760".
 std::string GroupedDigits(int64_t value);

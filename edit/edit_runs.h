@@ -23,3 +23,19 @@ struct PlannedRun
 // one is given. Returns Done, WriteFailed or WriteFailedPartly.
 EditOutcome WriteRuns(FILE* rom, const std::vector<PlannedRun>& runs, const std::string& name, int entryIndex,
                       EditJournal* journal);
+
+// An operation's own outcome (an enum with Done, WriteFailed and
+// WriteFailedPartly) for what WriteRuns answered.
+template <typename Outcome>
+Outcome OutcomeOfWrite(EditOutcome written)
+{
+    switch (written)
+    {
+    case EditOutcome::Done:
+        return Outcome::Done;
+    case EditOutcome::WriteFailedPartly:
+        return Outcome::WriteFailedPartly;
+    default:
+        return Outcome::WriteFailed;
+    }
+}

@@ -63,7 +63,7 @@ std::string ExtractionFailureText(const Extraction& extraction)
                  record);
         return text;
     case ExtractOutcome::WriteFailed:
-        return "Error writing the bitmap file.";
+        return kBitmapWriteFailedText;
     default:
         return std::string();
     }

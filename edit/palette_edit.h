@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "game_gfx/colour.h"
+#include "rom/enemy_table.h"
 #include "sprite/bitmap_reader.h"
 
 enum class PaletteOutcome
@@ -30,6 +32,12 @@ struct PaletteWrite
     // The enemies whose palette this is.
     std::vector<int> enemies;
 };
+
+// The run that writes `colours` into palette `number`, as 8 -> 5 bits.
+PlannedRun PaletteRun(int number, const Palette& colours);
+
+// The enemies whose palette is `number`, by enemy number.
+std::vector<int> EnemiesInPalette(const std::vector<EnemyEntry>& enemies, int number);
 
 // Palette `number` (0 to 31) as the open ROM holds it; false when it lies
 // outside the file.

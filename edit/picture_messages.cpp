@@ -2,8 +2,13 @@
 // export, palettes and expansion.
 #include "edit/picture_messages.h"
 
+#include <cstdio>
+
 #include "edit/edit_messages.h"
 #include "edit/entry_picture.h"
+#include "edit/palette_edit.h"
+#include "edit/picture_export.h"
+#include "edit/rom_expansion.h"
 #include "game_gfx/picture_layout.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
@@ -126,4 +131,78 @@ std::string DescribeEntryPicture(const EntryPicture& picture)
         return PictureProblemText(picture);
     return DrawnSize(picture) + ", " + ByteCount(picture.streamBytes) + " compressed, palette " +
            std::to_string(picture.palette) + ", shown by " + EnemiesText(picture.enemies);
+}
+
+std::string ExportFailureText(const PictureExport& result)
+{
+    switch (result.outcome)
+    {
+    case ExportOutcome::CannotShow:
+        return PictureProblemText(result.picture);
+    case ExportOutcome::BadPalette:
+        return "There is no palette " + std::to_string(result.palette) + ": the palettes are 0 to 31.";
+    case ExportOutcome::WriteFailed:
+        return kBitmapWriteFailedText;
+    default:
+        return std::string();
+    }
+}
+
+std::string PaletteWriteName(int number)
+{
+    return "write palette " + std::to_string(number);
+}
+
+std::string ColourText(const Rgb8& colour)
+{
+    char text[8];
+    snprintf(text, sizeof text, "#%.2X%.2X%.2X", unsigned{colour.red}, unsigned{colour.green}, unsigned{colour.blue});
+    return text;
+}
+
+std::string PaletteFailureText(const PaletteWrite& result)
+{
+    switch (result.outcome)
+    {
+    case PaletteOutcome::OutsideFile:
+        return "The palette lies outside the ROM file.";
+    case PaletteOutcome::BitmapRefused:
+        return BitmapRefusalText(result.bitmap);
+    case PaletteOutcome::WriteFailed:
+        return ApplyFailureText(EditOutcome::WriteFailed);
+    case PaletteOutcome::WriteFailedPartly:
+        return ApplyFailureText(EditOutcome::WriteFailedPartly);
+    default:
+        return std::string();
+    }
+}
+
+std::string ExpansionName()
+{
+    return "expand the ROM";
+}
+
+std::string ExpansionQuestion(const ExpansionPlan& plan)
+{
+    return "Expand the ROM to 4 MiB? This adds " + GroupedDigits(plan.bytesAdded) +
+           " zero bytes to the end of the file.";
+}
+
+std::string ExpansionResultText(const ExpansionPlan& plan)
+{
+    switch (plan.outcome)
+    {
+    case ExpansionOutcome::Done:
+        return "expands the ROM to 4 MiB: " + GroupedDigits(plan.bytesAdded) + " zero bytes, " +
+               Address(FileOffsetToSnes(plan.lengthBefore)) + " to " +
+               Address(FileOffsetToSnes(plan.lengthBefore + plan.bytesAdded - 1));
+    case ExpansionOutcome::AlreadyExpanded:
+        return "The ROM is already 4 MiB long or longer: there is nothing to expand.";
+    case ExpansionOutcome::WriteFailed:
+        return ApplyFailureText(EditOutcome::WriteFailed);
+    case ExpansionOutcome::WriteFailedPartly:
+        return ApplyFailureText(EditOutcome::WriteFailedPartly);
+    default:
+        return std::string();
+    }
 }

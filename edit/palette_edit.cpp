@@ -1,0 +1,62 @@
+// Reading a palette, and writing a bitmap's colour table into one.
+#include "edit/palette_edit.h"
+
+#include <memory>
+
+#include "rom/byte_stream.h"
+#include "rom/palette_table.h"
+
+PlannedRun PaletteRun(int number, const Palette& colours)
+{
+    PlannedRun run;
+    run.offset = PaletteOffset(number);
+    run.bytes.resize(kPaletteBytes);
+    EncodePalette(colours, run.bytes.data());
+    return run;
+}
+
+std::vector<int> EnemiesInPalette(const std::vector<EnemyEntry>& enemies, int number)
+{
+    std::vector<int> found;
+    for (size_t n = 0; n < enemies.size(); ++n)
+    {
+        if (enemies[n].palette == number)
+            found.push_back(static_cast<int>(n));
+    }
+    return found;
+}
+
+bool ReadPaletteColours(FILE* rom, int number, Palette& colours)
+{
+    colours = Palette{};
+    uint8_t bytes[kPaletteEntryBytes];
+    if (number < 0 || number >= kPaletteCount || !ReadPaletteBytes(rom, number, bytes))
+        return false;
+    colours = DecodePalette(bytes);
+    return true;
+}
+
+PaletteWrite WritePaletteFromBitmap(FILE* rom, int number, const char* bmpPath, EditJournal* journal, bool dryRun)
+{
+    PaletteWrite result;
+    if (number < 0 || number >= kPaletteCount || !RangeInsideFile(rom, PaletteOffset(number), kPaletteBytes))
+        return result;
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    int32_t width = 0;
+    int32_t height = 0;
+    Palette colours{};
+    result.bitmap = LoadBitmap4bppWithColours(bmpPath, *canvas, width, height, colours);
+    if (result.bitmap != BmpOk)
+    {
+        result.outcome = PaletteOutcome::BitmapRefused;
+        return result;
+    }
+    const PlannedRun run = PaletteRun(number, colours);
+    result.colours = DecodePalette(run.bytes.data());
+    result.enemies = EnemiesInPalette(ReadEnemyTable(rom), number);
+    result.outcome = PaletteOutcome::Done;
+    if (dryRun)
+        return result;
+    result.outcome = OutcomeOfWrite<PaletteOutcome>(WriteRuns(rom, {run}, PaletteWriteName(number), -1, journal));
+    return result;
+}

@@ -1,0 +1,39 @@
+// Exporting an entry's picture as a 16-colour bitmap in one of the game's palettes.
+#include "edit/picture_export.h"
+
+#include <memory>
+
+#include "rom/byte_stream.h"
+#include "rom/palette_table.h"
+#include "sprite/bitmap_writer.h"
+
+PictureExport ExportPicture(FILE* rom, int entry, const char* bmpPath, int palette)
+{
+    PictureExport result;
+    std::vector<uint8_t> file;
+    if (!ReadWholeStream(rom, file))
+        file.clear();
+    result.picture = ReadEntryPictureIn(file, entry);
+    result.palette = palette == -1 ? result.picture.palette : palette;
+    if (result.picture.problem != PictureProblem::None)
+        return result;
+    if (result.palette < 0 || result.palette >= kPaletteCount)
+    {
+        result.outcome = ExportOutcome::BadPalette;
+        return result;
+    }
+
+    Palette colours = result.picture.colours;
+    if (palette != -1)
+        PaletteColoursIn(file, palette, colours);
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    ClearCanvas(*canvas);
+    const EntryPicture& picture = result.picture;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            canvas->pixels[y * kCanvasSide + x] = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+    result.outcome = WriteBitmap4bpp(bmpPath, *canvas, picture.width, picture.height, colours)
+                         ? ExportOutcome::Done
+                         : ExportOutcome::WriteFailed;
+    return result;
+}
