@@ -45,7 +45,7 @@ void CInsertDialog::DoDataExchange(CDataExchange* pDX)
 
 void CInsertDialog::OnBrowse()
 {
-    CFileDialog fileDialog(nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
+    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
                            "Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||", this);
     fileDialog.DoModal();
 
