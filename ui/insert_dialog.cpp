@@ -26,8 +26,9 @@ CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT) {}
 BOOL CInsertDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // A size smaller, so that the longest line ("..., extends the ROM by
-    // 4,063,744 bytes") fits in two lines between the address and the buttons.
+    // A size smaller, so that a long line ("..., extends the ROM by
+    // 4,063,744 bytes", or one that names the entries the run overwrites)
+    // fits in three lines between the address and the buttons.
     LOGFONTA face = {};
     ::GetObjectA(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)), sizeof face, &face);
     face.lfHeight = face.lfHeight * 7 / 8;

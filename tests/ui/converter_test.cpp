@@ -9,6 +9,7 @@
 #include "rom/rom_open.h"
 #include "screenshot.h"
 #include "support/bmp_file.h"
+#include "support/game_rom.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
 #include "ui/insert_dialog.h"
@@ -350,6 +351,49 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
         })) << ControlText(converter, IDC_INSERT_PLAN);
     });
     EXPECT_EQ(CheckInserted(before, 0x1ED80, 127, 64), "");
+}
+
+// On the game-like fixture ROM the line names every entry whose graphics
+// the run would overwrite, in index order; entry 33 shares entry 0's stream.
+TEST_F(ConverterTest, LineWarnsOfTheGraphicsARunWouldOverwrite)
+{
+    rom_.Write(GameRomImage());
+    const std::vector<GameRomEntry>& entries = GameRomEntries();
+    const auto run = [](uint32_t first) {
+        return "8 x 8: 1 tile, 48 bytes, $" + Hex6(first) + " to $" + Hex6(first + 47);
+    };
+    const uint32_t entry7 = entries[7].pointer;
+    const uint32_t entry0 = entries[0].pointer;
+    struct Case
+    {
+        uint32_t address;
+        std::string line;
+    };
+    const Case cases[] = {
+        {entry7, run(entry7) + "; overwrites the graphics of Enemy pic 7"},
+        {entry0, run(entry0) + "; overwrites the graphics of Enemy pic 0 and Enemy pic 33"},
+        {entry7 - 10, run(entry7 - 10) + "; overwrites the graphics of Enemy pic 6 and Enemy pic 7"},
+        // Just past entry 6's end byte, and a bank without pictures.
+        {entry7 - 48, run(entry7 - 48) + "; overwrites the graphics of Enemy pic 6"},
+        {0xC10000, run(0xC10000)},
+    };
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        ScratchFile bmp(".bmp", Picture(8, 8));
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, bmp.path()));
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.line);
+            EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, Hex6(c.address)));
+            EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == c.line; }))
+                << ControlText(converter, IDC_INSERT_PLAN);
+            if (c.address == entry0)
+            {
+                EXPECT_TRUE(SaveScreenshot(converter, "converter-line-overwrites"));
+            }
+        }
+    });
+    EXPECT_EQ(rom_.Read(), before) << "the line wrote to the ROM";
 }
 
 using ConverterFromMainWindowTest = WindowTest;

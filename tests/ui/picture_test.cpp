@@ -13,6 +13,7 @@
 #include "game_gfx/picture_layout.h"
 #include "picture_check.h"
 #include "res/resource.h"
+#include "rom_forms.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "screenshot.h"
@@ -21,18 +22,6 @@
 #include "window_test.h"
 
 namespace {
-
-// The fixture image in one of its two forms.
-Bytes FixtureImage(bool copierHeader)
-{
-    return copierHeader ? GameRomImage() : WithoutCopierHeader(GameRomImage());
-}
-
-// Entry `index`'s pointer-table offset in that form, as "Ptr. Location" shows it.
-std::string TableOffsetText(bool copierHeader, int index)
-{
-    return Hex6(kSpriteTableCartridgeStart + (copierHeader ? 0x200 : 0) + kSpriteEntrySize * index);
-}
 
 // Vector picture `k` as the game draws it: its tiles arranged from the block order.
 ExpectedPicture VectorExpected(int k, const AreaColours& colours)
@@ -80,24 +69,13 @@ class PictureTest : public WindowTest, public testing::WithParamInterface<bool>
 protected:
     bool CopierHeader() const { return GetParam(); }
 
-    // Selects entry `index` and waits until its offset and the line the edit
-    // layer gives for it (from `file`) are shown.
     void SelectAndWait(const WindowDriver& driver, HWND main, int index, const Bytes& file) const
     {
-        const std::string line = DescribeEntryPicture(ReadEntryPictureIn(file, index));
-        driver.SelectListItem(main, IDC_SPRITE_LIST, index);
-        ASSERT_TRUE(WaitUntil([&] {
-            return ControlText(main, IDC_PTR_LOCATION) == TableOffsetText(CopierHeader(), index) &&
-                   ControlText(main, IDC_PICTURE_LINE) == line;
-        })) << "entry " << index << " shows \"" << ControlText(main, IDC_PICTURE_LINE) << "\", expected \"" << line
-            << "\"";
+        SelectAndWaitForLine(driver, main, CopierHeader(), index, file);
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(RomForms, PictureTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "WithCopierHeader" : "WithoutCopierHeader";
-                         });
+INSTANTIATE_TEST_SUITE_P(RomForms, PictureTest, testing::Bool(), RomFormName);
 
 TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
 {
@@ -127,7 +105,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
         for (int index = 0; index < kSpriteEntryCount; ++index)
         {
             SCOPED_TRACE("entry " + std::to_string(index));
-            ASSERT_NO_FATAL_FAILURE(SelectAndWait(driver, main, index, image));
+            SelectAndWait(driver, main, index, image);
             const EntryPicture read = ReadEntryPictureIn(image, index);
             const GameRomEntry& entry = entries[static_cast<size_t>(index)];
             const bool shown = entry.picture >= 0;
@@ -188,7 +166,7 @@ TEST_P(PictureTest, LinesUnderThePictureSayWhatItIsOrWhyItCannotBeShown)
         for (const Case& c : cases)
         {
             SCOPED_TRACE("entry " + std::to_string(c.entry));
-            ASSERT_NO_FATAL_FAILURE(SelectAndWait(driver, main, c.entry, image));
+            SelectAndWait(driver, main, c.entry, image);
             if (c.line != nullptr)
             {
                 EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), c.line);
@@ -206,7 +184,7 @@ TEST_P(PictureTest, PaletteListRedrawsWithoutWriting)
     const int picture = GameRomEntries()[entry].picture;
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        ASSERT_NO_FATAL_FAILURE(SelectAndWait(driver, main, entry, image));
+        SelectAndWait(driver, main, entry, image);
         EXPECT_EQ(SendDlgItemMessageA(main, IDC_PALETTE_LIST, CB_GETCOUNT, 0, 0), 32);
         for (int number : {0, 31, own, 7})
         {
@@ -219,9 +197,9 @@ TEST_P(PictureTest, PaletteListRedrawsWithoutWriting)
             EXPECT_EQ(WaitForPictureArea(main, &expected), "");
         }
         // Another entry, and back: each starts in its own palette.
-        ASSERT_NO_FATAL_FAILURE(SelectAndWait(driver, main, 0, image));
+        SelectAndWait(driver, main, 0, image);
         EXPECT_EQ(PaletteChosen(main), GameRomPaletteOf(0));
-        ASSERT_NO_FATAL_FAILURE(SelectAndWait(driver, main, entry, image));
+        SelectAndWait(driver, main, entry, image);
         EXPECT_EQ(PaletteChosen(main), own);
         const ExpectedPicture expected = VectorExpected(picture, FixturePaletteColours(own));
         EXPECT_EQ(WaitForPictureArea(main, &expected), "");
@@ -240,7 +218,7 @@ TEST_P(PictureTest, PictureFollowsApplyUndoRedoAndTheConverter)
     const int other = 29; // 128 x 128 noise
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        ASSERT_NO_FATAL_FAILURE(SelectAndWait(driver, main, entry, image));
+        SelectAndWait(driver, main, entry, image);
         const ExpectedPicture own = VectorExpected(entries[entry].picture, FixturePaletteColours(GameRomPaletteOf(entry)));
         const ExpectedPicture pointedTo =
             VectorExpected(entries[other].picture, FixturePaletteColours(GameRomPaletteOf(entry)));
