@@ -8,6 +8,7 @@
 
 const char kWriteFailedText[] = "Error writing to the ROM file.";
 const char kBitmapWriteFailedText[] = "Error writing the bitmap file.";
+const char kOutOfRangeText[] = "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
 
 namespace {
 
@@ -66,7 +67,7 @@ const char* InsertionResultText(const InsertionPlan& plan)
     case EditOutcome::NothingToInsert:
         return "Nothing was inserted: the picture is smaller than one 8x8 tile.";
     case EditOutcome::OutOfRange:
-        return "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
+        return kOutOfRangeText;
     default:
         return ApplyFailureText(plan.outcome);
     }

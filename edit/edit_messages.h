@@ -12,6 +12,8 @@
 
 extern const char kWriteFailedText[];
 extern const char kBitmapWriteFailedText[];
+// A picture's run or stream outside the banks C0 to FF.
+extern const char kOutOfRangeText[];
 
 // 5760 as "5,760".
 std::string GroupedDigits(int64_t value);

@@ -1,6 +1,7 @@
 // The bytes each entry's graphics take, and the game's tables.
 #include "edit/entry_graphics.h"
 
+#include "edit/insert_picture.h"
 #include "game_gfx/stream_decoder.h"
 #include "rom/enemy_table.h"
 #include "rom/palette_table.h"
@@ -8,10 +9,6 @@
 #include "rom/sprite_table.h"
 
 namespace {
-
-// The game follows pointers into the HiROM banks C0 to FF only.
-constexpr uint32_t kLowestPointer = 0xC00000;
-constexpr uint32_t kHighestPointer = 0xFFFFFF;
 
 uint8_t ByteIn(const std::vector<uint8_t>& file, int64_t at)
 {
@@ -27,7 +24,8 @@ int64_t EntryOffset(int entry)
 
 bool PointerOffsetInFile(uint32_t pointer, int64_t fileLength, int64_t& offset)
 {
-    if (pointer < kLowestPointer || pointer > kHighestPointer)
+    // The game follows pointers into the banks C0 to FF only, as pictures go there.
+    if (pointer < kLowestInsertAddress || pointer > kHighestInsertAddress)
         return false;
     offset = SnesToFileOffset(pointer);
     return offset < fileLength;

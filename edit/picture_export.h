@@ -30,5 +30,8 @@ struct PictureExport
 // entry's own palette when `palette` is -1. The ROM is only read.
 PictureExport ExportPicture(FILE* rom, int entry, const char* bmpPath, int palette = -1);
 
+// What was written: "64 x 64 in palette 5".
+std::string DescribeExport(const PictureExport& result);
+
 // Why nothing was written; empty when it was done.
 std::string ExportFailureText(const PictureExport& result);

@@ -46,6 +46,9 @@ struct ImportRequest
 enum class ImportOutcome
 {
     Done,
+    // 0. The request's palette is not -1 nor 0 to 31 (the front ends offer
+    // no other).
+    BadPalette,
     // 1. The bitmap reader refused the bitmap (`bitmap` says why).
     BitmapRefused,
     // 1. Its size is not one of the six.

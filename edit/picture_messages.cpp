@@ -8,6 +8,7 @@
 #include "edit/entry_picture.h"
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
+#include "edit/picture_import.h"
 #include "edit/rom_expansion.h"
 #include "game_gfx/picture_layout.h"
 #include "rom/rom_file.h"
@@ -49,15 +50,79 @@ std::string DrawnSize(const EntryPicture& picture)
     return text;
 }
 
+std::string NoSuchPaletteText(int number)
+{
+    return "There is no palette " + std::to_string(number) + ": the palettes are 0 to 31.";
+}
+
+const char* PlacementText(Placement placement)
+{
+    switch (placement)
+    {
+    case Placement::InPlace:
+        return "in place";
+    case Placement::AtAddress:
+        return "at the address given";
+    default:
+        return "in free space";
+    }
+}
+
+// "$F00000 to $F004D1" of the plan's place.
+std::string PlaceText(const ImportPlan& plan)
+{
+    return Address(plan.firstAddress) + " to " + Address(plan.lastAddress);
+}
+
+// "Enemy pic 7 ($C2A000 to $C2A4FF)", each overlapped entry.
+std::string OverlapsText(const std::vector<EntryGraphics>& overlaps)
+{
+    std::vector<std::string> named;
+    for (const EntryGraphics& graphics : overlaps)
+        named.push_back(EntryName(graphics.entry) + " (" + RangeText(graphics.range) + ")");
+    return ListText(named);
+}
+
+std::string SixSizesText()
+{
+    std::vector<std::string> sizes;
+    for (const PictureShape& shape : kPictureShapes)
+        sizes.push_back(Size(shape.width, shape.height));
+    return ListText(sizes, " or ");
+}
+
+// What a done import did beside the stream: the entries that share it, the palette.
+std::string ImportSideEffects(const ImportPlan& plan)
+{
+    std::string text;
+    if (!plan.sharing.empty())
+    {
+        const bool one = plan.sharing.size() == 1;
+        const bool inPlace = plan.request.placement == Placement::InPlace;
+        text += "; " + EntryNames(plan.sharing);
+        if (inPlace)
+            text += one ? " shares it and shows it too" : " share it and show it too";
+        else
+            text += one ? " keeps the old picture" : " keep the old picture";
+    }
+    if (plan.request.palette >= 0)
+    {
+        text += "; palette " + std::to_string(plan.request.palette) + " written";
+        if (!plan.recoloured.empty())
+            text += ", which also colours " + EnemiesText(plan.recoloured);
+    }
+    return text;
+}
+
 } // namespace
 
-std::string ListText(const std::vector<std::string>& items)
+std::string ListText(const std::vector<std::string>& items, const char* lastJoin)
 {
     std::string text;
     for (size_t i = 0; i < items.size(); ++i)
     {
         if (i > 0)
-            text += i + 1 == items.size() ? " and " : ", ";
+            text += i + 1 == items.size() ? lastJoin : ", ";
         text += items[i];
     }
     return text;
@@ -133,6 +198,11 @@ std::string DescribeEntryPicture(const EntryPicture& picture)
            std::to_string(picture.palette) + ", shown by " + EnemiesText(picture.enemies);
 }
 
+std::string DescribeExport(const PictureExport& result)
+{
+    return Size(result.picture.width, result.picture.height) + " in palette " + std::to_string(result.palette);
+}
+
 std::string ExportFailureText(const PictureExport& result)
 {
     switch (result.outcome)
@@ -140,7 +210,7 @@ std::string ExportFailureText(const PictureExport& result)
     case ExportOutcome::CannotShow:
         return PictureProblemText(result.picture);
     case ExportOutcome::BadPalette:
-        return "There is no palette " + std::to_string(result.palette) + ": the palettes are 0 to 31.";
+        return NoSuchPaletteText(result.palette);
     case ExportOutcome::WriteFailed:
         return kBitmapWriteFailedText;
     default:
@@ -201,6 +271,64 @@ std::string ExpansionResultText(const ExpansionPlan& plan)
     case ExpansionOutcome::WriteFailed:
         return ApplyFailureText(EditOutcome::WriteFailed);
     case ExpansionOutcome::WriteFailedPartly:
+        return ApplyFailureText(EditOutcome::WriteFailedPartly);
+    default:
+        return std::string();
+    }
+}
+
+std::string ImportName(int entry, int palette)
+{
+    std::string name = "import into " + EntryName(entry);
+    if (palette >= 0)
+        name += " and palette " + std::to_string(palette);
+    return name;
+}
+
+std::string DescribeImport(const ImportPlan& plan)
+{
+    if (plan.outcome != ImportOutcome::Done)
+        return OneLine(ImportFailureText(plan));
+    std::string text = Size(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
+                       GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
+                       PlacementText(plan.request.placement);
+    if (plan.extendsBy > 0)
+        text += ", extends the ROM by " + ByteCount(static_cast<size_t>(plan.extendsBy));
+    return text + ImportSideEffects(plan);
+}
+
+std::string ImportFailureText(const ImportPlan& plan)
+{
+    const std::string stream = ByteCount(plan.streamBytes);
+    switch (plan.outcome)
+    {
+    case ImportOutcome::BadPalette:
+        return NoSuchPaletteText(plan.request.palette);
+    case ImportOutcome::BitmapRefused:
+        return BitmapRefusalText(plan.bitmap);
+    case ImportOutcome::WrongSize:
+        return "The picture is " + Size(plan.width, plan.height) + ".\nThe game's pictures are " + SixSizesText() +
+               ".";
+    case ImportOutcome::OutOfRange:
+        return kOutOfRangeText;
+    case ImportOutcome::NoFreeSpace:
+        if (plan.expandFirst)
+            return "No free space for the picture's " + stream + " from " + Address(kFreeSpaceStart) +
+                   " up.\nExpand the ROM first.";
+        return "No run of " + stream + " free inside one bank was found from " + Address(kFreeSpaceStart) +
+               " to $FFFFFF.";
+    case ImportOutcome::InPlaceUnreadable:
+        return "The picture cannot be imported in place.\n" + PictureProblemText(plan.current);
+    case ImportOutcome::InPlaceTooLong:
+        return "The picture cannot be imported in place: its stream takes " + stream + ", the one there " +
+               GroupedDigits(static_cast<int64_t>(plan.oldStreamBytes)) + ".";
+    case ImportOutcome::OverlapsGraphics:
+        return PlaceText(plan) + " overlaps the graphics of " + OverlapsText(plan.overlaps) + ".";
+    case ImportOutcome::OverlapsTable:
+        return PlaceText(plan) + " overlaps " + plan.table.name + " (" + RangeText(plan.table.range) + ").";
+    case ImportOutcome::WriteFailed:
+        return ApplyFailureText(EditOutcome::WriteFailed);
+    case ImportOutcome::WriteFailedPartly:
         return ApplyFailureText(EditOutcome::WriteFailedPartly);
     default:
         return std::string();

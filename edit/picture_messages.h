@@ -9,8 +9,8 @@
 
 #include "edit/entry_graphics.h"
 
-// "a", "a and b", "a, b and c"; empty for none.
-std::string ListText(const std::vector<std::string>& items);
+// "a", "a and b", "a, b and c" (or "a, b or c"); empty for none.
+std::string ListText(const std::vector<std::string>& items, const char* lastJoin = " and ");
 
 // "Enemy pic 7", "Enemy pic 7 and Enemy pic 9", ...
 std::string EntryNames(const std::vector<int>& entries);

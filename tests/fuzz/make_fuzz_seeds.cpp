@@ -1,11 +1,14 @@
-// Writes the fuzzer's seed bitmaps into the folder named on the command line:
-// pictures the reader accepts, each refusal, and a file cut short.
+// Writes the bitmap fuzzers' seed bitmaps into the first folder named on the
+// command line: pictures the reader accepts, each refusal, and a file cut
+// short; and, into the second when one is named, the stream fuzzer's seeds:
+// the stream vectors' pictures and streams, and the edge cases' streams.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
 #include "support/bmp_file.h"
+#include "support/stream_vectors.h"
 
 namespace {
 
@@ -36,9 +39,9 @@ Bytes Picture(int32_t width, int32_t height, RunStartChoice start = InsideTheRom
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        fprintf(stderr, "usage: make_fuzz_seeds FOLDER\n");
+        fprintf(stderr, "usage: make_fuzz_seeds BITMAP_FOLDER [STREAM_FOLDER]\n");
         return 2;
     }
     try
@@ -66,6 +69,20 @@ int main(int argc, char** argv)
         Bytes truncated = Picture(64, 64);
         truncated.resize(truncated.size() / 2);
         write("64x64-truncated.bmp", truncated);
+
+        if (argc == 3)
+        {
+            const std::filesystem::path streams = argv[2];
+            std::filesystem::create_directories(streams);
+            for (const VectorPicture& picture : LoadVectorPictures(VORLIN_VECTORS_DIR))
+            {
+                WriteWholeFile((streams / (picture.name + ".raw")).string(), picture.raw);
+                WriteWholeFile((streams / (picture.name + ".normal.hal")).string(), picture.normal);
+                WriteWholeFile((streams / (picture.name + ".optimal.hal")).string(), picture.optimal);
+            }
+            for (const EdgeCase& edge : LoadEdgeCases(VORLIN_VECTORS_DIR))
+                WriteWholeFile((streams / (edge.name + ".hal")).string(), edge.stream);
+        }
     }
     catch (const std::exception& failure)
     {

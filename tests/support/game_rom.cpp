@@ -2,7 +2,6 @@
 #include "support/game_rom.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 
 #include "rom/enemy_table.h"
@@ -17,20 +16,6 @@ constexpr size_t kImageLength = 0x300000 + kHeader;
 constexpr size_t kFirstStreams = 0xD0200;
 constexpr size_t kMoreStreams = 0x200200;
 constexpr int kVectorEntries = 33;
-
-// An 8-bit number and a 5-bit one from a picture's name: "s4_64x64_sym_flat".
-VectorPicture PictureNamed(const std::filesystem::path& raw)
-{
-    VectorPicture picture;
-    picture.name = raw.stem().string();
-    if (sscanf(picture.name.c_str(), "s%hhu_%dx%d", &picture.sizeValue, &picture.width, &picture.height) != 3)
-        throw std::runtime_error("not a vector picture: " + picture.name);
-    const std::string base = (raw.parent_path() / picture.name).string();
-    picture.raw = ReadWholeFile(base + ".raw");
-    picture.optimalStream = ReadWholeFile(base + ".optimal.hal");
-    picture.normalStream = ReadWholeFile(base + ".normal.hal");
-    return picture;
-}
 
 void PutEntry(Bytes& image, int index, uint32_t pointer, uint8_t sizeValue)
 {
@@ -83,8 +68,8 @@ Fixture MakeFixture()
     for (int k = 0; k < kVectorEntries; ++k)
     {
         const VectorPicture& picture = pictures[static_cast<size_t>(k)];
-        PlaceStream(fixture, k, picture.optimalStream, at, picture.sizeValue, k);
-        at += picture.optimalStream.size();
+        PlaceStream(fixture, k, picture.optimal, at, static_cast<uint8_t>(picture.sizeValue), k);
+        at += picture.optimal.size();
     }
     // The special entries' streams follow the first ones.
     fixture.entries[kSharesEntry0] = fixture.entries[0];
@@ -99,7 +84,7 @@ Fixture MakeFixture()
     PlaceStream(fixture, kDamagedStream, damaged, at, 1, -1);
     fixture.entries[kDamagedStream].streamBytes = 0;
     at += damaged.size();
-    const Bytes& small = pictures[0].optimalStream; // 32 x 32
+    const Bytes& small = pictures[0].optimal; // 32 x 32
     PlaceStream(fixture, kWrongLength, small, at, 4, -1);
     fixture.entries[kWrongLength].streamBytes = small.size();
     at += small.size();
@@ -113,8 +98,8 @@ Fixture MakeFixture()
     {
         const int k = (index - 40) % kVectorEntries;
         const VectorPicture& picture = pictures[static_cast<size_t>(k)];
-        PlaceStream(fixture, index, picture.optimalStream, at, picture.sizeValue, k);
-        at += picture.optimalStream.size();
+        PlaceStream(fixture, index, picture.optimal, at, static_cast<uint8_t>(picture.sizeValue), k);
+        at += picture.optimal.size();
     }
 
     for (int number = 0; number < kPaletteCount; ++number)
@@ -153,14 +138,9 @@ std::string VectorsDirectory()
 const std::vector<VectorPicture>& VectorPictures()
 {
     static const std::vector<VectorPicture> pictures = [] {
-        std::vector<std::filesystem::path> raws;
-        for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(VectorsDirectory()) / "streams"))
-            if (file.path().extension() == ".raw")
-                raws.push_back(file.path());
-        std::sort(raws.begin(), raws.end());
-        std::vector<VectorPicture> found;
-        for (const auto& raw : raws)
-            found.push_back(PictureNamed(raw));
+        std::vector<VectorPicture> found = LoadVectorPictures(VectorsDirectory());
+        std::sort(found.begin(), found.end(),
+                  [](const VectorPicture& a, const VectorPicture& b) { return a.name < b.name; });
         if (found.size() != kVectorEntries)
             throw std::runtime_error("expected 33 vector pictures in " + VectorsDirectory());
         return found;

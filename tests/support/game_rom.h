@@ -10,22 +10,10 @@
 #include <vector>
 
 #include "support/scratch_file.h"
+#include "support/stream_vectors.h"
 
 // The folder of the stream vectors (tests/game_gfx/vectors).
 std::string VectorsDirectory();
-
-// One picture of the vectors: NAME.raw and its streams.
-struct VectorPicture
-{
-    std::string name;
-    uint8_t sizeValue = 0;
-    int width = 0;
-    int height = 0;
-    // The decoded bytes, in the game's tile order.
-    Bytes raw;
-    Bytes optimalStream;
-    Bytes normalStream;
-};
 
 // The 33 vector pictures, in name order.
 const std::vector<VectorPicture>& VectorPictures();

@@ -1,0 +1,268 @@
+// Importing a picture into an entry: the checks in order, then one edit of
+// the stream, the entry and, when asked, a palette.
+#include "edit/picture_import.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "edit/edit_runs.h"
+#include "edit/insert_picture.h"
+#include "edit/palette_edit.h"
+#include "edit/rom_expansion.h"
+#include "game_gfx/picture_layout.h"
+#include "game_gfx/stream_compressor.h"
+#include "rom/byte_stream.h"
+#include "rom/enemy_table.h"
+#include "rom/palette_table.h"
+#include "rom/rom_file.h"
+#include "rom/sprite_table.h"
+
+namespace {
+
+// What the checks found that the write needs.
+struct Prepared
+{
+    std::vector<uint8_t> file;
+    std::vector<uint8_t> stream;
+    Palette colours{};
+    uint8_t sizeValue = 0;
+};
+
+constexpr uint32_t kBankBytes = 0x10000;
+
+// The other entries that take the same pointer and show a picture.
+std::vector<int> SharingEntries(const std::vector<uint8_t>& file, int entry)
+{
+    const uint32_t pointer = EntryPointerIn(file, entry);
+    std::vector<int> sharing;
+    for (int other = 0; other < kSpriteEntryCount; ++other)
+    {
+        if (other != entry && EntryPointerIn(file, other) == pointer && EntrySizeValueIn(file, other) != 0)
+            sharing.push_back(other);
+    }
+    return sharing;
+}
+
+// The graphics the new stream may not overlap: every entry's but the
+// importing entry's own, and in place those of the entries sharing it.
+std::vector<EntryGraphics> GraphicsInTheWay(const std::vector<uint8_t>& file, int entry,
+                                            const std::vector<int>& sharing, bool inPlace)
+{
+    std::vector<EntryGraphics> inTheWay;
+    for (const EntryGraphics& graphics : AllEntryGraphics(file))
+    {
+        const bool shares = std::find(sharing.begin(), sharing.end(), graphics.entry) != sharing.end();
+        if (graphics.entry != entry && !(inPlace && shares))
+            inTheWay.push_back(graphics);
+    }
+    return inTheWay;
+}
+
+// The first run of `length` zero bytes from $F00000 up, inside the file and
+// inside one bank, that lies in no entry's graphics.
+bool FindFreeSpace(const std::vector<uint8_t>& file, size_t length, const std::vector<EntryGraphics>& inTheWay,
+                   uint32_t& address)
+{
+    const int64_t from = SnesToFileOffset(kFreeSpaceStart);
+    const int64_t to =
+        std::min(static_cast<int64_t>(file.size()), int64_t{SnesToFileOffset(kHighestInsertAddress)} + 1);
+    if (to <= from)
+        return false;
+    std::vector<bool> taken(static_cast<size_t>(to - from), false);
+    for (const EntryGraphics& graphics : inTheWay)
+        for (int64_t at = std::max(graphics.range.start, from); at < std::min(graphics.range.end, to); ++at)
+            taken[static_cast<size_t>(at - from)] = true;
+    size_t run = 0;
+    for (int64_t at = from; at < to; ++at)
+    {
+        if (FileOffsetToSnes(at) % kBankBytes == 0)
+            run = 0;
+        if (file[static_cast<size_t>(at)] != 0 || taken[static_cast<size_t>(at - from)])
+        {
+            run = 0;
+            continue;
+        }
+        if (++run == length)
+        {
+            address = FileOffsetToSnes(at - static_cast<int64_t>(length) + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Step 3: where the stream goes; false with the plan's outcome set when it
+// has no place.
+bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay, ImportPlan& plan, uint32_t& address)
+{
+    const std::vector<uint8_t>& file = prepared.file;
+    switch (plan.request.placement)
+    {
+    case Placement::InPlace:
+        plan.current = ReadEntryPictureIn(file, plan.request.entry);
+        if (plan.current.problem != PictureProblem::None)
+        {
+            plan.outcome = ImportOutcome::InPlaceUnreadable;
+            return false;
+        }
+        plan.oldStreamBytes = plan.current.streamBytes;
+        if (plan.streamBytes > plan.oldStreamBytes)
+        {
+            plan.outcome = ImportOutcome::InPlaceTooLong;
+            return false;
+        }
+        address = plan.current.pointer;
+        return true;
+    case Placement::AtAddress:
+        address = plan.request.address;
+        if (address < kLowestInsertAddress || int64_t{address} + static_cast<int64_t>(plan.streamBytes) - 1 >
+                                                  int64_t{kHighestInsertAddress})
+        {
+            plan.outcome = ImportOutcome::OutOfRange;
+            return false;
+        }
+        return true;
+    case Placement::FreeSpace:
+        if (!FindFreeSpace(file, plan.streamBytes, inTheWay, address))
+        {
+            plan.outcome = ImportOutcome::NoFreeSpace;
+            plan.expandFirst = static_cast<int64_t>(file.size()) < ExpandedFileLength();
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+ImportPlan Plan(FILE* rom, const ImportRequest& request, Prepared& prepared)
+{
+    ImportPlan plan;
+    plan.request = request;
+    if (request.palette < -1 || request.palette >= kPaletteCount)
+    {
+        plan.outcome = ImportOutcome::BadPalette;
+        return plan;
+    }
+
+    // 1. The bitmap, and its size.
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    ClearCanvas(*canvas);
+    int32_t width = 0;
+    int32_t height = 0;
+    plan.bitmap = LoadBitmap4bppWithColours(request.bitmapPath.c_str(), *canvas, width, height, prepared.colours);
+    if (plan.bitmap != BmpOk)
+        return plan;
+    plan.width = width;
+    plan.height = height;
+    const PictureShape* shape = ShapeOfPicture(width, height);
+    if (shape == nullptr)
+    {
+        plan.outcome = ImportOutcome::WrongSize;
+        return plan;
+    }
+
+    // 2. The stream, in the game's block order.
+    const std::vector<uint8_t> tiles = TilesInBlockOrder(*canvas, *shape);
+    plan.rawBytes = tiles.size();
+    prepared.stream = CompressStream(tiles.data(), tiles.size());
+    prepared.sizeValue = shape->sizeValue;
+    plan.streamBytes = prepared.stream.size();
+
+    // 3. The place.
+    if (!ReadWholeStream(rom, prepared.file))
+    {
+        plan.outcome = ImportOutcome::WriteFailed;
+        return plan;
+    }
+    const std::vector<uint8_t>& file = prepared.file;
+    plan.sharing = SharingEntries(file, request.entry);
+    const std::vector<EntryGraphics> inTheWay =
+        GraphicsInTheWay(file, request.entry, plan.sharing, request.placement == Placement::InPlace);
+    uint32_t address = 0;
+    if (!Place(prepared, inTheWay, plan, address))
+        return plan;
+    plan.firstAddress = address;
+    plan.lastAddress = address + static_cast<uint32_t>(plan.streamBytes) - 1;
+    const int64_t start = SnesToFileOffset(address);
+    const FileRange range{start, start + static_cast<int64_t>(plan.streamBytes)};
+    plan.extendsBy = std::max<int64_t>(0, range.end - static_cast<int64_t>(file.size()));
+
+    // 4. What the place may not overlap.
+    plan.overlaps = GraphicsOverlapping(inTheWay, range);
+    if (!plan.overlaps.empty())
+    {
+        plan.outcome = ImportOutcome::OverlapsGraphics;
+        return plan;
+    }
+    for (const GameTable& table : GameTables())
+    {
+        if (table.range.Overlaps(range))
+        {
+            plan.table = table;
+            plan.outcome = ImportOutcome::OverlapsTable;
+            return plan;
+        }
+    }
+
+    if (request.palette >= 0)
+    {
+        const std::vector<EnemyEntry> enemies = EnemyTableIn(file);
+        for (int enemy : EnemiesInPalette(enemies, request.palette))
+        {
+            if (enemies[static_cast<size_t>(enemy)].picture != request.entry + 1)
+                plan.recoloured.push_back(enemy);
+        }
+    }
+    plan.outcome = ImportOutcome::Done;
+    return plan;
+}
+
+bool InsideFile(const PlannedRun& run, size_t fileLength)
+{
+    return run.offset >= 0 && run.offset + static_cast<int64_t>(run.bytes.size()) <= static_cast<int64_t>(fileLength);
+}
+
+} // namespace
+
+ImportPlan PlanImport(FILE* rom, const ImportRequest& request)
+{
+    Prepared prepared;
+    return Plan(rom, request, prepared);
+}
+
+ImportPlan ImportPicture(FILE* rom, const ImportRequest& request, EditJournal* journal)
+{
+    Prepared prepared;
+    ImportPlan plan = Plan(rom, request, prepared);
+    if (plan.outcome != ImportOutcome::Done)
+        return plan;
+
+    const uint32_t address = plan.firstAddress;
+    const int64_t entryOffset = SpriteTableStart() + int64_t{kSpriteEntrySize} * request.entry;
+    std::vector<PlannedRun> runs = {
+        {SnesToFileOffset(address), prepared.stream},
+        {entryOffset,
+         {static_cast<uint8_t>(address), static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address >> 16), 0,
+          prepared.sizeValue}},
+    };
+    if (request.placement == Placement::InPlace)
+    {
+        for (int other : plan.sharing)
+            runs.push_back({SpriteTableStart() + int64_t{kSpriteEntrySize} * other + 4, {prepared.sizeValue}});
+    }
+    if (request.palette >= 0)
+        runs.push_back(PaletteRun(request.palette, prepared.colours));
+    // The table's bytes and the palette must be there already: a write may
+    // grow the file only by the stream.
+    for (size_t i = 1; i < runs.size(); ++i)
+    {
+        if (!InsideFile(runs[i], prepared.file.size()))
+        {
+            plan.outcome = ImportOutcome::WriteFailed;
+            return plan;
+        }
+    }
+    plan.outcome = OutcomeOfWrite<ImportOutcome>(
+        WriteRuns(rom, runs, ImportName(request.entry, request.palette), request.entry, journal));
+    return plan;
+}

@@ -1,0 +1,544 @@
+// Importing pictures into the game-like fixture ROM: in place, at an
+// address and in free space, each refusal in its order with nothing written,
+// the palette and the sharing entries, Undo and Redo, and the streams read
+// back with the one decoder.
+#include "edit/picture_import.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "edit/edit_messages.h"
+#include "edit/picture_export.h"
+#include "edit/rom_expansion.h"
+#include "edit_fixture.h"
+#include "game_gfx/picture_layout.h"
+#include "rom/enemy_table.h"
+#include "rom/palette_table.h"
+
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
+
+namespace {
+
+// Colour i of the tests' bitmaps, with low bits that 8 -> 5 bits drops.
+uint32_t Vivid(int i)
+{
+    return static_cast<uint32_t>((i * 16 + 5) << 16 | (250 - i * 13) << 8 | (i * 37 + 3) % 256);
+}
+
+Rgb8 VividRgb(int i)
+{
+    const uint32_t colour = Vivid(i);
+    return {static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8), static_cast<uint8_t>(colour)};
+}
+
+Bytes Bitmap(int32_t width, int32_t height, std::function<uint8_t(int, int)> pixel = MixedColour)
+{
+    BmpDescription description;
+    description.width = width;
+    description.height = height;
+    description.pixel = std::move(pixel);
+    description.colour = Vivid;
+    return MakeBmp(description);
+}
+
+uint8_t Flat(int, int)
+{
+    return 3;
+}
+
+// A pattern that does not compress: the stream is longer than the tiles.
+uint8_t Noise(int x, int y)
+{
+    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    return static_cast<uint8_t>((h ^ h >> 15) & 0x0F);
+}
+
+// The tiles of a picture drawn by `pixel`, in the game's block order.
+Bytes TilesOf(int32_t width, int32_t height, const std::function<uint8_t(int, int)>& pixel)
+{
+    SpriteCanvas canvas;
+    ClearCanvas(canvas);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            canvas.pixels[y * kCanvasSide + x] = pixel(x, y);
+    return TilesInBlockOrder(canvas, *ShapeOfPicture(width, height));
+}
+
+std::vector<uint8_t> PixelsOf(int32_t width, int32_t height, const std::function<uint8_t(int, int)>& pixel)
+{
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(pixel(x, y));
+    return pixels;
+}
+
+// `image` with the 5 bytes of entry `entry` as an import writes them.
+Bytes WithEntryWritten(Bytes image, size_t tableStart, int entry, uint32_t pointer, uint8_t sizeValue)
+{
+    const size_t at = tableStart + size_t{kSpriteEntrySize} * entry;
+    const uint8_t bytes[5] = {static_cast<uint8_t>(pointer), static_cast<uint8_t>(pointer >> 8),
+                              static_cast<uint8_t>(pointer >> 16), 0, sizeValue};
+    std::copy(bytes, bytes + 5, image.begin() + static_cast<long>(at));
+    return image;
+}
+
+Bytes WithBytes(Bytes image, size_t at, const Bytes& bytes)
+{
+    if (image.size() < at + bytes.size())
+        image.resize(at + bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>(at));
+    return image;
+}
+
+class PictureImportTest : public GameRomTest
+{
+protected:
+    ImportPlan Import(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0, int palette = -1)
+    {
+        ImportRequest request;
+        request.entry = entry;
+        request.bitmapPath = bmp.path();
+        request.placement = placement;
+        request.address = address;
+        request.palette = palette;
+        return ImportPicture(stream_, request, &journal_);
+    }
+    // The file offset of the plan's place.
+    size_t PlaceOf(const ImportPlan& plan) const { return At(plan.firstAddress - 0xBFFE00u); }
+    // The stream an import wrote at its place, read with the one decoder.
+    DecodedStream StreamAt(const ImportPlan& plan) const
+    {
+        const Bytes file = File();
+        return DecompressStream(file.data(), file.size(), PlaceOf(plan));
+    }
+    // The bytes of the place as the file holds them.
+    Bytes StreamBytes(const ImportPlan& plan) const
+    {
+        const Bytes file = File();
+        const auto start = file.begin() + static_cast<long>(PlaceOf(plan));
+        return Bytes(start, start + static_cast<long>(plan.streamBytes));
+    }
+    void Expand() { ASSERT_EQ(ExpandRom(stream_, nullptr).outcome, ExpansionOutcome::Done); }
+};
+
+// The done-when of the import: every entry that can be shown, exported and
+// imported back in place, gets a stream no longer than the one there that
+// decodes to the same picture.
+TEST_F(PictureImportTest, EveryPictureExportedAndImportedBackInPlaceFitsAndReadsTheSame)
+{
+    ScratchFile bmp(".bmp");
+    int imported = 0;
+    for (int entry = 0; entry < kSpriteEntryCount; ++entry)
+    {
+        const EntryPicture before = ReadEntryPicture(stream_, entry);
+        if (before.problem != PictureProblem::None)
+            continue;
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        ASSERT_EQ(ExportPicture(stream_, entry, bmp.c_str()).outcome, ExportOutcome::Done);
+        const ImportPlan plan = Import(entry, bmp, Placement::InPlace);
+        ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+        EXPECT_LE(plan.streamBytes, before.streamBytes);
+        EXPECT_EQ(plan.firstAddress, before.pointer);
+        const EntryPicture after = ReadEntryPicture(stream_, entry);
+        ASSERT_EQ(after.problem, PictureProblem::None) << PictureProblemText(after);
+        EXPECT_EQ(after.pixels, before.pixels);
+        EXPECT_EQ(after.streamBytes, plan.streamBytes);
+        ++imported;
+    }
+    EXPECT_EQ(imported, 105);
+}
+
+// The other done-when: a picture of each of the six sizes, imported with its
+// palette, decodes from the ROM in the game's order to exactly its pixels
+// and colours.
+TEST_F(PictureImportTest, EachOfTheSixSizesWithItsPaletteReadsBackExactly)
+{
+    Expand();
+    for (const PictureShape& shape : kPictureShapes)
+    {
+        SCOPED_TRACE(std::to_string(shape.width) + " x " + std::to_string(shape.height));
+        ScratchFile bmp(".bmp", Bitmap(shape.width, shape.height));
+        const int entry = 50 + shape.sizeValue;
+        const int palette = 20 + shape.sizeValue;
+        const Bytes before = File();
+        const ImportPlan plan = Import(entry, bmp, Placement::FreeSpace, 0, palette);
+        ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+        EXPECT_EQ(plan.rawBytes, shape.decodedBytes);
+
+        const DecodedStream decoded = StreamAt(plan);
+        ASSERT_EQ(decoded.fault, StreamFault::None);
+        EXPECT_EQ(decoded.streamBytes, plan.streamBytes);
+        EXPECT_EQ(decoded.output, TilesOf(shape.width, shape.height, MixedColour)) << "not the game's block order";
+
+        const EntryPicture picture = ReadEntryPicture(stream_, entry);
+        ASSERT_EQ(picture.problem, PictureProblem::None) << PictureProblemText(picture);
+        EXPECT_EQ(picture.sizeValue, shape.sizeValue);
+        EXPECT_EQ(picture.pixels, PixelsOf(shape.width, shape.height, MixedColour));
+        Palette colours;
+        ASSERT_TRUE(PaletteColoursIn(File(), palette, colours));
+        for (int i = 0; i < kPaletteColours; ++i)
+            EXPECT_EQ(colours[static_cast<size_t>(i)], AsShown(VividRgb(i))) << "colour " << i;
+
+        // Nothing else of the file changed: the stream, the entry, the palette.
+        Bytes expected = WithBytes(before, PlaceOf(plan), StreamBytes(plan));
+        expected = WithEntryWritten(expected, At(kSpriteTableStart), entry, plan.firstAddress, shape.sizeValue);
+        Bytes paletteBytes;
+        for (int i = 0; i < kPaletteColours; ++i)
+        {
+            const uint16_t word = Bgr555FromColour(VividRgb(i));
+            paletteBytes.push_back(static_cast<uint8_t>(word));
+            paletteBytes.push_back(static_cast<uint8_t>(word >> 8));
+        }
+        expected = WithBytes(expected, At(0xE6714) + size_t{32} * palette, paletteBytes);
+        EXPECT_FILE_EQ(expected, File());
+        EXPECT_EQ(journal_.UndoName(), "import into Enemy pic " + std::to_string(entry) + " and palette " +
+                                           std::to_string(palette));
+    }
+}
+
+TEST_F(PictureImportTest, InPlaceWritesTheSizeValueOfEveryEntrySharingThePointer)
+{
+    // Entry 33 shares entry 0's pointer; a flat 64 x 32 picture compresses
+    // far below entry 0's 32 x 32 stream.
+    ScratchFile bmp(".bmp", Bitmap(64, 32, Flat));
+    const Bytes before = File();
+    const uint32_t pointer = GameRomEntries()[0].pointer;
+    const ImportPlan plan = Import(0, bmp, Placement::InPlace);
+    ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+    EXPECT_EQ(plan.sharing, std::vector<int>{kSharesEntry0});
+    EXPECT_EQ(plan.firstAddress, pointer);
+    EXPECT_EQ(DescribeImport(plan), "64 x 32: 1,024 bytes compressed to " + std::to_string(plan.streamBytes) + ", " +
+                                        Address(pointer) + " to " + Address(plan.lastAddress) +
+                                        ", in place; Enemy pic 33 shares it and shows it too");
+
+    Bytes expected = WithBytes(before, PlaceOf(plan), StreamBytes(plan));
+    expected = WithEntryWritten(expected, kSpriteTableStart, 0, pointer, 2);
+    expected = WithEntryWritten(expected, kSpriteTableStart, kSharesEntry0, pointer, 2);
+    EXPECT_FILE_EQ(expected, File());
+    EXPECT_EQ(StreamAt(plan).output, TilesOf(64, 32, Flat));
+    for (int entry : {0, kSharesEntry0})
+        EXPECT_EQ(ReadEntryPicture(stream_, entry).pixels, PixelsOf(64, 32, Flat)) << entry;
+    // Entry 34 has entry 1's pointer but no picture: an import into entry 1
+    // leaves its size value 0.
+    const ImportPlan intoOne = Import(1, bmp, Placement::InPlace);
+    ASSERT_EQ(intoOne.outcome, ImportOutcome::Done) << DescribeImport(intoOne);
+    EXPECT_TRUE(intoOne.sharing.empty());
+    EXPECT_EQ(ReadEntryPicture(stream_, kNoPicture).problem, PictureProblem::NoPicture);
+}
+
+TEST_F(PictureImportTest, AtAnAddressInsideTheFileAndPastItsEnd)
+{
+    ScratchFile bmp(".bmp", Bitmap(32, 64));
+    struct Case
+    {
+        const char* name;
+        uint32_t address;
+        bool extends;
+    };
+    // $C80000 lies in the filler between streams; $F10000 past the end of
+    // the 3 MiB image, behind a gap of zeros.
+    for (const Case& c : {Case{"inside the file", 0xC80000, false}, Case{"past the end", 0xF10000, true}})
+    {
+        SCOPED_TRACE(c.name);
+        UseForm(true);
+        journal_.Clear();
+        const Bytes before = File();
+        const ImportPlan plan = Import(12, bmp, Placement::AtAddress, c.address);
+        ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+        EXPECT_EQ(plan.firstAddress, c.address);
+        EXPECT_EQ(plan.extendsBy > 0, c.extends);
+        const Bytes after = File();
+        Bytes expected = WithBytes(before, PlaceOf(plan), StreamBytes(plan));
+        expected = WithEntryWritten(expected, kSpriteTableStart, 12, c.address, 3);
+        EXPECT_FILE_EQ(expected, after);
+        EXPECT_EQ(StreamAt(plan).output, TilesOf(32, 64, MixedColour));
+        std::string line = "32 x 64: 1,024 bytes compressed to " +
+                           GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + Address(c.address) + " to " +
+                           Address(plan.lastAddress) + ", at the address given";
+        if (c.extends)
+            line += ", extends the ROM by " + GroupedDigits(plan.extendsBy) + " bytes";
+        EXPECT_EQ(DescribeImport(plan), line);
+
+        const JournalStep undone = journal_.Undo(stream_);
+        EXPECT_EQ(undone.outcome, JournalOutcome::Done);
+        EXPECT_EQ(undone.entryIndex, 12);
+        EXPECT_FILE_EQ(before, File());
+        const JournalStep redone = journal_.Redo(stream_);
+        EXPECT_EQ(redone.entryIndex, 12);
+        EXPECT_FILE_EQ(after, File());
+    }
+}
+
+TEST_F(PictureImportTest, FreeSpaceNeedsTheExpansionAndTakesTheFirstRunInsideOneBank)
+{
+    ScratchFile bmp(".bmp", Bitmap(64, 64));
+    const Bytes before = File();
+    const ImportPlan refused = Import(20, bmp, Placement::FreeSpace);
+    EXPECT_EQ(refused.outcome, ImportOutcome::NoFreeSpace);
+    EXPECT_TRUE(refused.expandFirst);
+    EXPECT_EQ(ImportFailureText(refused), "No free space for the picture's " +
+                                              GroupedDigits(static_cast<int64_t>(refused.streamBytes)) +
+                                              " bytes from $F00000 up.\nExpand the ROM first.");
+    EXPECT_FILE_EQ(before, File());
+    EXPECT_FALSE(journal_.CanUndo());
+
+    Expand();
+    const ImportPlan first = Import(20, bmp, Placement::FreeSpace);
+    ASSERT_EQ(first.outcome, ImportOutcome::Done) << DescribeImport(first);
+    EXPECT_EQ(first.firstAddress, 0xF00000u);
+    const std::string line = DescribeImport(first);
+    EXPECT_EQ(line.substr(line.size() - 15), ", in free space");
+    // The next one goes behind it.
+    const ImportPlan second = Import(21, bmp, Placement::FreeSpace);
+    ASSERT_EQ(second.outcome, ImportOutcome::Done);
+    EXPECT_EQ(second.firstAddress, 0xF00000u + first.streamBytes);
+    // Entry 21's stream, which it alone uses, is not in the way of an import
+    // into it; entry 20's is entry 36's too now, whose pointer is $F00000.
+    EXPECT_EQ(Import(21, bmp, Placement::AtAddress, second.firstAddress).outcome, ImportOutcome::Done);
+    const ImportPlan shared = Import(20, bmp, Placement::AtAddress, 0xF00000);
+    EXPECT_EQ(shared.outcome, ImportOutcome::OverlapsGraphics);
+    ASSERT_EQ(shared.overlaps.size(), 1u);
+    EXPECT_EQ(shared.overlaps[0].entry, kPointerPastEnd);
+}
+
+TEST_F(PictureImportTest, FreeSpaceGoesOnFromTheNextBankAndSkipsZerosInsideStreams)
+{
+    // An expanded image whose bank F0 is full but for its last 40 bytes;
+    // entry 36 (pointer $F00000) shows no picture here, so that it takes none
+    // of the bytes.
+    Bytes image = WithEntry(GameRomImage(), kPointerPastEnd, 0xF00000, 0);
+    image.resize(0x400200, 0);
+    std::fill(image.begin() + 0x300200, image.begin() + 0x310200 - 40, 0x11);
+    UseImage(image);
+    ScratchFile flat(".bmp", Bitmap(32, 32, Flat));
+    ScratchFile mixed(".bmp", Bitmap(128, 128));
+    const ImportPlan small = Import(61, flat, Placement::FreeSpace);
+    ASSERT_EQ(small.outcome, ImportOutcome::Done);
+    ASSERT_LE(small.streamBytes, 40u);
+    EXPECT_EQ(small.firstAddress, 0xF10000u - 40) << "the zeros at the end of bank F0 fit it";
+    const ImportPlan big = Import(62, mixed, Placement::FreeSpace);
+    ASSERT_EQ(big.outcome, ImportOutcome::Done);
+    ASSERT_GT(big.streamBytes, 40u);
+    EXPECT_EQ(big.firstAddress, 0xF10000u) << "a run across the banks was taken";
+
+    // Entry 60's stream holds 32 zeros of a literal: they are not free.
+    Bytes literalZeros = {0x1F};
+    literalZeros.resize(33, 0);
+    literalZeros.push_back(0xFF);
+    std::fill(image.begin() + 0x300200, image.end(), 0x11);
+    std::fill(image.begin() + 0x300300, image.begin() + 0x300400, 0);
+    std::copy(literalZeros.begin(), literalZeros.end(), image.begin() + 0x300300);
+    UseImage(WithEntry(image, 60, 0xF00100, 1));
+    const ImportPlan behind = Import(61, flat, Placement::FreeSpace);
+    ASSERT_EQ(behind.outcome, ImportOutcome::Done);
+    EXPECT_EQ(behind.firstAddress, 0xF00100u + literalZeros.size());
+
+    // A full 4 MiB ROM has no room, and expanding would not make any.
+    std::fill(image.begin() + 0x300200, image.end(), 0x11);
+    UseImage(image);
+    const ImportPlan full = Import(61, flat, Placement::FreeSpace);
+    EXPECT_EQ(full.outcome, ImportOutcome::NoFreeSpace);
+    EXPECT_FALSE(full.expandFirst);
+    EXPECT_EQ(ImportFailureText(full), "No run of " + GroupedDigits(static_cast<int64_t>(full.streamBytes)) +
+                                           " bytes free inside one bank was found from $F00000 to $FFFFFF.");
+}
+
+TEST_F(PictureImportTest, AStreamAnotherEntryStillUsesIsInTheWay)
+{
+    ScratchFile bmp(".bmp", Bitmap(32, 32, Flat));
+    const uint32_t shared = GameRomEntries()[0].pointer;
+    const uint32_t alone = GameRomEntries()[5].pointer;
+    // Entry 0's stream is entry 33's too; entry 5's is its own alone.
+    const ImportPlan refused = Import(0, bmp, Placement::AtAddress, shared);
+    EXPECT_EQ(refused.outcome, ImportOutcome::OverlapsGraphics);
+    ASSERT_EQ(refused.overlaps.size(), 1u);
+    EXPECT_EQ(refused.overlaps[0].entry, kSharesEntry0);
+    const EntryGraphics& graphics = refused.overlaps[0];
+    const uint32_t sharedLast = shared + static_cast<uint32_t>(graphics.range.end - graphics.range.start) - 1;
+    EXPECT_EQ(ImportFailureText(refused), Address(shared) + " to " + Address(refused.lastAddress) +
+                                              " overlaps the graphics of Enemy pic 33 (" + Address(shared) + " to " +
+                                              Address(sharedLast) + ").");
+    const ImportPlan own = Import(5, bmp, Placement::AtAddress, alone);
+    EXPECT_EQ(own.outcome, ImportOutcome::Done) << DescribeImport(own);
+
+    // Elsewhere, the sharing entry keeps the old picture, and says so.
+    Expand();
+    const ImportPlan moved = Import(0, bmp, Placement::FreeSpace);
+    ASSERT_EQ(moved.outcome, ImportOutcome::Done);
+    EXPECT_NE(DescribeImport(moved).find("; Enemy pic 33 keeps the old picture"), std::string::npos);
+    EXPECT_EQ(ReadEntryPicture(stream_, kSharesEntry0).pointer, shared);
+}
+
+struct RefusalCase
+{
+    const char* name;
+    int entry;
+    const char* bitmap;
+    Placement placement;
+    uint32_t address;
+    int palette;
+    ImportOutcome outcome;
+    // The refusal's text; empty where the case checks only the outcome.
+    std::string text;
+};
+
+// Each refusal, with a later fault beside it where one can be, so that the
+// order shows; not one byte written, nothing journalled.
+TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
+{
+    BmpDescription compressed;
+    compressed.compression = 2;
+    ScratchFile rle(".bmp", MakeBmp(compressed));
+    ScratchFile odd(".bmp", Bitmap(100, 50));
+    ScratchFile flat(".bmp", Bitmap(32, 32, Flat));
+    ScratchFile noise(".bmp", Bitmap(128, 128, Noise));
+    const std::map<std::string, const ScratchFile*> bitmaps = {
+        {"rle", &rle}, {"odd", &odd}, {"flat", &flat}, {"noise", &noise}};
+    const uint32_t entry7 = GameRomEntries()[7].pointer;
+    const RefusalCase cases[] = {
+        {"palette 32, and a refused bitmap", 1, "rle", Placement::AtAddress, 0x10, 32, ImportOutcome::BadPalette,
+         "There is no palette 32: the palettes are 0 to 31."},
+        {"a refused bitmap at a bad address", 1, "rle", Placement::AtAddress, 0x10, -1, ImportOutcome::BitmapRefused,
+         "Bitmap is compressed. This program will load only uncompressed bitmap files."},
+        {"100 x 50 at a bad address", 1, "odd", Placement::AtAddress, 0x10, -1, ImportOutcome::WrongSize,
+         "The picture is 100 x 50.\n"
+         "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128."},
+        {"below bank C0", 1, "flat", Placement::AtAddress, 0xBFFFFF, -1, ImportOutcome::OutOfRange,
+         "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF."},
+        {"past bank FF", 1, "noise", Placement::AtAddress, 0xFFF000, -1, ImportOutcome::OutOfRange, ""},
+        {"in place of no picture", kNoPicture, "flat", Placement::InPlace, 0, -1, ImportOutcome::InPlaceUnreadable,
+         "The picture cannot be imported in place.\nNo picture: the size value is 0."},
+        {"in place of a damaged stream", kDamagedStream, "flat", Placement::InPlace, 0, -1,
+         ImportOutcome::InPlaceUnreadable, ""},
+        {"in place of a wrong length", kWrongLength, "flat", Placement::InPlace, 0, -1,
+         ImportOutcome::InPlaceUnreadable,
+         "The picture cannot be imported in place.\n"
+         "The picture's stream decodes to 512 bytes; size value 4 (64 x 64) takes 2,048."},
+        {"too long for the place", 1, "noise", Placement::InPlace, 0, -1, ImportOutcome::InPlaceTooLong, ""},
+        {"over entries 7 and 8", 1, "noise", Placement::AtAddress, entry7 + 1, -1, ImportOutcome::OverlapsGraphics,
+         ""},
+        {"over the pointer table", 1, "flat", Placement::AtAddress, 0xCE62EE - 2, -1, ImportOutcome::OverlapsTable, ""},
+        {"over the palettes", 1, "flat", Placement::AtAddress, 0xCE6913, -1, ImportOutcome::OverlapsTable, ""},
+        {"over the enemy table", 1, "flat", Placement::AtAddress, 0xD59589 + 231 * 94 - 1, -1,
+         ImportOutcome::OverlapsTable, ""},
+    };
+    const Bytes before = File();
+    for (const RefusalCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ImportPlan plan = Import(c.entry, *bitmaps.at(c.bitmap), c.placement, c.address, c.palette);
+        EXPECT_EQ(plan.outcome, c.outcome) << ImportFailureText(plan);
+        if (!c.text.empty())
+        {
+            EXPECT_EQ(ImportFailureText(plan), c.text);
+        }
+        EXPECT_EQ(DescribeImport(plan), OneLine(ImportFailureText(plan)));
+        EXPECT_FILE_EQ(before, File());
+        EXPECT_FALSE(journal_.CanUndo());
+    }
+
+    struct TableCase
+    {
+        uint32_t address;
+        const char* table;
+    };
+    for (const TableCase& c : {TableCase{0xCE62EC, "the pointer table ($CE62EE to $CE6513)"},
+                               TableCase{0xCE6913, "the palettes ($CE6514 to $CE6913)"},
+                               TableCase{0xD5EA5A, "the enemy table ($D59589 to $D5EA5A)"}})
+    {
+        const ImportPlan plan = Import(1, flat, Placement::AtAddress, c.address);
+        EXPECT_EQ(ImportFailureText(plan),
+                  Address(c.address) + " to " + Address(plan.lastAddress) + " overlaps " + c.table + ".");
+    }
+    const ImportPlan over = Import(1, noise, Placement::AtAddress, entry7 + 1);
+    ASSERT_GE(over.overlaps.size(), 2u);
+    for (size_t i = 0; i < over.overlaps.size(); ++i)
+        EXPECT_EQ(over.overlaps[i].entry, static_cast<int>(7 + i));
+    const ImportPlan tooLong = Import(1, noise, Placement::InPlace);
+    EXPECT_EQ(ImportFailureText(tooLong),
+              "The picture cannot be imported in place: its stream takes " +
+                  GroupedDigits(static_cast<int64_t>(tooLong.streamBytes)) + " bytes, the one there " +
+                  GroupedDigits(static_cast<int64_t>(GameRomEntries()[1].streamBytes)) + ".");
+}
+
+TEST_F(PictureImportTest, WritesThePaletteOnlyWhenAskedAndNamesTheEnemiesItRecolours)
+{
+    ScratchFile bmp(".bmp", Bitmap(32, 32, Flat));
+    // Entry 5 is shown by enemies 5 (palette 28) and 115; palette 28 is also
+    // that of enemies 37, 69, 101 and 127.
+    const Bytes before = File();
+    const ImportPlan plan = Import(5, bmp, Placement::InPlace, 0, 28);
+    ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+    EXPECT_EQ(plan.recoloured, (std::vector<int>{37, 69, 101, 127}));
+    const std::string line = DescribeImport(plan);
+    EXPECT_EQ(line.substr(line.find(", in place")),
+              ", in place; palette 28 written, which also colours enemies 37, 69, 101 and 127");
+    EXPECT_EQ(journal_.UndoName(), "import into Enemy pic 5 and palette 28");
+    Palette colours;
+    ASSERT_TRUE(PaletteColoursIn(File(), 28, colours));
+    EXPECT_EQ(colours[15], AsShown(VividRgb(15)));
+
+    const JournalStep undone = journal_.Undo(stream_);
+    EXPECT_EQ(undone.entryIndex, 5);
+    EXPECT_FILE_EQ(before, File());
+    const ImportPlan without = Import(5, bmp, Placement::InPlace);
+    ASSERT_EQ(without.outcome, ImportOutcome::Done);
+    EXPECT_TRUE(without.recoloured.empty());
+    EXPECT_EQ(journal_.UndoName(), "import into Enemy pic 5");
+    Bytes expected = WithBytes(before, PlaceOf(without), StreamBytes(without));
+    expected = WithEntryWritten(expected, kSpriteTableStart, 5, without.firstAddress, 1);
+    EXPECT_FILE_EQ(expected, File());
+}
+
+TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
+{
+    ScratchFile bmp(".bmp", Bitmap(64, 64, Noise));
+    const Bytes before = File();
+    Reopen("rb");
+    const ImportPlan readOnly = Import(3, bmp, Placement::AtAddress, 0xC80000, 4);
+    EXPECT_EQ(readOnly.outcome, ImportOutcome::WriteFailed);
+    EXPECT_EQ(ImportFailureText(readOnly), "Error writing to the ROM file.");
+    EXPECT_FILE_EQ(before, File());
+    EXPECT_FALSE(journal_.CanUndo());
+
+#ifndef _WIN32
+    // The stream that grows the file is cut short by the limit: what it
+    // wrote is put back, the file's length included.
+    Reopen("rb+");
+    ImportPlan limited;
+    {
+        FileSizeLimit limit(before.size() + 100);
+        limited = Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4);
+    }
+    EXPECT_EQ(limited.outcome, ImportOutcome::WriteFailed);
+    EXPECT_FILE_EQ(before, File());
+    EXPECT_FALSE(journal_.CanUndo());
+    EXPECT_EQ(Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4).outcome, ImportOutcome::Done);
+#endif
+}
+
+TEST_F(PictureImportTest, PlanImportTellsWhatImportWouldDoAndWritesNothing)
+{
+    ScratchFile bmp(".bmp", Bitmap(128, 64));
+    ImportRequest request;
+    request.entry = 22;
+    request.bitmapPath = bmp.path();
+    request.placement = Placement::AtAddress;
+    request.address = 0xC90000;
+    request.palette = 7;
+    const Bytes before = File();
+    const ImportPlan plan = PlanImport(stream_, request);
+    EXPECT_EQ(plan.outcome, ImportOutcome::Done);
+    EXPECT_FILE_EQ(before, File());
+    const ImportPlan done = ImportPicture(stream_, request, &journal_);
+    EXPECT_EQ(DescribeImport(done), DescribeImport(plan));
+    EXPECT_EQ(done.streamBytes, plan.streamBytes);
+}
+
+} // namespace

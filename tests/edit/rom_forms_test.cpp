@@ -1,0 +1,192 @@
+// The ROM's two forms as a differential table: every edit operation on the
+// game-like fixture with its copier header and on the same image without it
+// gives the same results, and the files after it differ by exactly the 512
+// header bytes.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "edit/apply_entry.h"
+#include "edit/edit_messages.h"
+#include "edit/entry_graphics.h"
+#include "edit/entry_picture.h"
+#include "edit/extract_picture.h"
+#include "edit/insert_picture.h"
+#include "edit/palette_edit.h"
+#include "edit/picture_export.h"
+#include "edit/picture_import.h"
+#include "edit/picture_messages.h"
+#include "edit/rom_expansion.h"
+#include "edit_fixture.h"
+#include "rom/byte_stream.h"
+
+namespace {
+
+class RomFormsTest : public GameRomTest
+{
+public:
+    // The table's operations reach the open ROM through the test.
+    using GameRomTest::File;
+    using GameRomTest::journal_;
+    using GameRomTest::stream_;
+
+    ImportPlan Import(int entry, Placement placement, uint32_t address = 0, int palette = -1)
+    {
+        ImportRequest request;
+        request.entry = entry;
+        request.bitmapPath = picture_.path();
+        request.placement = placement;
+        request.address = address;
+        request.palette = palette;
+        return ImportPicture(stream_, request, &journal_);
+    }
+    // The journal's Undo, then Redo, in the result: whether Undo gave back
+    // `before` and Redo what was there.
+    std::string UndoRedo(const Bytes& before)
+    {
+        const Bytes after = File();
+        const JournalStep undone = journal_.Undo(stream_);
+        const bool back = File() == before;
+        const JournalStep redone = journal_.Redo(stream_);
+        return " | undo " + std::to_string(static_cast<int>(undone.outcome)) + " " +
+               std::to_string(undone.entryIndex) + (back ? " back" : " not back") + " | redo " +
+               std::to_string(static_cast<int>(redone.outcome)) + (File() == after ? " again" : " not again");
+    }
+    std::string Exported(int entry, int palette)
+    {
+        ScratchFile out(".bmp");
+        const PictureExport result = ExportPicture(stream_, entry, out.c_str(), palette);
+        const Bytes bmp = out.Read();
+        return DescribeExport(result) + ExportFailureText(result) + " " + std::string(bmp.begin(), bmp.end());
+    }
+
+    ScratchFile picture_{".bmp", MakePicture(64, 32)};
+};
+
+using Operation = std::function<std::string(RomFormsTest&)>;
+
+struct FormCase
+{
+    const char* name;
+    Operation operation;
+};
+
+TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHeader)
+{
+    const FormCase cases[] = {
+        {"every entry's picture",
+         [](RomFormsTest& t) {
+             std::string text;
+             for (int entry = 0; entry < kSpriteEntryCount; ++entry)
+             {
+                 const EntryPicture picture = ReadEntryPicture(t.stream_, entry);
+                 text += DescribeEntryPicture(picture) + " " +
+                         std::string(picture.pixels.begin(), picture.pixels.end()) + "\n";
+             }
+             return text;
+         }},
+        {"every entry's graphics",
+         [](RomFormsTest& t) {
+             Bytes file;
+             ReadWholeStream(t.stream_, file);
+             std::string text;
+             for (const EntryGraphics& graphics : AllEntryGraphics(file))
+                 text += EntryName(graphics.entry) + " " + RangeText(graphics.range) + "\n";
+             for (const GameTable& table : GameTables())
+                 text += std::string(table.name) + " " + RangeText(table.range) + "\n";
+             return text;
+         }},
+        {"export in its palette", [](RomFormsTest& t) { return t.Exported(15, -1); }},
+        {"export in palette 30", [](RomFormsTest& t) { return t.Exported(26, 30); }},
+        {"export refused", [](RomFormsTest& t) { return t.Exported(kDamagedStream, -1); }},
+        {"import in place",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             return DescribeImport(t.Import(2, Placement::InPlace)) + t.UndoRedo(before);
+         }},
+        {"import at an address with a palette",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             return DescribeImport(t.Import(2, Placement::AtAddress, 0xC80000, 3)) + t.UndoRedo(before);
+         }},
+        {"import past the end",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             return DescribeImport(t.Import(2, Placement::AtAddress, 0xF12345)) + t.UndoRedo(before);
+         }},
+        {"import refused over a table",
+         [](RomFormsTest& t) { return DescribeImport(t.Import(2, Placement::AtAddress, 0xCE6500)); }},
+        {"import in free space, refused",
+         [](RomFormsTest& t) { return DescribeImport(t.Import(2, Placement::FreeSpace)); }},
+        {"expand, then import in free space",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             const std::string expanded = ExpansionResultText(ExpandRom(t.stream_, &t.journal_)) + t.UndoRedo(before);
+             const Bytes beforeImport = t.File();
+             return expanded + " " + DescribeImport(t.Import(2, Placement::FreeSpace)) + t.UndoRedo(beforeImport);
+         }},
+        {"expand, dry run", [](RomFormsTest& t) { return ExpansionResultText(ExpandRom(t.stream_, nullptr, true)); }},
+        {"palette read",
+         [](RomFormsTest& t) {
+             Palette colours;
+             std::string text = ReadPaletteColours(t.stream_, 17, colours) ? "read" : "outside";
+             for (const Rgb8& colour : colours)
+                 text += " " + ColourText(colour);
+             return text;
+         }},
+        {"palette written",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             const PaletteWrite written = WritePaletteFromBitmap(t.stream_, 17, t.picture_.c_str(), &t.journal_);
+             std::string text = PaletteFailureText(written);
+             for (const Rgb8& colour : written.colours)
+                 text += " " + ColourText(colour);
+             for (int enemy : written.enemies)
+                 text += " " + std::to_string(enemy);
+             return text + t.UndoRedo(before);
+         }},
+        {"insert and the converter's line",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             const std::string line = DescribePlan(PlanInsertionFromHeader(t.picture_.c_str(), 0xCD0000, t.stream_));
+             const InsertionPlan plan = InsertPicture(t.stream_, t.picture_.c_str(), 0xC10000, &t.journal_);
+             return line + " " + InsertionResultText(plan) + t.UndoRedo(before);
+         }},
+        {"extract",
+         [](RomFormsTest& t) {
+             InsertPicture(t.stream_, t.picture_.c_str(), 0xC10000, nullptr);
+             ScratchFile out(".bmp");
+             const Extraction extraction = ExtractPicture(t.stream_, 0xC10000, 64, 32, out.c_str());
+             const Bytes bmp = out.Read();
+             return ExtractionFailureText(extraction) + DescribeRun(extraction.run) +
+                    std::string(bmp.begin(), bmp.end());
+         }},
+        {"apply",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             LoadSpriteTable(t.stream_);
+             const EditOutcome outcome = ApplyEntry(t.stream_, 9, 0xD12345, 4, &t.journal_);
+             return std::to_string(static_cast<int>(outcome)) + t.UndoRedo(before) + " " +
+                    DescribeEntryPicture(ReadEntryPicture(t.stream_, 9));
+         }},
+    };
+    const Bytes header(GameRomImage().begin(), GameRomImage().begin() + kCopierHeaderSize);
+    for (const FormCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UseForm(true);
+        journal_.Clear();
+        const std::string withHeader = c.operation(*this);
+        Bytes headeredFile = File();
+        UseForm(false);
+        journal_.Clear();
+        const std::string without = c.operation(*this);
+        Bytes expected = header;
+        const Bytes headerless = File();
+        expected.insert(expected.end(), headerless.begin(), headerless.end());
+        EXPECT_EQ(withHeader, without);
+        EXPECT_FILE_EQ(expected, headeredFile);
+    }
+}
+
+} // namespace
