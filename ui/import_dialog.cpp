@@ -8,9 +8,9 @@
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "sprite/bitmap_reader.h"
+#include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
-#include "ui/framework/file_dialog.h"
 #include "ui/picture_view.h"
 
 const MessageMapEntry CImportDialog::s_messageMap[] = {
@@ -61,13 +61,8 @@ void CImportDialog::DoDataExchange(CDataExchange* pDX)
 
 void CImportDialog::OnBrowse()
 {
-    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
-                           "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||", this);
-    fileDialog.DoModal();
-    const CString path = fileDialog.GetPathName();
     // The field's change notification does the rest.
-    if (!path.IsEmpty())
-        GetDlgItem(IDC_IMPORT_PATH).SetWindowText(path);
+    BrowseBitmapIntoField(*this, IDC_IMPORT_PATH);
 }
 
 void CImportDialog::OnPathChange()
@@ -101,6 +96,14 @@ void CImportDialog::UpdateInPlace()
     std::string reason;
     if (m_current.problem != PictureProblem::None)
         reason = PictureProblemText(m_current);
+    else if (m_bitmapRead)
+    {
+        ImportRequest inPlace = Request();
+        inPlace.placement = Placement::InPlace;
+        const ImportPlan plan = PlanImport(g_romFile, inPlace);
+        if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
+            reason = DescribeImport(plan);
+    }
     const bool allowed = reason.empty();
     CWnd inPlace = GetDlgItem(IDC_PLACE_IN_PLACE);
     inPlace.ModifyStyle(WS_DISABLED, allowed ? 0 : WS_DISABLED);
@@ -136,10 +139,24 @@ ImportRequest CImportDialog::Request() const
 
 void CImportDialog::ShowPlan()
 {
+    const ImportRequest request = Request();
+    const std::string line =
+        request.bitmapPath.empty() ? std::string() : DescribeImport(PlanImport(g_romFile, request));
+    GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 
 void CImportDialog::OnOK()
 {
+    if (!UpdateData(TRUE))
+        return;
+    const ImportPlan result = ImportPicture(g_romFile, Request(), &g_romJournal);
+    if (result.outcome == ImportOutcome::Done)
+    {
+        EndDialog(IDOK);
+        return;
+    }
+    MessageBox(ImportFailureText(result).c_str());
+    ShowPlan();
 }
 
 void CImportDialog::OnDrawPreview()

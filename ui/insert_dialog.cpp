@@ -5,9 +5,9 @@
 #include "edit/edit_messages.h"
 #include "edit/insert_picture.h"
 #include "rom/rom_file.h"
+#include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
-#include "ui/framework/file_dialog.h"
 
 const MessageMapEntry CInsertDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_BROWSE, Handler<&CInsertDialog::OnBrowse>},
@@ -46,14 +46,8 @@ void CInsertDialog::DoDataExchange(CDataExchange* pDX)
 
 void CInsertDialog::OnBrowse()
 {
-    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
-                           "Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||", this);
-    fileDialog.DoModal();
-
-    const CString path = fileDialog.GetPathName();
     // The field's change notification tells the line.
-    if (!path.IsEmpty())
-        GetDlgItem(IDC_BMP_FILE).SetWindowText(path);
+    BrowseBitmapIntoField(*this, IDC_BMP_FILE);
 }
 
 void CInsertDialog::OnConvertInsert()

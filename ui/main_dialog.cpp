@@ -94,19 +94,9 @@ BOOL CMainDialog::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     g_romFile = nullptr;
-    // The list's place in the template, with the dropped-down list's extent
-    // as its height, in dialog units so that it scales with the DPI: x, y,
-    // width and height each converted, as the template's controls are.
-    // Common controls 6 take the extent from the number of items instead.
-    RECT list = {7, 19, 131, 80};
-    MapDialogRect(&list);
-    GetDlgItem(IDC_SPRITE_LIST).MoveWindow(list.left, list.top, list.right, list.bottom, TRUE);
-    GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETMINVISIBLE, 8);
-    RECT palettes = {183, 213, 70, 80};
-    MapDialogRect(&palettes);
+    PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 131, 80});
+    PlaceDropDownList(IDC_PALETTE_LIST, {183, 213, 70, 80});
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
-    paletteList.MoveWindow(palettes.left, palettes.top, palettes.right, palettes.bottom, TRUE);
-    paletteList.SendMessage(CB_SETMINVISIBLE, 8);
     for (int number = 0; number < kPaletteCount; ++number)
     {
         char name[16];
@@ -115,6 +105,18 @@ BOOL CMainDialog::OnInitDialog()
     }
     OnFileClose();
     return TRUE;
+}
+
+// The list's place in the template, with the dropped-down list's extent as
+// its height, in dialog units so that it scales with the DPI: x, y, width and
+// height each converted, as the template's controls are. Common controls 6
+// take the extent from the number of items instead.
+void CMainDialog::PlaceDropDownList(int id, RECT units)
+{
+    MapDialogRect(&units);
+    CWnd list = GetDlgItem(id);
+    list.MoveWindow(units.left, units.top, units.right, units.bottom, TRUE);
+    list.SendMessage(CB_SETMINVISIBLE, 8);
 }
 
 BOOL CMainDialog::PreTranslateMessage(MSG* message)

@@ -47,6 +47,9 @@ private:
     void ShowPicture(int index);
     int SelectedEntry() const;
     void FillSpriteList(int selectIndex);
+    // Places a drop-down list at `units` (x, y, width, height) of the
+    // template, the height being that of the dropped-down list.
+    void PlaceDropDownList(int id, RECT units);
     // Enables or disables the pointer and size fields and the menu items
     // that need an open ROM.
     void EnableRomControls(bool enable);

@@ -164,9 +164,11 @@ std::vector<PlacedControl> CheckLayout(HWND dialog, UINT templateId, HWND widthF
                 const PlacedControl& other = isGroupBox(placed[i]) ? placed[j] : placed[i];
                 RECT met;
                 if (IntersectRect(&met, &box.rect, &other.rect))
+                {
                     EXPECT_TRUE(EqualRect(&met, &other.rect) != FALSE)
                         << other.name << " at " << Describe(other.rect) << " crosses the frame of " << box.name
                         << " at " << Describe(box.rect);
+                }
                 continue;
             }
             RECT both;

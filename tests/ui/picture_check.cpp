@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game_gfx/picture_layout.h"
 #include "support/game_rom.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -41,6 +43,28 @@ AreaColours FixturePaletteColours(int number)
     for (int i = 0; i < 16; ++i)
         words[static_cast<size_t>(i)] = GameRomColour(number, i);
     return ColoursFromBgr555(words);
+}
+
+ExpectedPicture VectorExpected(int k, const AreaColours& colours)
+{
+    const VectorPicture& vector = VectorPictures()[static_cast<size_t>(k)];
+    const PictureShape* shape = ShapeOfSizeValue(vector.sizeValue);
+    static SpriteCanvas canvas;
+    ClearCanvas(canvas);
+    ArrangeFromBlockOrder(vector.raw.data(), *shape, canvas);
+    ExpectedPicture expected;
+    expected.width = shape->width;
+    expected.height = shape->height;
+    for (int y = 0; y < shape->height; ++y)
+        for (int x = 0; x < shape->width; ++x)
+            expected.indices.push_back(canvas.pixels[y * kCanvasSide + x]);
+    expected.colours = colours;
+    return expected;
+}
+
+ExpectedPicture FixtureEntryExpected(int entry, int palette)
+{
+    return VectorExpected(GameRomEntries()[static_cast<size_t>(entry)].picture, FixturePaletteColours(palette));
 }
 
 int ExpectedZoom(int areaWidth, int areaHeight, int width, int height)
@@ -96,4 +120,15 @@ uint32_t FaceColour()
 {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     return uint32_t{GetRValue(face)} << 16 | uint32_t{GetGValue(face)} << 8 | GetBValue(face);
+}
+
+std::string WaitForPictureArea(HWND window, int id, const ExpectedPicture* expected)
+{
+    HWND area = GetDlgItem(window, id);
+    std::string difference;
+    WaitUntil([&] {
+        difference = CheckPictureArea(CaptureClient(area), expected, FaceColour());
+        return difference.empty();
+    });
+    return difference;
 }

@@ -5,6 +5,8 @@
 // holds, naming the first pixel that differs.
 #pragma once
 
+#include <windows.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,6 +31,14 @@ AreaColours ColoursFromBgr555(const std::array<uint16_t, 16>& words);
 // The fixture ROM's palette `number` (tests/support/game_rom.h).
 AreaColours FixturePaletteColours(int number);
 
+// Vector picture `k` (tests/support/game_rom.h) as the game draws it: its
+// tiles arranged from the block order, in `colours`.
+ExpectedPicture VectorExpected(int k, const AreaColours& colours);
+
+// The fixture ROM's entry `entry` as it shows, in palette `palette`; the
+// entry must show a picture.
+ExpectedPicture FixtureEntryExpected(int entry, int palette);
+
 // The zoom the area must use for a picture of this size.
 int ExpectedZoom(int areaWidth, int areaHeight, int width, int height);
 
@@ -38,3 +48,7 @@ std::string CheckPictureArea(const CapturedPixels& shown, const ExpectedPicture*
 
 // The background the windows fill around a picture: the dialog's face.
 uint32_t FaceColour();
+
+// Waits until control `id` of `window` shows `expected` (null: the empty
+// area) around it the face colour; empty then, else what differs.
+std::string WaitForPictureArea(HWND window, int id, const ExpectedPicture* expected);

@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "edit/entry_picture.h"
-#include "game_gfx/picture_layout.h"
 #include "picture_check.h"
 #include "res/resource.h"
 #include "rom_forms.h"
@@ -22,37 +21,6 @@
 #include "window_test.h"
 
 namespace {
-
-// Vector picture `k` as the game draws it: its tiles arranged from the block order.
-ExpectedPicture VectorExpected(int k, const AreaColours& colours)
-{
-    const VectorPicture& vector = VectorPictures()[static_cast<size_t>(k)];
-    const PictureShape* shape = ShapeOfSizeValue(vector.sizeValue);
-    static SpriteCanvas canvas;
-    ClearCanvas(canvas);
-    ArrangeFromBlockOrder(vector.raw.data(), *shape, canvas);
-    ExpectedPicture expected;
-    expected.width = shape->width;
-    expected.height = shape->height;
-    for (int y = 0; y < shape->height; ++y)
-        for (int x = 0; x < shape->width; ++x)
-            expected.indices.push_back(canvas.pixels[y * kCanvasSide + x]);
-    expected.colours = colours;
-    return expected;
-}
-
-// Waits until control 1010 shows `expected` (null: the empty area); what
-// differs when it does not.
-std::string WaitForPictureArea(HWND main, const ExpectedPicture* expected)
-{
-    HWND area = GetDlgItem(main, IDC_PICTURE);
-    std::string difference;
-    WaitUntil([&] {
-        difference = CheckPictureArea(CaptureClient(area), expected, FaceColour());
-        return difference.empty();
-    });
-    return difference;
-}
 
 bool PaletteListEnabled(HWND main)
 {
@@ -84,7 +52,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
     const std::vector<GameRomEntry>& entries = GameRomEntries();
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         // No ROM: an empty area and no line.
-        EXPECT_EQ(WaitForPictureArea(main, nullptr), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, nullptr), "");
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), "");
         EXPECT_FALSE(PaletteListEnabled(main));
         EXPECT_FALSE(IsEnabled(main, IDC_IMPORT_PICTURE));
@@ -117,7 +85,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
             if (!shown)
             {
                 EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), PictureProblemText(read));
-                EXPECT_EQ(WaitForPictureArea(main, nullptr), "");
+                EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, nullptr), "");
                 continue;
             }
             const int palette = GameRomPaletteOf(index);
@@ -125,7 +93,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
             const ExpectedPicture fromVectors = VectorExpected(entry.picture, FixturePaletteColours(palette));
             // The edit layer reads the same pixels as the vectors give.
             EXPECT_EQ(read.pixels, fromVectors.indices);
-            EXPECT_EQ(WaitForPictureArea(main, &fromVectors), "");
+            EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &fromVectors), "");
             if (index == 26 && CopierHeader())
             {
                 EXPECT_TRUE(SaveScreenshot(main, "main-window"));
@@ -137,7 +105,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
         driver.Command(main, ID_FILE_CLOSE);
         ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin - No File Loaded"; }));
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), "");
-        EXPECT_EQ(WaitForPictureArea(main, nullptr), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, nullptr), "");
         EXPECT_FALSE(PaletteListEnabled(main));
     });
 }
@@ -194,7 +162,7 @@ TEST_P(PictureTest, PaletteListRedrawsWithoutWriting)
             driver.SelectListItem(main, IDC_PALETTE_LIST, number);
             EXPECT_TRUE(WaitUntil([&] { return WindowText(GetDlgItem(main, IDC_PALETTE_LIST)) == name; }));
             const ExpectedPicture expected = VectorExpected(picture, FixturePaletteColours(number));
-            EXPECT_EQ(WaitForPictureArea(main, &expected), "");
+            EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &expected), "");
         }
         // Another entry, and back: each starts in its own palette.
         SelectAndWait(driver, main, 0, image);
@@ -202,7 +170,7 @@ TEST_P(PictureTest, PaletteListRedrawsWithoutWriting)
         SelectAndWait(driver, main, entry, image);
         EXPECT_EQ(PaletteChosen(main), own);
         const ExpectedPicture expected = VectorExpected(picture, FixturePaletteColours(own));
-        EXPECT_EQ(WaitForPictureArea(main, &expected), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &expected), "");
     });
     EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
 }
@@ -219,23 +187,23 @@ TEST_P(PictureTest, PictureFollowsApplyUndoRedoAndTheConverter)
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         SelectAndWait(driver, main, entry, image);
-        const ExpectedPicture own = VectorExpected(entries[entry].picture, FixturePaletteColours(GameRomPaletteOf(entry)));
+        const ExpectedPicture own = FixtureEntryExpected(entry, GameRomPaletteOf(entry));
         const ExpectedPicture pointedTo =
             VectorExpected(entries[other].picture, FixturePaletteColours(GameRomPaletteOf(entry)));
-        EXPECT_EQ(WaitForPictureArea(main, &own), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
 
         const std::string pointer = Hex6(entries[other].pointer);
         EXPECT_MESSAGE_BOX(Apply(driver, main, pointer, "6"), "Vorlin", "$" + pointer + "\n6");
-        EXPECT_EQ(WaitForPictureArea(main, &pointedTo), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &pointedTo), "");
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), entry)));
 
         driver.Command(main, ID_EDIT_UNDO);
-        EXPECT_EQ(WaitForPictureArea(main, &own), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, entry)));
         driver.Command(main, ID_EDIT_REDO);
-        EXPECT_EQ(WaitForPictureArea(main, &pointedTo), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &pointedTo), "");
         driver.Command(main, ID_EDIT_UNDO);
-        EXPECT_EQ(WaitForPictureArea(main, &own), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
         EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
 
         // Tiles over the entry's stream: its picture breaks, and the line says how.
@@ -256,14 +224,14 @@ TEST_P(PictureTest, PictureFollowsApplyUndoRedoAndTheConverter)
         {
             ExpectedPicture changed = own;
             changed.indices = broken.pixels;
-            EXPECT_EQ(WaitForPictureArea(main, &changed), "");
+            EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &changed), "");
         }
         else
         {
-            EXPECT_EQ(WaitForPictureArea(main, nullptr), "");
+            EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, nullptr), "");
         }
         driver.Command(main, ID_EDIT_UNDO);
-        EXPECT_EQ(WaitForPictureArea(main, &own), "");
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
     });
     EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
 }
