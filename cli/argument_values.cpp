@@ -2,6 +2,7 @@
 #include "cli/argument_values.h"
 
 #include "edit/number_text.h"
+#include "rom/palette_table.h"
 #include "rom/sprite_table.h"
 
 bool ParseAddressArgument(const std::string& text, uint32_t& address)
@@ -15,6 +16,15 @@ bool ParseEntryArgument(const std::string& text, int& index)
     if (!ParseWholeNumberText(text.c_str(), 10, value) || value >= uint32_t{kSpriteEntryCount})
         return false;
     index = static_cast<int>(value);
+    return true;
+}
+
+bool ParsePaletteArgument(const std::string& text, int& number)
+{
+    uint32_t value = 0;
+    if (!ParseWholeNumberText(text.c_str(), 10, value) || value >= uint32_t{kPaletteCount})
+        return false;
+    number = static_cast<int>(value);
     return true;
 }
 

@@ -12,6 +12,9 @@ bool ParseAddressArgument(const std::string& text, uint32_t& address);
 // A pointer-table entry number, 0 to 109, in decimal.
 bool ParseEntryArgument(const std::string& text, int& index);
 
+// A palette number, 0 to 31, in decimal.
+bool ParsePaletteArgument(const std::string& text, int& number);
+
 // A decimal number.
 bool ParseDecimalArgument(const std::string& text, uint32_t& value);
 

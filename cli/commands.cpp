@@ -11,8 +11,14 @@
 #include "cli/argument_values.h"
 #include "edit/apply_entry.h"
 #include "edit/edit_messages.h"
+#include "edit/entry_picture.h"
 #include "edit/extract_picture.h"
 #include "edit/insert_picture.h"
+#include "edit/palette_edit.h"
+#include "edit/picture_export.h"
+#include "edit/picture_import.h"
+#include "edit/picture_messages.h"
+#include "edit/rom_expansion.h"
 #include "rom/byte_stream.h"
 #include "rom/rom_file.h"
 #include "rom/rom_open.h"
@@ -75,6 +81,54 @@ std::string TrimmedTitle(RomKind kind)
     std::string title = RomTitle(kind);
     title.erase(title.find_last_not_of(' ') + 1);
     return title;
+}
+
+void PrintPicture(const EntryPicture& picture, bool json)
+{
+    if (json)
+    {
+        const nlohmann::ordered_json object = {
+            {"entry", picture.entry},         {"pointer", picture.pointer},
+            {"size", picture.sizeValue},      {"width", picture.width},
+            {"height", picture.height},       {"stream_bytes", picture.streamBytes},
+            {"first", picture.firstAddress},  {"last", picture.lastAddress},
+            {"palette", picture.palette},     {"enemies", picture.enemies},
+        };
+        printf("%s\n", object.dump(2).c_str());
+        return;
+    }
+    printf("entry: %d\npointer: %s\nsize: %s\nstream: %s bytes, %s to %s\npalette: %d\nshown by: %s\n",
+           picture.entry, Address(picture.pointer).c_str(), SizeValueText(picture.sizeValue).c_str(),
+           GroupedDigits(static_cast<int64_t>(picture.streamBytes)).c_str(), Address(picture.firstAddress).c_str(),
+           Address(picture.lastAddress).c_str(), picture.palette, EnemiesText(picture.enemies).c_str());
+}
+
+void PrintColours(const Palette& colours, bool json)
+{
+    nlohmann::json texts = nlohmann::json::array();
+    for (const Rgb8& colour : colours)
+        texts.push_back(ColourText(colour));
+    if (json)
+    {
+        printf("%s\n", texts.dump(2).c_str());
+        return;
+    }
+    for (const auto& text : texts)
+        printf("%s\n", text.get<std::string>().c_str());
+}
+
+// The placement that --at names: absent or "in-place", "free", or an address.
+bool ParsePlacement(const std::string* at, ImportRequest& request)
+{
+    if (at == nullptr || *at == "in-place")
+        request.placement = Placement::InPlace;
+    else if (*at == "free")
+        request.placement = Placement::FreeSpace;
+    else if (ParseAddressArgument(*at, request.address))
+        request.placement = Placement::AtAddress;
+    else
+        return false;
+    return true;
 }
 
 } // namespace
@@ -195,5 +249,136 @@ ExitCode RunExtract(const std::string& rom, const std::string& address, const st
         return Complain(ExitWriteFailed, "OUT.bmp", out, ExtractionFailureText(extraction));
     default:
         return Complain(ExitRefused, "--at", address, ExtractionFailureText(extraction));
+    }
+}
+
+ExitCode RunShow(const std::string& rom, const std::string& entry, bool json)
+{
+    int index = 0;
+    if (!ParseEntryArgument(entry, index))
+        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+    FILE* stream = OpenRomArgument(rom, false).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    const EntryPicture picture = ReadEntryPicture(stream, index);
+    fclose(stream);
+    if (picture.problem != PictureProblem::None)
+        return Complain(ExitRefused, "ENTRY", entry, PictureProblemText(picture));
+    PrintPicture(picture, json);
+    return ExitDone;
+}
+
+ExitCode RunExport(const std::string& rom, const std::string& entry, const std::string& out,
+                   const std::string* palette)
+{
+    int index = 0;
+    int paletteNumber = -1;
+    if (!ParseEntryArgument(entry, index))
+        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+    if (palette != nullptr && !ParsePaletteArgument(*palette, paletteNumber))
+        return Complain(ExitRefused, "--palette", *palette, "not a palette number from 0 to 31");
+    FILE* stream = OpenRomArgument(rom, false).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    const PictureExport result = ExportPicture(stream, index, out.c_str(), paletteNumber);
+    fclose(stream);
+    switch (result.outcome)
+    {
+    case ExportOutcome::Done:
+        printf("%s\n", DescribeExport(result).c_str());
+        return ExitDone;
+    case ExportOutcome::CannotShow:
+        return Complain(ExitRefused, "ENTRY", entry, ExportFailureText(result));
+    case ExportOutcome::BadPalette:
+        return Complain(ExitRefused, "--palette", palette != nullptr ? *palette : "", ExportFailureText(result));
+    default:
+        return Complain(ExitWriteFailed, "OUT.bmp", out, ExportFailureText(result));
+    }
+}
+
+ExitCode RunImport(const std::string& rom, const std::string& entry, const std::string& bmp, const std::string* at,
+                   const std::string* palette, bool dryRun)
+{
+    ImportRequest request;
+    request.bitmapPath = bmp;
+    if (!ParseEntryArgument(entry, request.entry))
+        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+    if (!ParsePlacement(at, request))
+        return Complain(ExitRefused, "--at", *at, "not a hexadecimal address, in-place or free");
+    if (palette != nullptr && !ParsePaletteArgument(*palette, request.palette))
+        return Complain(ExitRefused, "--palette", *palette, "not a palette number from 0 to 31");
+
+    FILE* stream = OpenRomArgument(rom, !dryRun).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    const ImportPlan plan = dryRun ? PlanImport(stream, request) : ImportPicture(stream, request, nullptr);
+    fclose(stream);
+    // A refusal of the place names --at, or the entry when it was in place by default.
+    const bool placeGiven = at != nullptr;
+    switch (plan.outcome)
+    {
+    case ImportOutcome::Done:
+        printf("%s\n", DescribeImport(plan).c_str());
+        return ExitDone;
+    case ImportOutcome::BadPalette:
+        return Complain(ExitRefused, "--palette", *palette, ImportFailureText(plan));
+    case ImportOutcome::BitmapRefused:
+    case ImportOutcome::WrongSize:
+        return Complain(ExitRefused, "IN.bmp", bmp, ImportFailureText(plan));
+    case ImportOutcome::WriteFailed:
+    case ImportOutcome::WriteFailedPartly:
+        return Complain(ExitWriteFailed, "ROM", rom, ImportFailureText(plan));
+    default:
+        return placeGiven ? Complain(ExitRefused, "--at", *at, ImportFailureText(plan))
+                          : Complain(ExitRefused, "ENTRY", entry, ImportFailureText(plan));
+    }
+}
+
+ExitCode RunPalette(const std::string& rom, const std::string& number, const std::string* from, bool dryRun,
+                    bool json)
+{
+    int paletteNumber = 0;
+    if (!ParsePaletteArgument(number, paletteNumber))
+        return Complain(ExitRefused, "N", number, "not a palette number from 0 to 31");
+    FILE* stream = OpenRomArgument(rom, from != nullptr && !dryRun).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    PaletteWrite result;
+    if (from == nullptr)
+        result.outcome = ReadPaletteColours(stream, paletteNumber, result.colours) ? PaletteOutcome::Done
+                                                                                    : PaletteOutcome::OutsideFile;
+    else
+        result = WritePaletteFromBitmap(stream, paletteNumber, from->c_str(), nullptr, dryRun);
+    fclose(stream);
+    switch (result.outcome)
+    {
+    case PaletteOutcome::Done:
+        PrintColours(result.colours, json);
+        return ExitDone;
+    case PaletteOutcome::OutsideFile:
+        return Complain(ExitRefused, "N", number, PaletteFailureText(result));
+    case PaletteOutcome::BitmapRefused:
+        return Complain(ExitRefused, "--from", *from, PaletteFailureText(result));
+    default:
+        return Complain(ExitWriteFailed, "ROM", rom, PaletteFailureText(result));
+    }
+}
+
+ExitCode RunExpand(const std::string& rom, bool dryRun)
+{
+    FILE* stream = OpenRomArgument(rom, !dryRun).stream;
+    if (stream == nullptr)
+        return ExitRefused;
+    const ExpansionPlan plan = ExpandRom(stream, nullptr, dryRun);
+    fclose(stream);
+    switch (plan.outcome)
+    {
+    case ExpansionOutcome::Done:
+        printf("%s\n", ExpansionResultText(plan).c_str());
+        return ExitDone;
+    case ExpansionOutcome::AlreadyExpanded:
+        return Complain(ExitRefused, "ROM", rom, ExpansionResultText(plan));
+    default:
+        return Complain(ExitWriteFailed, "ROM", rom, ExpansionResultText(plan));
     }
 }

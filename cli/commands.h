@@ -28,3 +28,27 @@ ExitCode RunInsert(const std::string& rom, const std::string& bmp, const std::st
 // them as a 16-colour bitmap at `out`; prints the run it read.
 ExitCode RunExtract(const std::string& rom, const std::string& address, const std::string& size,
                     const std::string& out);
+
+// An entry's picture: its pointer, size value, stream and palette and the
+// enemies that show it, as text or as one JSON object; or why it cannot be
+// shown.
+ExitCode RunShow(const std::string& rom, const std::string& entry, bool json);
+
+// An entry's picture written as a 16-colour bitmap at `out`, in its own
+// palette or in `palette`; the ROM is only read.
+ExitCode RunExport(const std::string& rom, const std::string& entry, const std::string& out,
+                   const std::string* palette);
+
+// A bitmap compressed into an entry: in place (`at` null or "in-place"), in
+// free space ("free") or at an address, with its colours written to
+// `palette` when given; prints what was written, or with `dryRun` what would be.
+ExitCode RunImport(const std::string& rom, const std::string& entry, const std::string& bmp, const std::string* at,
+                   const std::string* palette, bool dryRun);
+
+// Palette `number`'s 16 colours as #RRGGBB, one a line or as a JSON array;
+// with `from` the bitmap's colour table is written into it first.
+ExitCode RunPalette(const std::string& rom, const std::string& number, const std::string* from, bool dryRun,
+                    bool json);
+
+// The ROM expanded to 4 MiB with zero bytes.
+ExitCode RunExpand(const std::string& rom, bool dryRun);

@@ -1,8 +1,9 @@
 #!/bin/sh
-# A project's build: patched.smc from a clean original.smc, every picture of
-# pictures.txt (lines "ENTRY ADDRESS SIZE PICTURE") inserted and pointed to.
+# A project's build: patched.smc from a clean original.smc, expanded to 4 MiB,
+# every picture of pictures.txt (lines "ENTRY PLACE PICTURE", PLACE in-place,
+# free or an address) compressed, placed and pointed to.
 cp original.smc patched.smc || exit
-while read -r entry address size picture; do
-    vorlin-cli insert patched.smc "$picture" --at "$address" || exit
-    vorlin-cli set patched.smc "$entry" --pointer "$address" --size "$size" || exit
+vorlin-cli expand patched.smc || exit
+while read -r entry place picture || [ -n "$entry" ]; do
+    vorlin-cli import patched.smc "$entry" "$picture" --at "$place" || exit
 done < pictures.txt

@@ -1,10 +1,12 @@
-// Writes the files of the command-line benchmark into the folder it is given:
+// Writes the files of the command-line benchmarks into the folder it is given:
 // rom.smc, a ROM image of the game's real size (3 MiB behind the 512-byte
-// copier header), and picture.bmp, a 256 x 256 bitmap in the tests' colours.
+// copier header), picture.bmp, a 256 x 256 bitmap in the tests' colours, and
+// game.smc, the game-like fixture ROM with the vectors' pictures.
 #include <cstdio>
 #include <string>
 
 #include "support/bmp_file.h"
+#include "support/game_rom.h"
 #include "support/rom_image.h"
 
 int main(int argc, char** argv)
@@ -21,5 +23,6 @@ int main(int argc, char** argv)
     picture.height = 256;
     picture.pixel = MixedColour;
     WriteWholeFile(folder + "/picture.bmp", MakeBmp(picture));
+    WriteWholeFile(folder + "/game.smc", GameRomImage());
     return 0;
 }

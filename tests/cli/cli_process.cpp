@@ -115,12 +115,17 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
 
 #else
 
-std::string ProgramPath()
+std::string ProgramFolder()
 {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
     const std::string self(path, length > 0 ? static_cast<size_t>(length) : 0);
-    return self.substr(0, self.find_last_of('/') + 1) + "vorlin-cli";
+    return self.substr(0, self.find_last_of('/'));
+}
+
+std::string ProgramPath()
+{
+    return ProgramFolder() + "/vorlin-cli";
 }
 
 int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const ScratchFile& err)
@@ -151,6 +156,13 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
 #endif
 
 } // namespace
+
+#ifndef _WIN32
+std::string CliFolder()
+{
+    return ProgramFolder();
+}
+#endif
 
 CliRun RunCli(const std::vector<std::string>& arguments)
 {

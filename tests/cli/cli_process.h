@@ -16,3 +16,8 @@ struct CliRun
 
 // Runs vorlin-cli with `arguments` (UTF-8), standard input empty.
 CliRun RunCli(const std::vector<std::string>& arguments);
+
+#ifndef _WIN32
+// The folder vorlin-cli is started from: the test executable's own.
+std::string CliFolder();
+#endif

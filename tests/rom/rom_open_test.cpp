@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "rom/sprite_table.h"
@@ -82,6 +83,57 @@ TEST(OpenRomForReadingTest, AcceptsAndRefusesAsOpenRomAndCannotWrite)
         EXPECT_EQ(rom.Read(), before);
     }
     EXPECT_EQ(OpenRomForReading("no-such-folder/no-such-rom.smc").stream, nullptr);
+}
+
+// An image without a copier header is accepted, with a header size of 0,
+// and one with Mother 2's title behind a header is refused whatever 0xFFC0
+// holds.
+TEST(OpenRomTest, TakesImagesWithoutACopierHeaderAndRefusesMother2InEitherPlace)
+{
+    struct Case
+    {
+        const char* name;
+        const char* atCartridgeOffset;
+        const char* behindHeader;
+        const char* refusal;
+        uint32_t headerSize;
+    };
+    const Case cases[] = {
+        {"EarthBound (J) without a header", "EARTH BOUND (J)", nullptr, nullptr, 0},
+        {"EarthBound without a header", "EARTH BOUND    ", nullptr, nullptr, 0},
+        {"EarthBound behind a header", nullptr, "EARTH BOUND    ", nullptr, kCopierHeaderSize},
+        {"Mother 2 without a header", "MOTHER-2       ", nullptr, "This program does not work with the Mother 2 ROM.",
+         0},
+        {"Mother 2 behind a header, EarthBound at 0xFFC0", "EARTH BOUND    ", "MOTHER-2       ",
+         "This program does not work with the Mother 2 ROM.", kCopierHeaderSize},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Bytes image = MakeRomImage("");
+        if (c.atCartridgeOffset != nullptr)
+            std::copy(c.atCartridgeOffset, c.atCartridgeOffset + 15, image.begin() + kCartridgeTitleOffset);
+        if (c.behindHeader != nullptr)
+            std::copy(c.behindHeader, c.behindHeader + 15, image.begin() + kRomTitleOffset);
+        ScratchFile rom(".smc", image);
+        for (bool forWriting : {true, false})
+        {
+            const RomOpenResult result = forWriting ? OpenRom(rom.c_str()) : OpenRomForReading(rom.c_str());
+            EXPECT_EQ(result.stream != nullptr, c.refusal == nullptr);
+            if (c.refusal != nullptr)
+            {
+                ASSERT_NE(result.refusal, nullptr);
+                EXPECT_STREQ(result.refusal->text, c.refusal);
+            }
+            else
+            {
+                EXPECT_EQ(result.refusal, nullptr);
+                EXPECT_EQ(result.headerSize, c.headerSize);
+                fclose(result.stream);
+            }
+        }
+        EXPECT_EQ(rom.Read(), image);
+    }
 }
 
 TEST(OpenRomTest, MissingFileFailsSilently)

@@ -1,0 +1,102 @@
+// The README's build script (docs/build-rom.sh) run natively with the built
+// vorlin-cli on a project of three pictures, in place, in free space and at
+// an address, with a last line that has no newline: its ROM holds exactly
+// the bytes of the same edits made through the edit layer.
+#ifndef _WIN32
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "cli/cli_process.h"
+#include "edit/edit_fixture.h"
+#include "edit/picture_import.h"
+#include "edit/rom_expansion.h"
+#include "support/bmp_file.h"
+#include "support/game_rom.h"
+
+namespace {
+
+struct ProjectPicture
+{
+    int entry;
+    // As pictures.txt names the place.
+    const char* place;
+    Placement placement;
+    uint32_t address;
+    const char* file;
+    int32_t width;
+    int32_t height;
+};
+
+const ProjectPicture kPictures[] = {
+    {15, "in-place", Placement::InPlace, 0, "boss.bmp", 64, 64},
+    {40, "free", Placement::FreeSpace, 0, "ally.bmp", 128, 128},
+    {41, "F80000", Placement::AtAddress, 0xF80000, "ghost.bmp", 32, 64},
+};
+
+class ProjectFolder
+{
+public:
+    ProjectFolder()
+    {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        path_ = std::filesystem::temp_directory_path() / ("vorlin-build-" + std::to_string(stamp));
+        std::filesystem::create_directories(path_);
+    }
+    ~ProjectFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
+{
+    const ProjectFolder project;
+    WriteWholeFile(project / "original.smc", GameRomImage());
+    std::string list;
+    for (const ProjectPicture& picture : kPictures)
+    {
+        const auto pixel = [&](int x, int y) { return MixedColour(x + picture.entry, y); };
+        WriteWholeFile(project / picture.file, MakePicture(picture.width, picture.height, pixel));
+        list += std::to_string(picture.entry) + " " + picture.place + " " + picture.file + "\n";
+    }
+    list.pop_back(); // the last line without its newline
+    WriteWholeFile(project / "pictures.txt", Bytes(list.begin(), list.end()));
+
+    const std::string command = "cd '" + project.Path() + "' && PATH='" + CliFolder() + "':\"$PATH\" sh '" +
+                                VORLIN_SOURCE_DIR + "/docs/build-rom.sh' >build.log 2>&1";
+    const int status = std::system(command.c_str());
+    const Bytes log = ReadWholeFile(project / "build.log");
+    ASSERT_EQ(status, 0) << std::string(log.begin(), log.end());
+
+    ScratchFile expected(".smc", GameRomImage());
+    FILE* stream = fopen(expected.c_str(), "rb+");
+    ASSERT_NE(stream, nullptr);
+    g_romHeaderSize = kCopierHeaderSize;
+    ASSERT_EQ(ExpandRom(stream, nullptr).outcome, ExpansionOutcome::Done);
+    for (const ProjectPicture& picture : kPictures)
+    {
+        ImportRequest request;
+        request.entry = picture.entry;
+        request.bitmapPath = project / picture.file;
+        request.placement = picture.placement;
+        request.address = picture.address;
+        EXPECT_EQ(ImportPicture(stream, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
+    }
+    fclose(stream);
+    EXPECT_FILE_EQ(expected.Read(), ReadWholeFile(project / "patched.smc"));
+    EXPECT_FILE_EQ(GameRomImage(), ReadWholeFile(project / "original.smc"));
+}
+
+} // namespace
+
+#endif

@@ -1,0 +1,397 @@
+// vorlin-cli's picture commands (show, export, import, palette, expand) run
+// as processes on the game-like fixture ROM: their output and exit codes,
+// the whole files after them compared with the same edits made through the
+// edit layer, and the mended command line (unknown commands, --version).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "cli_fixture.h"
+#include "edit/edit_messages.h"
+#include "edit/entry_picture.h"
+#include "edit/palette_edit.h"
+#include "edit/picture_export.h"
+#include "edit/picture_import.h"
+#include "edit/rom_expansion.h"
+#include "rom/rom_file.h"
+#include "support/game_rom.h"
+
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
+
+namespace {
+
+// Colour i of the tests' bitmaps.
+uint32_t Vivid(int i)
+{
+    return static_cast<uint32_t>((i * 16 + 5) << 16 | (250 - i * 13) << 8 | (i * 37 + 3) % 256);
+}
+
+Bytes VividPicture(int32_t width, int32_t height)
+{
+    BmpDescription description;
+    description.width = width;
+    description.height = height;
+    description.pixel = MixedColour;
+    description.colour = Vivid;
+    return MakeBmp(description);
+}
+
+class CliPictureTest : public testing::Test
+{
+protected:
+    void TearDown() override { g_romHeaderSize = kCopierHeaderSize; }
+
+    // `edit` made through the edit layer on a file holding `before`: the file after.
+    static Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE*)>& edit)
+    {
+        ScratchFile copy(".smc", before);
+        FILE* stream = fopen(copy.c_str(), "rb+");
+        EXPECT_NE(stream, nullptr);
+        edit(stream);
+        fclose(stream);
+        return copy.Read();
+    }
+    static ImportRequest Request(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0,
+                                 int palette = -1)
+    {
+        ImportRequest request;
+        request.entry = entry;
+        request.bitmapPath = bmp.path();
+        request.placement = placement;
+        request.address = address;
+        request.palette = palette;
+        return request;
+    }
+
+    ScratchFile rom_{".smc", GameRomImage()};
+};
+
+TEST_F(CliPictureTest, ShowPrintsThePictureAsTextAndAsJson)
+{
+    const GameRomEntry& entry = GameRomEntries()[15];
+    char range[64];
+    snprintf(range, sizeof range, "$%.6X to $%.6X", static_cast<unsigned>(entry.pointer),
+             static_cast<unsigned>(entry.pointer + entry.streamBytes - 1));
+    const CliRun run = RunCli({"show", rom_.path(), "15"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "entry: 15\npointer: " + std::string(range).substr(0, 7) + "\nsize: 4 (64 x 64)\nstream: " +
+                           GroupedDigits(static_cast<int64_t>(entry.streamBytes)) + " bytes, " + range +
+                           "\npalette: 14\nshown by: enemies 15 and 125\n");
+
+    const CliRun sizeValue7 = RunCli({"show", rom_.path(), "39"});
+    EXPECT_NE(sizeValue7.out.find("\nsize: 7 (drawn as 32 x 32)\n"), std::string::npos) << sizeValue7.out;
+    const CliRun noEnemy = RunCli({"show", rom_.path(), "109"});
+    EXPECT_NE(noEnemy.out.find("\npalette: 0\nshown by: no enemy\n"), std::string::npos) << noEnemy.out;
+
+    const CliRun json = RunCli({"show", rom_.path(), "15", "--json"});
+    EXPECT_EQ(json.exitCode, 0);
+    const nlohmann::ordered_json object = nlohmann::ordered_json::parse(json.out, nullptr, false);
+    ASSERT_TRUE(object.is_object()) << json.out;
+    std::vector<std::string> keys;
+    for (auto item = object.begin(); item != object.end(); ++item)
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"entry", "pointer", "size", "width", "height", "stream_bytes", "first",
+                                              "last", "palette", "enemies"}));
+    EXPECT_EQ(object["entry"], 15);
+    EXPECT_EQ(object["pointer"], entry.pointer);
+    EXPECT_EQ(object["size"], 4);
+    EXPECT_EQ(object["width"], 64);
+    EXPECT_EQ(object["height"], 64);
+    EXPECT_EQ(object["stream_bytes"], entry.streamBytes);
+    EXPECT_EQ(object["first"], entry.pointer);
+    EXPECT_EQ(object["last"], entry.pointer + entry.streamBytes - 1);
+    EXPECT_EQ(object["palette"], 14);
+    EXPECT_EQ(object["enemies"], nlohmann::ordered_json::array({15, 125}));
+}
+
+TEST_F(CliPictureTest, ExportWritesWhatTheEditLayerWrites)
+{
+    const Bytes rom = rom_.Read();
+    for (const std::vector<std::string>& palette : {std::vector<std::string>{}, {"--palette", "31"}})
+    {
+        SCOPED_TRACE(palette.empty() ? "own palette" : "palette 31");
+        ScratchFile out(".bmp");
+        std::vector<std::string> arguments = {"export", rom_.path(), "26", out.path()};
+        arguments.insert(arguments.end(), palette.begin(), palette.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, palette.empty() ? "128 x 128 in palette 5\n" : "128 x 128 in palette 31\n");
+        EXPECT_EQ(run.err, "");
+        ScratchFile expected(".bmp");
+        ThroughEditLayer(rom, [&](FILE* stream) {
+            ExportPicture(stream, 26, expected.c_str(), palette.empty() ? -1 : 31);
+        });
+        EXPECT_FILE_EQ(expected.Read(), out.Read());
+        EXPECT_FILE_EQ(rom, rom_.Read());
+    }
+}
+
+TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
+{
+    ScratchFile exported(".bmp");
+    ASSERT_EQ(RunCli({"export", rom_.path(), "15", exported.path()}).exitCode, 0);
+    ScratchFile vivid(".bmp", VividPicture(128, 64));
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> options;
+        ImportRequest request;
+    };
+    const Case cases[] = {
+        {"in place", {}, Request(15, exported, Placement::InPlace)},
+        {"in place, named", {"--at", "in-place"}, Request(15, exported, Placement::InPlace)},
+        {"at an address with a palette", {"--at", "c80000", "--palette", "5"},
+         Request(15, vivid, Placement::AtAddress, 0xC80000, 5)},
+        {"past the end", {"--at", "F20000"}, Request(15, vivid, Placement::AtAddress, 0xF20000)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        rom_.Write(GameRomImage());
+        const Bytes before = rom_.Read();
+        ImportPlan plan;
+        const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
+            plan = ImportPicture(stream, c.request, nullptr);
+        });
+        ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+        std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.bitmapPath};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+
+        std::vector<std::string> dry = arguments;
+        dry.push_back("--dry-run");
+        const CliRun dryRun = RunCli(dry);
+        EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+        EXPECT_EQ(dryRun.out, DescribeImport(plan) + "\n");
+        EXPECT_FILE_EQ(before, rom_.Read());
+
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, DescribeImport(plan) + "\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_FILE_EQ(expected, rom_.Read());
+    }
+}
+
+TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
+{
+    ScratchFile vivid(".bmp", VividPicture(64, 32));
+    const Bytes before = rom_.Read();
+    const CliRun refused = RunCli({"import", rom_.path(), "3", vivid.path(), "--at", "free"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err.rfind("vorlin-cli: --at \"free\": No free space for the picture's ", 0), 0u) << refused.err;
+    EXPECT_NE(refused.err.find(" bytes from $F00000 up.\nExpand the ROM first.\n"), std::string::npos);
+    EXPECT_FILE_EQ(before, rom_.Read());
+
+    const CliRun dryExpand = RunCli({"expand", rom_.path(), "--dry-run"});
+    EXPECT_EQ(dryExpand.exitCode, 0);
+    EXPECT_EQ(dryExpand.out, "expands the ROM to 4 MiB: 1,048,576 zero bytes, $F00000 to $FFFFFF\n");
+    EXPECT_FILE_EQ(before, rom_.Read());
+    const CliRun expand = RunCli({"expand", rom_.path()});
+    EXPECT_EQ(expand.exitCode, 0);
+    EXPECT_EQ(expand.out, dryExpand.out);
+    Bytes expanded = before;
+    expanded.resize(0x400200, 0);
+    EXPECT_FILE_EQ(expanded, rom_.Read());
+    const CliRun again = RunCli({"expand", rom_.path()});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(again.err, "vorlin-cli: ROM \"" + rom_.path() +
+                             "\": The ROM is already 4 MiB long or longer: there is nothing to expand.\n");
+
+    ImportPlan plan;
+    const Bytes expected = ThroughEditLayer(expanded, [&](FILE* stream) {
+        plan = ImportPicture(stream, Request(3, vivid, Placement::FreeSpace), nullptr);
+    });
+    const CliRun run = RunCli({"import", rom_.path(), "3", vivid.path(), "--at", "free"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, DescribeImport(plan) + "\n");
+    EXPECT_EQ(run.out.substr(0, 8), "64 x 32:");
+    EXPECT_NE(run.out.find(", $F00000 to $F0"), std::string::npos);
+    EXPECT_FILE_EQ(expected, rom_.Read());
+}
+
+TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
+{
+    std::string lines;
+    for (int i = 0; i < 16; ++i)
+        lines += ColourText(ColourFromBgr555(GameRomColour(7, i))) + "\n";
+    const CliRun run = RunCli({"palette", rom_.path(), "7"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, lines);
+    EXPECT_EQ(run.err, "");
+    const CliRun json = RunCli({"palette", rom_.path(), "7", "--json"});
+    const nlohmann::json colours = nlohmann::json::parse(json.out, nullptr, false);
+    ASSERT_TRUE(colours.is_array()) << json.out;
+    ASSERT_EQ(colours.size(), 16u);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(colours[static_cast<size_t>(i)], ColourText(ColourFromBgr555(GameRomColour(7, i))));
+
+    ScratchFile bmp(".bmp", VividPicture(8, 8));
+    const Bytes before = rom_.Read();
+    PaletteWrite written;
+    const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
+        written = WritePaletteFromBitmap(stream, 7, bmp.c_str(), nullptr);
+    });
+    std::string writtenLines;
+    for (const Rgb8& colour : written.colours)
+        writtenLines += ColourText(colour) + "\n";
+    const CliRun dryRun = RunCli({"palette", rom_.path(), "7", "--from", bmp.path(), "--dry-run"});
+    EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+    EXPECT_EQ(dryRun.out, writtenLines);
+    EXPECT_FILE_EQ(before, rom_.Read());
+    const CliRun write = RunCli({"palette", rom_.path(), "7", "--from", bmp.path()});
+    EXPECT_EQ(write.exitCode, 0) << write.err;
+    EXPECT_EQ(write.out, writtenLines);
+    EXPECT_FILE_EQ(expected, rom_.Read());
+    EXPECT_EQ(RunCli({"palette", rom_.path(), "7"}).out, writtenLines);
+}
+
+TEST_F(CliPictureTest, AnUnknownCommandNamesItselfAndVersionPrintsTheVersion)
+{
+    const Bytes before = rom_.Read();
+    const CliRun unknown = RunCli({"frobnicate", rom_.path()});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "vorlin-cli: unknown command 'frobnicate'\n");
+    const CliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "vorlin-cli 1.0.0.1\n");
+    EXPECT_EQ(version.err, "");
+    EXPECT_FILE_EQ(before, rom_.Read());
+}
+
+struct RefusalCase
+{
+    const char* name;
+    std::vector<std::string> arguments;
+    int exitCode;
+    // The whole message, the names in braces replaced; empty for CLI11's
+    // usage messages, which are only checked to be there.
+    std::string message;
+};
+
+class CliPictureRefusalTest : public CliPictureTest
+{
+protected:
+    std::string Expand(std::string text) const
+    {
+        for (const auto& [name, path] : paths_)
+        {
+            for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + path.size()))
+                text.replace(at, name.size(), path);
+        }
+        return text;
+    }
+
+    ScratchFile odd_{".bmp", VividPicture(100, 50)};
+    ScratchFile flat_{".bmp", MakePicture(32, 32, [](int, int) { return uint8_t{2}; })};
+    ScratchFile rle_{".bmp", [] {
+                         BmpDescription d;
+                         d.compression = 2;
+                         return MakeBmp(d);
+                     }()};
+    // The ROM ends inside palette 31.
+    ScratchFile short_{".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + 0xE6B00)};
+    const std::string missingFolder_ =
+        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::map<std::string, std::string> paths_ = {
+        {"{rom}", rom_.path()},   {"{odd}", odd_.path()},     {"{flat}", flat_.path()},
+        {"{rle}", rle_.path()},   {"{short}", short_.path()}, {"{nofolder}", missingFolder_},
+    };
+};
+
+TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
+{
+    const std::string noPicture = "No picture: the size value is 0.";
+    const std::string compressed = "Bitmap is compressed. This program will load only uncompressed bitmap files.";
+    const RefusalCase cases[] = {
+        {"show an entry past the table", {"show", "{rom}", "110"}, 2,
+         "vorlin-cli: ENTRY \"110\": not an entry number from 0 to 109\n"},
+        {"show no picture", {"show", "{rom}", "34", "--json"}, 2, "vorlin-cli: ENTRY \"34\": " + noPicture + "\n"},
+        {"show a pointer outside", {"show", "{rom}", "35"}, 2,
+         "vorlin-cli: ENTRY \"35\": The pointer $123456 is outside the ROM.\n"},
+        {"show the wrong length", {"show", "{rom}", "38"}, 2,
+         "vorlin-cli: ENTRY \"38\": The picture's stream decodes to 512 bytes; size value 4 (64 x 64) takes 2,048.\n"},
+        {"show without an entry", {"show", "{rom}"}, 1, ""},
+        {"export no picture", {"export", "{rom}", "34", "{nofolder}"}, 2,
+         "vorlin-cli: ENTRY \"34\": " + noPicture + "\n"},
+        {"export in palette 32", {"export", "{rom}", "3", "{nofolder}", "--palette", "32"}, 2,
+         "vorlin-cli: --palette \"32\": not a palette number from 0 to 31\n"},
+        {"export into a missing folder", {"export", "{rom}", "3", "{nofolder}"}, 3,
+         "vorlin-cli: OUT.bmp \"{nofolder}\": Error writing the bitmap file.\n"},
+        {"import at a typo", {"import", "{rom}", "3", "{flat}", "--at", "C8000G"}, 2,
+         "vorlin-cli: --at \"C8000G\": not a hexadecimal address, in-place or free\n"},
+        {"import in palette x", {"import", "{rom}", "3", "{flat}", "--palette", "x"}, 2,
+         "vorlin-cli: --palette \"x\": not a palette number from 0 to 31\n"},
+        {"import a bitmap of no size of the game's", {"import", "{rom}", "3", "{odd}", "--at", "BFFFFF"}, 2,
+         "vorlin-cli: IN.bmp \"{odd}\": The picture is 100 x 50.\n"
+         "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128.\n"},
+        {"import a compressed bitmap", {"import", "{rom}", "3", "{rle}"}, 2,
+         "vorlin-cli: IN.bmp \"{rle}\": " + compressed + "\n"},
+        {"import in place of no picture", {"import", "{rom}", "34", "{flat}"}, 2,
+         "vorlin-cli: ENTRY \"34\": The picture cannot be imported in place.\n" + noPicture + "\n"},
+        {"import in place, named, of no picture", {"import", "{rom}", "34", "{flat}", "--at", "in-place"}, 2,
+         "vorlin-cli: --at \"in-place\": The picture cannot be imported in place.\n" + noPicture + "\n"},
+        {"import below the banks", {"import", "{rom}", "3", "{flat}", "--at", "BFFFFF", "--dry-run"}, 2,
+         "vorlin-cli: --at \"BFFFFF\": Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.\n"},
+        {"import without a bitmap", {"import", "{rom}", "3"}, 1, ""},
+        {"palette 32", {"palette", "{rom}", "32"}, 2, "vorlin-cli: N \"32\": not a palette number from 0 to 31\n"},
+        {"palette outside a short ROM", {"palette", "{short}", "31"}, 2,
+         "vorlin-cli: N \"31\": The palette lies outside the ROM file.\n"},
+        {"palette from a compressed bitmap", {"palette", "{rom}", "3", "--from", "{rle}"}, 2,
+         "vorlin-cli: --from \"{rle}\": " + compressed + "\n"},
+        {"palette --dry-run without --from", {"palette", "{rom}", "3", "--dry-run"}, 1, ""},
+        {"expand an unknown option", {"expand", "{rom}", "--size", "8"}, 1, ""},
+    };
+    for (const RefusalCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments;
+        for (const std::string& argument : c.arguments)
+            arguments.push_back(Expand(argument));
+        const Bytes rom = rom_.Read();
+        const Bytes shortRom = short_.Read();
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, "");
+        if (c.message.empty())
+            EXPECT_NE(run.err, "");
+        else
+            EXPECT_EQ(run.err, Expand(c.message));
+        EXPECT_FILE_EQ(rom, rom_.Read());
+        EXPECT_FILE_EQ(shortRom, short_.Read());
+        EXPECT_FALSE(std::filesystem::exists(missingFolder_));
+    }
+}
+
+#ifndef _WIN32
+TEST_F(CliPictureRefusalTest, FailedWritesAreReportedAndPutBack)
+{
+    const Bytes before = rom_.Read();
+    ScratchFile large(".bmp", VividPicture(128, 128));
+    CliRun imported;
+    CliRun expanded;
+    {
+        FileSizeLimit limit(before.size() + 100);
+        imported = RunCli({"import", rom_.path(), "3", large.path(), "--at", "EFFFF0", "--palette", "4"});
+        expanded = RunCli({"expand", rom_.path()});
+    }
+    for (const CliRun& run : {imported, expanded})
+    {
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "vorlin-cli: ROM \"" + rom_.path() + "\": Error writing to the ROM file.\n");
+    }
+    EXPECT_FILE_EQ(before, rom_.Read());
+}
+#endif
+
+} // namespace
