@@ -16,6 +16,7 @@
 #include "res/resource.h"
 #include "screenshot.h"
 #include "edit/entry_picture.h"
+#include "picture_check.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
 #include "window_test.h"
@@ -284,6 +285,16 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             EXPECT_TRUE(driver.TypeText(import, IDC_IMPORT_PATH, bitmap.path()));
             ASSERT_TRUE(Settle(import));
             CheckLayout(import, IDD_IMPORT, nullptr, {IDC_IN_PLACE_REASON, IDC_IMPORT_PLAN});
+            // The bitmap whole, in its own colours (MakePicture's grey ramp).
+            ExpectedPicture shown;
+            shown.width = 128;
+            shown.height = 128;
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x)
+                    shown.indices.push_back(MixedColour(x, y) & 0x0F);
+            for (uint32_t i = 0; i < 16; ++i)
+                shown.colours[i] = 0x111111 * i;
+            EXPECT_EQ(WaitForPictureArea(import, IDC_IMPORT_PREVIEW, &shown), "");
             if (entry == 26)
             {
                 EXPECT_TRUE(SaveScreenshot(import, "import-dialog" + suffix));

@@ -54,7 +54,8 @@ TEST_P(ExpandTest, ExpandsAfterYesAndUndoTakesItBack)
         EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
         EXPECT_FALSE(MenuItemGrayed(main, ID_OTHER_EXPAND));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_REDO), "&Redo expand the ROM\tCtrl+Y");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, kPointerPastEnd)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                  DescribeEntryPicture(ReadEntryPictureIn(image, kPointerPastEnd)));
 
         driver.Command(main, ID_EDIT_REDO);
         ASSERT_TRUE(Settle(main));

@@ -225,7 +225,8 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         const ExpectedPicture blocksShown = BitmapExpected(blocks, BitmapColoursAsShown());
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &blocksShown), "");
         EXPECT_EQ(ReadEntryPictureIn(rom.Read(), inPlaceEntry).pixels, blocksShown.indices);
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), inPlaceEntry)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                  DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), inPlaceEntry)));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
                   "&Undo " + ImportName(inPlaceEntry, palette26) + "\tCtrl+Z");
 
@@ -332,7 +333,8 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
         {"48 x 48", Request(entry, wrongSizeFile.path(), Placement::AtAddress, 0xC30000), ImportOutcome::WrongSize},
         {"below the banks", Request(entry, fitsFile.path(), Placement::AtAddress, 0xBFFFFF), ImportOutcome::OutOfRange},
         {"past $FFFFFF", Request(entry, fitsFile.path(), Placement::AtAddress, 0xFFFFF0), ImportOutcome::OutOfRange},
-        {"over entry 7", Request(entry, fitsFile.path(), Placement::AtAddress, entry7), ImportOutcome::OverlapsGraphics},
+        {"over entry 7", Request(entry, fitsFile.path(), Placement::AtAddress, entry7),
+         ImportOutcome::OverlapsGraphics},
         {"over the pointer table", Request(entry, fitsFile.path(), Placement::AtAddress, 0xCE6300),
          ImportOutcome::OverlapsTable},
         {"no free space", Request(entry, fitsFile.path(), Placement::FreeSpace), ImportOutcome::NoFreeSpace},

@@ -119,8 +119,8 @@ TEST_F(RomFormsTest, EveryEditGivesTheSameBytesInBothForms)
     const Bytes original = GameRomImage();
     ASSERT_EQ(headered.rom.size(), 0x400200u) << "the ROM was not expanded";
     EXPECT_NE(Bytes(headered.rom.begin(), headered.rom.begin() + 0x300200), original) << "nothing was edited";
-    EXPECT_EQ(Bytes(headered.rom.begin(), headered.rom.begin() + 0x200), Bytes(original.begin(), original.begin() + 0x200))
-        << "the copier header changed";
+    const Bytes header(headered.rom.begin(), headered.rom.begin() + 0x200);
+    EXPECT_EQ(header, Bytes(original.begin(), original.begin() + 0x200)) << "the copier header changed";
     const Bytes behindHeader(headered.rom.begin() + 0x200, headered.rom.end());
     EXPECT_EQ(behindHeader, bare.rom) << DescribeDifferences(behindHeader, bare.rom);
     ASSERT_FALSE(headered.exported.empty()) << "nothing was exported";
