@@ -21,6 +21,28 @@ struct FormResult
     Bytes exported;
 };
 
+// Selects the entry, imports the bitmap through the import dialog at the
+// place its radio button `place` names (with `address` for At $), and waits
+// until the dialog has closed.
+void ImportInto(const WindowDriver& driver, HWND main, int entry, const std::string& path, int place,
+                const std::string& address)
+{
+    driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
+    ASSERT_TRUE(Settle(main));
+    driver.Command(main, ID_OTHER_IMPORT);
+    HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic " + std::to_string(entry));
+    ASSERT_NE(dialog, nullptr);
+    driver.SetText(dialog, IDC_IMPORT_PATH, path);
+    PostMessageA(GetDlgItem(dialog, place), BM_CLICK, 0, 0);
+    if (!address.empty())
+    {
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, address));
+    }
+    ASSERT_TRUE(Settle(dialog));
+    driver.Click(dialog, IDOK);
+    ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+}
+
 class RomFormsTest : public WindowTest
 {
 protected:
@@ -64,31 +86,13 @@ FormResult RomFormsTest::EditThroughTheWindows(bool copierHeader, const std::str
         EXPECT_TRUE(driver.ChooseFile(exported.path()));
         ASSERT_TRUE(Settle(main));
 
-        driver.SelectListItem(main, IDC_SPRITE_LIST, 10);
-        ASSERT_TRUE(Settle(main));
-        driver.Command(main, ID_OTHER_IMPORT);
-        HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic 10");
-        ASSERT_NE(dialog, nullptr);
-        driver.SetText(dialog, IDC_IMPORT_PATH, importedPath);
-        PostMessageA(GetDlgItem(dialog, IDC_PLACE_AT), BM_CLICK, 0, 0);
-        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C31000"));
-        driver.Click(dialog, IDOK);
-        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        ImportInto(driver, main, 10, importedPath, IDC_PLACE_AT, "C31000");
 
         driver.Command(main, ID_OTHER_EXPAND);
         EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);
         ASSERT_TRUE(Settle(main));
 
-        driver.SelectListItem(main, IDC_SPRITE_LIST, kShownByNoEnemy);
-        ASSERT_TRUE(Settle(main));
-        driver.Command(main, ID_OTHER_IMPORT);
-        dialog = driver.WaitForWindowTitled("Import picture into Enemy pic " + std::to_string(kShownByNoEnemy));
-        ASSERT_NE(dialog, nullptr);
-        driver.SetText(dialog, IDC_IMPORT_PATH, smallPath);
-        PostMessageA(GetDlgItem(dialog, IDC_PLACE_FREE), BM_CLICK, 0, 0);
-        ASSERT_TRUE(Settle(dialog));
-        driver.Click(dialog, IDOK);
-        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        ImportInto(driver, main, kShownByNoEnemy, smallPath, IDC_PLACE_FREE, "");
         // The one after it is undone and redone.
         driver.Command(main, ID_EDIT_UNDO);
         ASSERT_TRUE(Settle(main));
