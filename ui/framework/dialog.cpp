@@ -146,9 +146,8 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         m_currentMessage = MSG{m_hWnd, message, wParam, lParam, 0, {}};
         m_passToDefault = false;
         const INT_PTR result = entry->invoke(*this);
-        const bool passToDefault = m_passToDefault;
         m_currentMessage = outer;
-        return passToDefault ? FALSE : result;
+        return m_passToDefault ? FALSE : result;
     }
     if (message != WM_COMMAND)
         return FALSE;
