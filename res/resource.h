@@ -10,6 +10,7 @@
 #define IDD_MAIN                 102
 #define IDD_INSERT               130
 #define IDD_ABOUT                137
+#define IDD_IMPORT               140
 
 // Icon, menu and bitmaps
 #define IDI_APP                  128
@@ -24,6 +25,10 @@
 #define IDC_SNES_POINTER         1002
 #define IDC_SIZE                 1003
 #define IDC_APPLY                1004
+#define IDC_PICTURE              1010
+#define IDC_PICTURE_LINE         1011
+#define IDC_PALETTE_LIST         1012
+#define IDC_IMPORT_PICTURE       1013
 
 // Controls of the converter
 #define IDC_BROWSE               1004
@@ -31,6 +36,18 @@
 #define IDC_INSERT_ADDRESS       1006
 #define IDC_CONVERT_INSERT       1007
 #define IDC_INSERT_PLAN          1008
+
+// Controls of the import dialog
+#define IDC_IMPORT_PATH          1020
+#define IDC_IMPORT_BROWSE        1021
+#define IDC_IMPORT_PREVIEW       1022
+#define IDC_PLACE_IN_PLACE       1023
+#define IDC_PLACE_AT             1024
+#define IDC_PLACE_FREE           1025
+#define IDC_IN_PLACE_REASON      1026
+#define IDC_PLACE_ADDRESS        1027
+#define IDC_WRITE_PALETTE        1028
+#define IDC_IMPORT_PLAN          1029
 
 #ifndef IDC_STATIC
 #define IDC_STATIC               -1
@@ -43,10 +60,13 @@
 #define ID_FILE_EXIT             32771
 #define ID_HELP_ABOUT            32776
 #define ID_OTHER_GFX             32777
+#define ID_OTHER_IMPORT          32778
+#define ID_OTHER_EXPORT          32779
+#define ID_OTHER_EXPAND          32780
 #define ID_FILE_OPEN             57601
 #define ID_FILE_CLOSE            57602
 #define ID_EDIT_UNDO             57643
 #define ID_EDIT_REDO             57644
 
-// The main window's keys for the Edit menu
+// The main window's keys for the Edit menu and Import picture
 #define IDR_MAIN_ACCELERATORS    138

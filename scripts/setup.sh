@@ -29,7 +29,8 @@ ensure_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    # Room for the main window at 192 DPI.
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     VORLIN_XVFB_PID=$!
     local waited=0
     while [ ! -s "$number_file" ]; do

@@ -1,18 +1,18 @@
 // CInsertDialog: browsing for a bitmap and converting it into the ROM.
 #include "ui/insert_dialog.h"
 
-#include <cstdio>
-
 #include "edit/edit_journal.h"
 #include "edit/edit_messages.h"
 #include "edit/insert_picture.h"
 #include "rom/rom_file.h"
+#include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
 
 const MessageMapEntry CInsertDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_BROWSE, Handler<&CInsertDialog::OnBrowse>},
     {WM_COMMAND, BN_CLICKED, IDC_CONVERT_INSERT, Handler<&CInsertDialog::OnConvertInsert>},
+    {WM_COMMAND, EN_CHANGE, IDC_BMP_FILE, Handler<&CInsertDialog::ShowPlan>},
     {WM_COMMAND, EN_CHANGE, IDC_INSERT_ADDRESS, Handler<&CInsertDialog::ShowPlan>},
 };
 
@@ -21,13 +21,14 @@ MessageMap CInsertDialog::GetMessageMap() const
     return MessageMapOf(s_messageMap);
 }
 
-CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT), m_bmpPath() {}
+CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT) {}
 
 BOOL CInsertDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // A size smaller, so that the longest line ("..., extends the ROM by
-    // 4,063,744 bytes") fits in two lines between the address and the buttons.
+    // A size smaller, so that a long line ("..., extends the ROM by
+    // 4,063,744 bytes", or one that names the entries the run overwrites)
+    // fits in three lines between the address and the buttons.
     LOGFONTA face = {};
     ::GetObjectA(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)), sizeof face, &face);
     face.lfHeight = face.lfHeight * 7 / 8;
@@ -45,17 +46,8 @@ void CInsertDialog::DoDataExchange(CDataExchange* pDX)
 
 void CInsertDialog::OnBrowse()
 {
-    CFileDialog fileDialog(nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
-                           "Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||", this);
-    fileDialog.DoModal();
-
-    const CString path = fileDialog.GetPathName();
-    if (path.IsEmpty())
-        return;
-    snprintf(m_bmpPath, sizeof m_bmpPath, "%s", static_cast<const char*>(path));
-    GetDlgItem(IDC_BMP_FILE).SetWindowText(path);
-    UpdateData(TRUE);
-    ShowPlan();
+    // The field's change notification tells the line.
+    BrowseBitmapIntoField(*this, IDC_BMP_FILE);
 }
 
 void CInsertDialog::OnConvertInsert()
@@ -63,7 +55,7 @@ void CInsertDialog::OnConvertInsert()
     if (!UpdateData(TRUE))
         return;
     const uint32_t address = ParseHexField(m_strAddress);
-    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_bmpPath, address, &g_romJournal)));
+    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_strBmpFile, address, &g_romJournal)));
     // After an insertion past the end the file is longer, and what the line
     // said of this address no longer holds.
     ShowPlan();
@@ -71,9 +63,13 @@ void CInsertDialog::OnConvertInsert()
 
 void CInsertDialog::ShowPlan()
 {
-    if (m_bmpPath[0] == '\0')
+    const CString path = GetDlgItem(IDC_BMP_FILE).GetWindowText();
+    if (path.IsEmpty())
+    {
+        GetDlgItem(IDC_INSERT_PLAN).SetWindowText("");
         return;
+    }
     const uint32_t address = ParseHexField(GetDlgItem(IDC_INSERT_ADDRESS).GetWindowText());
-    const InsertionPlan plan = PlanInsertionFromHeader(m_bmpPath, address, g_romFile);
+    const InsertionPlan plan = PlanInsertionFromHeader(path, address, g_romFile);
     GetDlgItem(IDC_INSERT_PLAN).SetWindowText(DescribePlan(plan).c_str());
 }

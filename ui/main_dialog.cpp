@@ -9,6 +9,10 @@
 #include "edit/apply_entry.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_messages.h"
+#include "edit/palette_edit.h"
+#include "edit/picture_export.h"
+#include "edit/rom_expansion.h"
+#include "rom/palette_table.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
 #include "ui/about_box.h"
@@ -17,7 +21,9 @@
 #include "ui/framework/file_dialog.h"
 #include "ui/framework/paint_dc.h"
 #include "ui/framework/win_app.h"
+#include "ui/import_dialog.h"
 #include "ui/insert_dialog.h"
+#include "ui/picture_view.h"
 
 const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_PAINT, 0, 0, Handler<&CMainDialog::OnPaint>},
@@ -31,6 +37,12 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, 0, ID_HELP_ABOUT, Handler<&CMainDialog::OnAbout>},
     {WM_COMMAND, 0, ID_EDIT_UNDO, Handler<&CMainDialog::OnEditUndo>},
     {WM_COMMAND, 0, ID_EDIT_REDO, Handler<&CMainDialog::OnEditRedo>},
+    {WM_DRAWITEM, 0, IDC_PICTURE, Handler<&CMainDialog::OnDrawPicture>},
+    {WM_COMMAND, CBN_SELCHANGE, IDC_PALETTE_LIST, Handler<&CMainDialog::OnSelchangePaletteList>},
+    {WM_COMMAND, 0, ID_OTHER_IMPORT, Handler<&CMainDialog::OnImportPicture>},
+    {WM_COMMAND, BN_CLICKED, IDC_IMPORT_PICTURE, Handler<&CMainDialog::OnImportPicture>},
+    {WM_COMMAND, 0, ID_OTHER_EXPORT, Handler<&CMainDialog::OnExportPicture>},
+    {WM_COMMAND, 0, ID_OTHER_EXPAND, Handler<&CMainDialog::OnExpandRom>},
 };
 
 namespace {
@@ -41,6 +53,12 @@ bool IsTypingField(HWND window)
     char className[16] = {};
     ::GetClassNameA(window, className, sizeof className);
     return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) == 0;
+}
+
+bool IsFieldsOwnKey(const MSG& message)
+{
+    return (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
+           (message.wParam == 'Z' || message.wParam == 'Y');
 }
 
 // "&Undo apply to Enemy pic 12\tCtrl+Z"; "&Undo\tCtrl+Z" when there is nothing to name.
@@ -76,23 +94,36 @@ BOOL CMainDialog::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     g_romFile = nullptr;
-    // The list's place in the template, with the dropped-down list's extent
-    // as its height, in dialog units so that it scales with the DPI: x, y,
-    // width and height each converted, as the template's controls are.
-    // Common controls 6 take the extent from the number of items instead.
-    RECT list = {7, 19, 95, 80};
-    MapDialogRect(&list);
-    GetDlgItem(IDC_SPRITE_LIST).MoveWindow(list.left, list.top, list.right, list.bottom, TRUE);
-    GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETMINVISIBLE, 8);
+    PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 131, 80});
+    PlaceDropDownList(IDC_PALETTE_LIST, {183, 213, 70, 80});
+    CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
+    for (int number = 0; number < kPaletteCount; ++number)
+    {
+        char name[16];
+        snprintf(name, sizeof name, "Palette %d", number);
+        paletteList.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    }
     OnFileClose();
     return TRUE;
+}
+
+// The list's place in the template, with the dropped-down list's extent as
+// its height, in dialog units so that it scales with the DPI: x, y, width and
+// height each converted, as the template's controls are. Common controls 6
+// take the extent from the number of items instead.
+void CMainDialog::PlaceDropDownList(int id, RECT units)
+{
+    MapDialogRect(&units);
+    CWnd list = GetDlgItem(id);
+    list.MoveWindow(units.left, units.top, units.right, units.bottom, TRUE);
+    list.SendMessage(CB_SETMINVISIBLE, 8);
 }
 
 BOOL CMainDialog::PreTranslateMessage(MSG* message)
 {
     if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd))
         return FALSE;
-    if (IsTypingField(message->hwnd))
+    if (IsTypingField(message->hwnd) && IsFieldsOwnKey(*message))
         return FALSE;
     return ::TranslateAcceleratorA(m_hWnd, m_hAccel, message) != 0;
 }
@@ -122,7 +153,7 @@ HCURSOR CMainDialog::OnQueryDragIcon()
 
 void CMainDialog::OnFileOpen()
 {
-    CFileDialog fileDialog(nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
+    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
                            "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||",
                            this);
     fileDialog.DoModal();
@@ -153,6 +184,7 @@ void CMainDialog::OnFileClose()
     GetDlgItem(IDC_SNES_POINTER).SetWindowText("");
     GetDlgItem(IDC_SIZE).SetWindowText("");
     GetDlgItem(IDC_PTR_LOCATION).SetWindowText("");
+    ShowPicture(-1);
 }
 
 void CMainDialog::OnFileExit()
@@ -163,13 +195,18 @@ void CMainDialog::OnFileExit()
 
 void CMainDialog::OnSelchangeSpriteList()
 {
-    ShowEntry(static_cast<int>(GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_GETCURSEL)));
+    ShowEntry(SelectedEntry());
+}
+
+int CMainDialog::SelectedEntry() const
+{
+    return static_cast<int>(GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_GETCURSEL));
 }
 
 void CMainDialog::OnApplyChanges()
 {
     // Button 1004 stays enabled without a ROM; there is nothing to write to then.
-    const int index = static_cast<int>(GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_GETCURSEL));
+    const int index = SelectedEntry();
     if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
         return;
     // A field over its length has shown its prompt; writing the strings of
@@ -186,15 +223,63 @@ void CMainDialog::OnApplyChanges()
     if (const char* failure = ApplyFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal)))
         MessageBox(failure);
     ShowEntry(index);
-    UpdateEditMenu();
+    UpdateMenu();
 }
 
 void CMainDialog::OnGfxConvert()
 {
+    if (g_romFile == nullptr)
+        return;
     CInsertDialog dialog;
-    if (g_romFile != nullptr)
-        dialog.DoModal();
-    UpdateEditMenu();
+    dialog.DoModal();
+    // The tiles may have gone over the graphics of the entry shown.
+    ShowEntry(SelectedEntry());
+    UpdateMenu();
+}
+
+void CMainDialog::OnImportPicture()
+{
+    const int index = SelectedEntry();
+    if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
+        return;
+    CImportDialog dialog(index, m_picture);
+    if (dialog.DoModal() == IDOK)
+        ShowEntry(index);
+    UpdateMenu();
+}
+
+void CMainDialog::OnExportPicture()
+{
+    const int index = SelectedEntry();
+    if (g_romFile == nullptr || !m_pictureShown || index < 0 || index >= kSpriteEntryCount)
+        return;
+    char description[kSpriteDescriptionSize];
+    g_spriteTable[index].GetDescription(description);
+    const std::string proposed = std::string(description) + ".bmp";
+    CFileDialog fileDialog(FALSE, "bmp", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                           "Bitmap Files (*.bmp)|*.bmp||", this);
+    if (fileDialog.DoModal() != IDOK)
+        return;
+    const PictureExport result = ExportPicture(g_romFile, index, fileDialog.GetPathName(), m_shownPalette);
+    if (result.outcome != ExportOutcome::Done)
+        MessageBox(ExportFailureText(result).c_str());
+}
+
+void CMainDialog::OnExpandRom()
+{
+    if (g_romFile == nullptr)
+        return;
+    const ExpansionPlan plan = PlanExpansion(g_romFile);
+    if (plan.outcome != ExpansionOutcome::Done)
+        return;
+    if (MessageBox(ExpansionQuestion(plan).c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const ExpansionPlan result = ExpandRom(g_romFile, &g_romJournal);
+    if (result.outcome != ExpansionOutcome::Done)
+        MessageBox(ExpansionResultText(result).c_str());
+    // A pointer that led past the old end now leads into the new bytes.
+    ShowEntry(SelectedEntry());
+    UpdateMenu();
 }
 
 void CMainDialog::OnAbout()
@@ -227,7 +312,7 @@ void CMainDialog::TakeJournalStep(bool undo)
             list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(step.entryIndex));
         ShowEntry(static_cast<int>(list.SendMessage(CB_GETCURSEL)));
     }
-    UpdateEditMenu();
+    UpdateMenu();
 }
 
 void CMainDialog::ShowEntry(int index)
@@ -246,6 +331,50 @@ void CMainDialog::ShowEntry(int index)
     snprintf(text, sizeof text, "%d", entry.ReadSize(g_romFile));
     GetDlgItem(IDC_SIZE).SetWindowText(text);
     UpdateData(TRUE);
+    ShowPicture(index);
+}
+
+void CMainDialog::ShowPicture(int index)
+{
+    m_pictureShown = false;
+    m_picture = EntryPicture();
+    std::string line;
+    if (g_romFile != nullptr && index >= 0 && index < kSpriteEntryCount)
+    {
+        m_picture = ReadEntryPicture(g_romFile, index);
+        m_pictureShown = m_picture.problem == PictureProblem::None;
+        line = DescribeEntryPicture(m_picture);
+    }
+    m_shownPalette = m_picture.palette;
+    m_shownColours = m_picture.colours;
+    CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
+    // With no ROM the list shows no palette.
+    paletteList.SendMessage(CB_SETCURSEL, g_romFile != nullptr ? static_cast<WPARAM>(m_shownPalette) : WPARAM(-1));
+    paletteList.ModifyStyle(WS_DISABLED, m_pictureShown ? 0 : WS_DISABLED);
+    GetDlgItem(IDC_PICTURE_LINE).SetWindowText(line.c_str());
+    ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
+    UpdateMenu();
+}
+
+void CMainDialog::OnSelchangePaletteList()
+{
+    const int number = static_cast<int>(GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_GETCURSEL));
+    if (g_romFile == nullptr || number < 0 || number >= kPaletteCount)
+        return;
+    m_shownPalette = number;
+    // A palette that lies outside the file shows black, as the picture's own would.
+    if (!ReadPaletteColours(g_romFile, number, m_shownColours))
+        m_shownColours = Palette{};
+    ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
+}
+
+void CMainDialog::OnDrawPicture()
+{
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(GetCurrentMessage().lParam);
+    IndexedPicture picture;
+    if (m_pictureShown)
+        picture = {m_picture.pixels.data(), m_picture.width, m_picture.height, m_picture.width, m_shownColours};
+    DrawPicture(item->hDC, item->rcItem, picture, ::GetSysColor(COLOR_BTNFACE));
 }
 
 void CMainDialog::FillSpriteList(int selectIndex)
@@ -266,12 +395,14 @@ void CMainDialog::EnableRomControls(bool enable)
     const DWORD disabled = enable ? 0 : WS_DISABLED;
     GetDlgItem(IDC_SNES_POINTER).ModifyStyle(WS_DISABLED, disabled);
     GetDlgItem(IDC_SIZE).ModifyStyle(WS_DISABLED, disabled);
+    GetDlgItem(IDC_IMPORT_PICTURE).ModifyStyle(WS_DISABLED, disabled);
     GetMenu().EnableMenuItem(ID_FILE_CLOSE, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_GFX, enable ? MF_ENABLED : MF_GRAYED);
-    UpdateEditMenu();
+    GetMenu().EnableMenuItem(ID_OTHER_IMPORT, enable ? MF_ENABLED : MF_GRAYED);
+    UpdateMenu();
 }
 
-void CMainDialog::UpdateEditMenu()
+void CMainDialog::UpdateMenu()
 {
     const bool open = g_romFile != nullptr;
     const UINT undoState = open && g_romJournal.CanUndo() ? MF_ENABLED : MF_GRAYED;
@@ -281,4 +412,7 @@ void CMainDialog::UpdateEditMenu()
                     EditMenuText("&Undo", g_romJournal.UndoName(), "Ctrl+Z").c_str());
     menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | MF_STRING | redoState, ID_EDIT_REDO,
                     EditMenuText("&Redo", g_romJournal.RedoName(), "Ctrl+Y").c_str());
+    menu.EnableMenuItem(ID_OTHER_EXPORT, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
+    const bool expandable = open && PlanExpansion(g_romFile).outcome == ExpansionOutcome::Done;
+    menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
 }

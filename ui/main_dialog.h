@@ -1,9 +1,11 @@
 // CMainDialog: the main window. Lists the 110 enemy pictures, shows the
-// selected entry's offset, pointer and size, writes edited values into the
-// ROM, hosts the menu, and takes edits back and makes them again from the
-// ROM's journal.
+// selected entry's offset, pointer and size and its picture as the game
+// shows it, writes edited values into the ROM, hosts the menu (the
+// converter, import, export, expansion), and takes edits back and makes them
+// again from the ROM's journal.
 #pragma once
 
+#include "edit/entry_picture.h"
 #include "res/resource.h"
 #include "ui/framework/dialog.h"
 
@@ -30,24 +32,46 @@ private:
     void OnAbout();
     void OnEditUndo();
     void OnEditRedo();
+    void OnDrawPicture();
+    void OnSelchangePaletteList();
+    void OnImportPicture();
+    void OnExportPicture();
+    void OnExpandRom();
 
-    // Shows the entry's offset, then its pointer and size read again from the file.
+    // Shows the entry's offset, then its pointer and size read again from
+    // the file, then its picture.
     void ShowEntry(int index);
+    // Reads the entry's picture from the file and shows it in its own
+    // palette with its line, or the reason it cannot be shown; with no ROM
+    // (or no entry), an empty area and no line.
+    void ShowPicture(int index);
+    int SelectedEntry() const;
     void FillSpriteList(int selectIndex);
+    // Places a drop-down list at `units` (x, y, width, height) of the
+    // template, the height being that of the dropped-down list.
+    void PlaceDropDownList(int id, RECT units);
     // Enables or disables the pointer and size fields and the menu items
     // that need an open ROM.
     void EnableRomControls(bool enable);
     // Undoes (`undo` true) or redoes the journal's edit, then shows its
     // entry again from the file; a failure shows its box.
     void TakeJournalStep(bool undo);
-    // Names the edits Undo and Redo would act on, graying what has none.
-    void UpdateEditMenu();
+    // Names the edits Undo and Redo would act on, graying what has none;
+    // grays Export when no picture is shown and Expand when the ROM is
+    // already 4 MiB.
+    void UpdateMenu();
 
     static const MessageMapEntry s_messageMap[];
 
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;
-    // Ctrl+Z and Ctrl+Y for Undo and Redo.
+    // Ctrl+Z and Ctrl+Y for Undo and Redo, Ctrl+I for Import picture.
     HACCEL m_hAccel;
+    // The selected entry's picture as last read, and the palette it is drawn
+    // in: the palette list's choice, which is never written.
+    EntryPicture m_picture;
+    bool m_pictureShown = false;
+    int m_shownPalette = 0;
+    Palette m_shownColours{};
 };

@@ -9,6 +9,7 @@
 #include "rom/rom_open.h"
 #include "screenshot.h"
 #include "support/bmp_file.h"
+#include "support/game_rom.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
 #include "ui/insert_dialog.h"
@@ -120,25 +121,43 @@ TEST_F(ConverterTest, InsertsPicturesOneAfterAnotherAndEnterConverts)
               "");
 }
 
-TEST_F(ConverterTest, LoadsTheBrowsedPathOnly)
+// Convert loads the path as the field holds it: filled by Browse, typed, or
+// pasted. Each picture goes to an address of its own, so that a picture
+// loaded from the wrong path shows.
+TEST_F(ConverterTest, LoadsThePathAsThePathFieldHoldsIt)
 {
     ScratchFile browsed(".bmp", Picture(8, 8));
     ScratchFile typed(".bmp", Picture(16, 16));
+    ScratchFile pasted(".bmp", Picture(24, 8));
     const Bytes before = rom_.Read();
+    Bytes afterBrowsed;
+    Bytes afterTyped;
     RunConverter([&](const WindowDriver& driver, HWND converter) {
-        // Before any Browse there is no path to load.
+        // With the field empty there is no path to load.
         EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", "Error opening bitmap file.");
 
         Browse(driver, converter, browsed.path());
-        // Cancelling a later Browse keeps the path and the field.
+        // Cancelling a later Browse keeps the field.
         driver.Click(converter, IDC_BROWSE);
         EXPECT_TRUE(driver.CancelFileDialog());
         EXPECT_EQ(ControlText(converter, IDC_BMP_FILE), browsed.path());
-        // Text typed into the path field is shown, not loaded.
-        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, typed.path()));
         EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", kSuccess);
+        afterBrowsed = rom_.Read();
+
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, typed.path()));
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C01000"), "Vorlin", kSuccess);
+        afterTyped = rom_.Read();
+
+        driver.SetText(converter, IDC_BMP_FILE, pasted.path());
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C02000"), "Vorlin", kSuccess);
+
+        // A path that names no file is refused as it stands.
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, pasted.path() + ".missing"));
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C03000"), "Vorlin", "Error opening bitmap file.");
     });
-    EXPECT_EQ(CheckInserted(before, 0x200, 8, 8), "");
+    EXPECT_EQ(CheckTileRun(before, afterBrowsed, 0x200, 1, 1, MixedColour), "");
+    EXPECT_EQ(CheckTileRun(afterBrowsed, afterTyped, 0x1200, 2, 2, MixedColour), "");
+    EXPECT_EQ(CheckTileRun(afterTyped, rom_.Read(), 0x2200, 3, 1, MixedColour), "");
 }
 
 TEST_F(ConverterTest, RefusedBitmapsWriteNothing)
@@ -282,8 +301,8 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
     };
     const Bytes before = rom_.Read();
     RunConverter([&](const WindowDriver& driver, HWND converter) {
-        // Nothing to tell before a picture is browsed; Browse tells at once
-        // for the address already typed.
+        // Nothing to tell while the path field is empty; Browse tells at
+        // once for the address already typed.
         EXPECT_EQ(ControlText(converter, IDC_INSERT_PLAN), "");
         EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, "C10000"));
         ASSERT_TRUE(Settle(converter));
@@ -291,6 +310,23 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
         ScratchFile first(".bmp", Picture(127, 64));
         Browse(driver, converter, first.path());
         EXPECT_EQ(ControlText(converter, IDC_INSERT_PLAN), cases[0].line);
+
+        // The line follows every edit of the path field: typed, pasted,
+        // emptied.
+        ScratchFile other(".bmp", Picture(32, 8));
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, other.path()));
+        EXPECT_TRUE(WaitUntil([&] {
+            return ControlText(converter, IDC_INSERT_PLAN) == "32 x 8: 4 tiles, 192 bytes, $C10000 to $C100BF";
+        })) << ControlText(converter, IDC_INSERT_PLAN);
+        driver.SetText(converter, IDC_BMP_FILE, first.path());
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == cases[0].line; }))
+            << ControlText(converter, IDC_INSERT_PLAN);
+        driver.SetText(converter, IDC_BMP_FILE, first.path() + ".missing");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == "Error opening bitmap file."; }))
+            << ControlText(converter, IDC_INSERT_PLAN);
+        driver.SetText(converter, IDC_BMP_FILE, "");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN).empty(); }))
+            << ControlText(converter, IDC_INSERT_PLAN);
 
         for (const Case& c : cases)
         {
@@ -315,6 +351,49 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
         })) << ControlText(converter, IDC_INSERT_PLAN);
     });
     EXPECT_EQ(CheckInserted(before, 0x1ED80, 127, 64), "");
+}
+
+// On the game-like fixture ROM the line names every entry whose graphics
+// the run would overwrite, in index order; entry 33 shares entry 0's stream.
+TEST_F(ConverterTest, LineWarnsOfTheGraphicsARunWouldOverwrite)
+{
+    rom_.Write(GameRomImage());
+    const std::vector<GameRomEntry>& entries = GameRomEntries();
+    const auto run = [](uint32_t first) {
+        return "8 x 8: 1 tile, 48 bytes, $" + Hex6(first) + " to $" + Hex6(first + 47);
+    };
+    const uint32_t entry7 = entries[7].pointer;
+    const uint32_t entry0 = entries[0].pointer;
+    struct Case
+    {
+        uint32_t address;
+        std::string line;
+    };
+    const Case cases[] = {
+        {entry7, run(entry7) + "; overwrites the graphics of Enemy pic 7"},
+        {entry0, run(entry0) + "; overwrites the graphics of Enemy pic 0 and Enemy pic 33"},
+        {entry7 - 10, run(entry7 - 10) + "; overwrites the graphics of Enemy pic 6 and Enemy pic 7"},
+        // Just past entry 6's end byte, and a bank without pictures.
+        {entry7 - 48, run(entry7 - 48) + "; overwrites the graphics of Enemy pic 6"},
+        {0xC10000, run(0xC10000)},
+    };
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        ScratchFile bmp(".bmp", Picture(8, 8));
+        EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, bmp.path()));
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.line);
+            EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, Hex6(c.address)));
+            EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == c.line; }))
+                << ControlText(converter, IDC_INSERT_PLAN);
+            if (c.address == entry0)
+            {
+                EXPECT_TRUE(SaveScreenshot(converter, "converter-line-overwrites"));
+            }
+        }
+    });
+    EXPECT_EQ(rom_.Read(), before) << "the line wrote to the ROM";
 }
 
 using ConverterFromMainWindowTest = WindowTest;

@@ -7,6 +7,7 @@
 // dialog at each DPI land beside the others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "dialog_template.h"
 #include "res/resource.h"
 #include "screenshot.h"
-#include "support/rom_image.h"
+#include "edit/entry_picture.h"
+#include "picture_check.h"
+#include "support/bmp_file.h"
+#include "support/game_rom.h"
 #include "window_test.h"
 
 namespace {
@@ -54,17 +58,26 @@ std::wstring TextOf(HWND window)
     return text;
 }
 
-// The extent of the control's text, line by line as written, in its own font.
-SIZE TextExtent(HWND control)
+// The extent of the control's text in its own font: line by line as
+// written, or (`wrapWidth` above 0) broken between words to that width as
+// a static text control breaks it.
+SIZE TextExtent(HWND control, int wrapWidth = 0)
 {
     const std::wstring text = TextOf(control);
     HDC dc = GetDC(control);
     HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    RECT extent = {0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_EXPANDTABS);
+    RECT extent = {0, 0, wrapWidth, 0};
+    DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_EXPANDTABS | (wrapWidth > 0 ? DT_WORDBREAK : 0));
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
     return SIZE{extent.right, extent.bottom};
+}
+
+std::string ControlClass(HWND window)
+{
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
 }
 
 struct PlacedControl
@@ -76,8 +89,10 @@ struct PlacedControl
 };
 
 // The checks every dialog passes; gives back its controls for the checks of
-// its own. `widthFromHeight` is a control whose width the dialog sets.
-std::vector<PlacedControl> CheckLayout(HWND dialog, UINT templateId, HWND widthFromHeight = nullptr)
+// its own. `widthFromHeight` is a control whose width the dialog sets;
+// `wrappingLines` are the controls whose texts are broken into lines.
+std::vector<PlacedControl> CheckLayout(HWND dialog, UINT templateId, HWND widthFromHeight = nullptr,
+                                       const std::vector<int>& wrappingLines = {})
 {
     std::vector<PlacedControl> placed;
     const std::vector<TemplateControl> controls = ReadDialogTemplate(templateId);
@@ -120,9 +135,11 @@ std::vector<PlacedControl> CheckLayout(HWND dialog, UINT templateId, HWND widthF
 
         const bool isButton = control.classOrdinal == kButtonClass;
         const bool isLabel = control.classOrdinal == kStaticClass && (control.style & SS_TYPEMASK) == SS_LEFT;
+        const bool wraps =
+            std::find(wrappingLines.begin(), wrappingLines.end(), GetDlgCtrlID(window)) != wrappingLines.end();
         if (isButton || isLabel)
         {
-            const SIZE text = TextExtent(window);
+            const SIZE text = TextExtent(window, wraps ? p.rect.right - p.rect.left : 0);
             // A button keeps a little room for its frame around the text.
             const int margin = isButton ? 4 : 0;
             EXPECT_LE(text.cx + margin, p.rect.right - p.rect.left) << "the text is clipped or wraps";
@@ -133,9 +150,28 @@ std::vector<PlacedControl> CheckLayout(HWND dialog, UINT templateId, HWND widthF
         placed.push_back(p);
     }
 
+    // A group box frames the controls inside it: those it meets lie wholly
+    // inside. The others may not meet.
+    const auto isGroupBox = [](const PlacedControl& p) {
+        return ControlClass(p.window) == "Button" &&
+               (GetWindowLongPtrW(p.window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+    };
     for (size_t i = 0; i < placed.size(); ++i)
         for (size_t j = i + 1; j < placed.size(); ++j)
         {
+            if (isGroupBox(placed[i]) || isGroupBox(placed[j]))
+            {
+                const PlacedControl& box = isGroupBox(placed[i]) ? placed[i] : placed[j];
+                const PlacedControl& other = isGroupBox(placed[i]) ? placed[j] : placed[i];
+                RECT met;
+                if (IntersectRect(&met, &box.rect, &other.rect))
+                {
+                    EXPECT_TRUE(EqualRect(&met, &other.rect) != FALSE)
+                        << other.name << " at " << Describe(other.rect) << " crosses the frame of " << box.name
+                        << " at " << Describe(box.rect);
+                }
+                continue;
+            }
             RECT both;
             EXPECT_FALSE(IntersectRect(&both, &placed[i].drawn, &placed[j].drawn))
                 << placed[i].name << " at " << Describe(placed[i].drawn) << " overlaps " << placed[j].name << " at "
@@ -172,13 +208,20 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         ASSERT_EQ(dpi, atoi(wanted)) << "the prefix's LogPixels did not take";
     }
     const std::string suffix = "-" + std::to_string(dpi) + "dpi";
-    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    ScratchFile rom(".smc", GameRomImage());
+    ScratchFile bitmap(".bmp", MakePicture(128, 128));
+    // Entries with the longer lines under the picture, shown and not.
+    const int entries[] = {kWrongLength, kDamagedStream, kSizeValue7, 0, 26};
 
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        for (int entry : entries)
         {
-            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI");
-            const std::vector<PlacedControl> placed = CheckLayout(main, IDD_MAIN);
+            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI, entry " + std::to_string(entry));
+            driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
+            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), entry));
+            ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
+            const std::vector<PlacedControl> placed = CheckLayout(main, IDD_MAIN, nullptr, {IDC_PICTURE_LINE});
             RECT client;
             GetClientRect(main, &client);
             const RECT list = RectInDialog(main, GetDlgItem(main, IDC_SPRITE_LIST));
@@ -190,8 +233,16 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             EXPECT_EQ(lines[0]->rect.left, client.left) << "the rule does not span the window";
             EXPECT_EQ(lines[0]->rect.right, client.right) << "the rule does not span the window";
             EXPECT_LT(lines[1]->rect.right - lines[1]->rect.left, lines[1]->rect.bottom - lines[1]->rect.top);
-            EXPECT_TRUE(SaveScreenshot(main, "main-window" + suffix));
+            // The picture's area takes a 128 x 128 picture at twice its size
+            // at 96 DPI, three times at 144, four times at 192.
+            RECT area;
+            GetClientRect(GetDlgItem(main, IDC_PICTURE), &area);
+            EXPECT_GE(std::min(area.right, area.bottom) / 128, dpi / 48) << Describe(area);
+        }
+        EXPECT_TRUE(SaveScreenshot(main, "main-window" + suffix));
 
+        {
+            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI");
             // Dropped down, the list shows about eight of its 110 entries.
             HWND combo = GetDlgItem(main, IDC_SPRITE_LIST);
             COMBOBOXINFO info = {};
@@ -219,6 +270,38 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         }
         driver.Click(converter, IDCANCEL);
         ASSERT_TRUE(driver.WaitUntilClosed(converter));
+
+        // The import dialog with a bitmap shown, for a picture that can be
+        // replaced in place and for one that cannot (the reason beside it).
+        for (int entry : {26, kWrongLength})
+        {
+            SCOPED_TRACE("import dialog at " + std::to_string(dpi) + " DPI, entry " + std::to_string(entry));
+            driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
+            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), entry));
+            ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
+            driver.Command(main, ID_OTHER_IMPORT);
+            HWND import = driver.WaitForWindowTitled("Import picture into Enemy pic " + std::to_string(entry));
+            ASSERT_NE(import, nullptr);
+            EXPECT_TRUE(driver.TypeText(import, IDC_IMPORT_PATH, bitmap.path()));
+            ASSERT_TRUE(Settle(import));
+            CheckLayout(import, IDD_IMPORT, nullptr, {IDC_IN_PLACE_REASON, IDC_IMPORT_PLAN});
+            // The bitmap whole, in its own colours (MakePicture's grey ramp).
+            ExpectedPicture shown;
+            shown.width = 128;
+            shown.height = 128;
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x)
+                    shown.indices.push_back(MixedColour(x, y) & 0x0F);
+            for (uint32_t i = 0; i < 16; ++i)
+                shown.colours[i] = 0x111111 * i;
+            EXPECT_EQ(WaitForPictureArea(import, IDC_IMPORT_PREVIEW, &shown), "");
+            if (entry == 26)
+            {
+                EXPECT_TRUE(SaveScreenshot(import, "import-dialog" + suffix));
+            }
+            driver.Click(import, IDCANCEL);
+            ASSERT_TRUE(driver.WaitUntilClosed(import));
+        }
 
         driver.Command(main, ID_HELP_ABOUT);
         HWND about = driver.WaitForWindowTitled("About About About About About About About");

@@ -63,7 +63,6 @@ TEST_F(MainWindowTest, OpensAnAcceptedRomAndShowsItsEntries)
         EXPECT_TRUE(IsEnabled(main, IDC_SIZE));
         EXPECT_FALSE(MenuItemGrayed(main, ID_FILE_CLOSE));
         EXPECT_FALSE(MenuItemGrayed(main, ID_OTHER_GFX));
-        EXPECT_TRUE(SaveScreenshot(main, "main-window"));
 
         ASSERT_TRUE(SelectEntry(driver, main, 1));
         ExpectFixtureEntryShown(main, 1);

@@ -1,21 +1,25 @@
-// A project's build made by hand: the real Vorlin.exe, a ROM opened through
-// File > Open, three pictures inserted through the converter and three
-// entries pointed at them through Apply. The project (the clean ROM, the
-// bitmaps and the pictures.txt that docs/build-rom.sh reads) and the ROM the
-// windows made (window.smc) are left in the folder VORLIN_PROJECT_DIR names,
-// for the script test that builds the same project with vorlin-cli.
+// A project's build made by hand: the real Vorlin.exe, the game-like ROM
+// opened through File > Open, expanded through Other > Expand, and three
+// pictures imported through the import dialog, in place, in free space and
+// at an address, no palette written, as docs/build-rom.sh's vorlin-cli import
+// does. The project (the clean ROM, the bitmaps and the pictures.txt the
+// script reads) and the ROM the windows made (window.smc) are left in the
+// folder VORLIN_PROJECT_DIR names, for the script test that builds the same
+// project with vorlin-cli.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "edit/picture_import.h"
+#include "edit/rom_expansion.h"
 #include "res/resource.h"
-#include "rom/sprite_table.h"
+#include "rom/rom_file.h"
+#include "rom/rom_open.h"
 #include "running_program.h"
 #include "support/bmp_file.h"
-#include "support/rom_image.h"
-#include "support/tile_decoder.h"
+#include "support/game_rom.h"
 #include "window_test.h"
 
 namespace {
@@ -23,11 +27,10 @@ namespace {
 struct ProjectPicture
 {
     int entry;
+    // As pictures.txt names the place.
+    const char* place;
+    Placement placement;
     uint32_t address;
-    // As typed into the fields and written into pictures.txt.
-    const char* addressText;
-    const char* sizeText;
-    uint8_t sizeWritten;
     const char* file;
     int32_t width;
     int32_t height; // negative: rows stored top first
@@ -35,10 +38,11 @@ struct ProjectPicture
 };
 
 const ProjectPicture kPictures[] = {
-    {1, 0xC80000, "C80000", "6", 6, "boss.bmp", 24, 16, MixedColour},
-    {57, 0xC90000, "c90000", "300", 44, "ally.bmp", 32, -24,
+    {1, "in-place", Placement::InPlace, 0, "boss.bmp", 32, 32,
+     [](int x, int y) { return static_cast<uint8_t>(x / 16 + y / 16 * 2); }},
+    {57, "free", Placement::FreeSpace, 0, "ally.bmp", 64, -64,
      [](int x, int y) { return static_cast<uint8_t>((x ^ y) & 0x0F); }},
-    {109, 0xCA0000, "CA0000", "12", 12, "ghost.bmp", 17, 9,
+    {109, "F80000", Placement::AtAddress, 0xF80000, "ghost.bmp", 128, 64,
      [](int x, int y) { return static_cast<uint8_t>((x + 2 * y) % 16); }},
 };
 
@@ -77,20 +81,55 @@ Bytes PictureFile(const ProjectPicture& picture)
     return MakePicture(picture.width, picture.height, picture.pixel);
 }
 
+// The same edits through the edit layer on a copy of `original`: the bytes
+// the windows must give.
+Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
+{
+    ScratchFile copy(".smc", original);
+    const RomOpenResult opened = OpenRom(copy.c_str());
+    if (opened.stream == nullptr)
+        return {};
+    g_romHeaderSize = opened.headerSize;
+    bool done = ExpandRom(opened.stream, nullptr).outcome == ExpansionOutcome::Done;
+    for (const ProjectPicture& picture : kPictures)
+    {
+        ImportRequest request;
+        request.entry = picture.entry;
+        request.bitmapPath = project / picture.file;
+        request.placement = picture.placement;
+        request.address = picture.address;
+        done = done && ImportPicture(opened.stream, request, nullptr).outcome == ImportOutcome::Done;
+    }
+    fclose(opened.stream);
+    return done ? copy.Read() : Bytes();
+}
+
+// Presses a radio button or check box as the mouse does.
+void Press(HWND dialog, int id)
+{
+    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+bool Checked(HWND dialog, int id)
+{
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
 TEST(ProjectBuildTest, MakesAProjectsEditsThroughTheWindows)
 {
     const ProjectFolder project;
-    const Bytes original = MakeRomImage("EARTH BOUND    ");
+    const Bytes original = GameRomImage();
     WriteWholeFile(project / "original.smc", original);
     WriteWholeFile(project / "window.smc", original);
     std::string list;
     for (const ProjectPicture& picture : kPictures)
     {
         WriteWholeFile(project / picture.file, PictureFile(picture));
-        list += std::to_string(picture.entry) + " " + picture.addressText + " " + picture.sizeText + " " +
-                picture.file + "\n";
+        list += std::to_string(picture.entry) + " " + picture.place + " " + picture.file + "\n";
     }
     WriteWholeFile(project / "pictures.txt", Bytes(list.begin(), list.end()));
+    const Bytes expected = EditedByEditLayer(original, project);
+    ASSERT_FALSE(expected.empty()) << "the edit layer refused the project";
 
     {
         RunningProgram program;
@@ -98,67 +137,43 @@ TEST(ProjectBuildTest, MakesAProjectsEditsThroughTheWindows)
         ASSERT_NE(main, nullptr) << "Vorlin.exe did not show its window";
         const WindowDriver& driver = program.Driver();
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, project / "window.smc"));
+        driver.Command(main, ID_OTHER_EXPAND);
+        EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr) << "Expand did not ask";
 
-        driver.Command(main, ID_OTHER_GFX);
-        HWND converter = driver.WaitForWindowTitled("BMP->EB Converter & Insertor");
-        ASSERT_NE(converter, nullptr);
         for (const ProjectPicture& picture : kPictures)
         {
             SCOPED_TRACE(picture.file);
-            const std::string path = project / picture.file;
-            driver.Click(converter, IDC_BROWSE);
-            ASSERT_TRUE(driver.ChooseFile(path));
-            ASSERT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_BMP_FILE) == path; }));
-            EXPECT_TRUE(driver.TypeText(converter, IDC_INSERT_ADDRESS, picture.addressText));
-            driver.Click(converter, IDC_CONVERT_INSERT);
-            EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Sprite successfully converted and inserted!");
-        }
-        driver.Click(converter, IDCANCEL);
-        ASSERT_TRUE(driver.WaitUntilClosed(converter));
-
-        for (const ProjectPicture& picture : kPictures)
-        {
-            SCOPED_TRACE(picture.entry);
             ASSERT_TRUE(SelectEntry(driver, main, picture.entry));
-            EXPECT_MESSAGE_BOX(Apply(driver, main, picture.addressText, picture.sizeText), "Vorlin",
-                               "$" + Hex6(picture.address) + "\n" + std::to_string(picture.sizeWritten));
-            ASSERT_TRUE(WaitUntil([&] {
-                return ControlText(main, IDC_SIZE) == std::to_string(picture.sizeWritten);
-            }));
+            driver.Click(main, IDC_IMPORT_PICTURE);
+            HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic " + std::to_string(picture.entry));
+            ASSERT_NE(dialog, nullptr);
+            const std::string path = project / picture.file;
+            driver.Click(dialog, IDC_IMPORT_BROWSE);
+            ASSERT_TRUE(driver.ChooseFile(path));
+            ASSERT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PATH) == path; }));
+            const int radio = picture.placement == Placement::InPlace     ? IDC_PLACE_IN_PLACE
+                              : picture.placement == Placement::FreeSpace ? IDC_PLACE_FREE
+                                                                          : IDC_PLACE_AT;
+            Press(dialog, radio);
+            ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, radio); }));
+            if (picture.placement == Placement::AtAddress)
+            {
+                EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, picture.place));
+            }
+            // The script writes no palette.
+            if (Checked(dialog, IDC_WRITE_PALETTE))
+                Press(dialog, IDC_WRITE_PALETTE);
+            ASSERT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
+            driver.Click(dialog, IDOK);
+            ASSERT_TRUE(driver.WaitUntilClosed(dialog)) << ControlText(dialog, IDC_IMPORT_PLAN);
         }
         driver.Command(main, ID_FILE_EXIT);
         DWORD exitCode = 1;
         ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
     }
 
-    // Each run holds its picture, each entry its pointer and size, and
-    // nothing else differs from the clean ROM.
     const Bytes result = ReadWholeFile(project / "window.smc");
-    ASSERT_EQ(result.size(), original.size());
-    Bytes outside = result;
-    for (const ProjectPicture& picture : kPictures)
-    {
-        SCOPED_TRACE(picture.file);
-        const size_t start = picture.address - 0xBFFE00u;
-        const int tilesAcross = picture.width / 8;
-        const int tilesDown = std::abs(picture.height) / 8;
-        Bytes withoutRun = result;
-        const size_t end = start + size_t{48} * tilesAcross * tilesDown;
-        std::copy(original.begin() + static_cast<long>(start), original.begin() + static_cast<long>(end),
-                  withoutRun.begin() + static_cast<long>(start));
-        EXPECT_EQ(CheckTileRun(withoutRun, result, start, tilesAcross, tilesDown, picture.pixel), "");
-        std::copy(original.begin() + static_cast<long>(start), original.begin() + static_cast<long>(end),
-                  outside.begin() + static_cast<long>(start));
-
-        const size_t entry = kSpriteTableStart + size_t{kSpriteEntrySize} * picture.entry;
-        const Bytes written = {static_cast<uint8_t>(picture.address), static_cast<uint8_t>(picture.address >> 8),
-                               static_cast<uint8_t>(picture.address >> 16), 0x00, picture.sizeWritten};
-        EXPECT_EQ(Bytes(result.begin() + static_cast<long>(entry), result.begin() + static_cast<long>(entry) + 5),
-                  written);
-        std::copy(original.begin() + static_cast<long>(entry), original.begin() + static_cast<long>(entry) + 5,
-                  outside.begin() + static_cast<long>(entry));
-    }
-    EXPECT_EQ(DescribeDifferences(original, outside), "identical");
+    EXPECT_EQ(result, expected) << DescribeDifferences(expected, result);
 }
 
 } // namespace

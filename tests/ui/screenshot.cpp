@@ -1,5 +1,6 @@
 // Screenshots as PNG: the window copied from the screen, then a plain PNG
 // writer (8-bit RGB, zlib stored blocks: bigger files, no compressor needed).
+// Captures of a client area's pixels for checks of what a control draws.
 #include "screenshot.h"
 
 #include <cstdint>
@@ -78,7 +79,51 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>
     return png;
 }
 
+// `width` x `height` pixels of `source` from (x, y), as 0x00RRGGBB, rows top first.
+std::vector<uint32_t> CopyPixels(HDC source, int x, int y, int width, int height)
+{
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateCompatibleBitmap(source, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
+    SelectObject(memory, previous);
+
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    const int rows = GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    if (rows != height)
+        return {};
+    for (uint32_t& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    return pixels;
+}
+
 } // namespace
+
+CapturedPixels CaptureClient(HWND window)
+{
+    CapturedPixels captured;
+    RECT client;
+    if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return captured;
+    HDC dc = GetDC(window);
+    captured.rgb = CopyPixels(dc, 0, 0, client.right, client.bottom);
+    ReleaseDC(window, dc);
+    if (!captured.rgb.empty())
+    {
+        captured.width = client.right;
+        captured.height = client.bottom;
+    }
+    return captured;
+}
 
 std::string ScreenshotFolder()
 {
@@ -104,31 +149,16 @@ bool SaveScreenshot(HWND window, const std::string& name)
         return false;
 
     HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    SelectObject(memory, previous);
-
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<uint8_t> bgra(static_cast<size_t>(width) * height * 4);
-    const int rows = GetDIBits(memory, bitmap, 0, height, bgra.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    const std::vector<uint32_t> pixels = CopyPixels(screen, rect.left, rect.top, width, height);
     ReleaseDC(nullptr, screen);
-    if (rows != height)
+    if (pixels.empty())
         return false;
 
     std::vector<uint8_t> rgb;
     rgb.reserve(static_cast<size_t>(width) * height * 3);
-    for (size_t i = 0; i < bgra.size(); i += 4)
-        rgb.insert(rgb.end(), {bgra[i + 2], bgra[i + 1], bgra[i]});
+    for (uint32_t pixel : pixels)
+        rgb.insert(rgb.end(), {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                               static_cast<uint8_t>(pixel)});
     const std::vector<uint8_t> png = EncodePng(width, height, rgb);
 
     const std::string path = ScreenshotFolder() + "\\" + name + ".png";

@@ -103,12 +103,17 @@ HWND WindowDriver::FindMessageBox() const
 
 MessageBoxSeen WindowDriver::AcceptMessageBox() const
 {
+    return AnswerMessageBox(IDOK);
+}
+
+MessageBoxSeen WindowDriver::AnswerMessageBox(int button) const
+{
     MessageBoxSeen seen;
     if (!WaitUntil([&] { return (seen.window = FindMessageBox()) != nullptr; }))
         return seen;
     seen.caption = WindowText(seen.window);
     seen.text = ControlText(seen.window, kMessageBoxText);
-    Click(seen.window, IDOK);
+    Click(seen.window, button);
     WaitUntilClosed(seen.window);
     return seen;
 }
@@ -200,26 +205,51 @@ bool WindowDriver::PressWithControl(WORD virtualKey) const
 HWND WindowDriver::WaitForFileDialog() const
 {
     HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND window : ThreadDialogs(m_uiThread))
-            if (GetDlgItem(window, kFileNameCombo) != nullptr)
-                return (found = window) != nullptr;
-        return false;
-    });
+    WaitUntil([&] { return (found = FindFileDialog()) != nullptr; });
     return found;
+}
+
+HWND WindowDriver::FindFileDialog() const
+{
+    for (HWND window : ThreadDialogs(m_uiThread))
+        if (GetDlgItem(window, kFileNameCombo) != nullptr)
+            return window;
+    return nullptr;
+}
+
+namespace {
+
+// The edit inside the file dialog's file-name combo box.
+HWND FileNameField(HWND dialog)
+{
+    HWND combo = GetDlgItem(dialog, kFileNameCombo);
+    HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
+    return edit != nullptr ? edit : combo;
+}
+
+} // namespace
+
+bool WindowDriver::EnterFileName(const std::string& path) const
+{
+    HWND dialog = WaitForFileDialog();
+    if (dialog == nullptr)
+        return false;
+    const std::wstring widePath = ToUtf16(path);
+    SendMessageW(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(widePath.c_str()));
+    Click(dialog, IDOK);
+    return true;
+}
+
+std::string WindowDriver::ProposedFileName() const
+{
+    HWND dialog = WaitForFileDialog();
+    return dialog != nullptr ? WindowText(FileNameField(dialog)) : std::string();
 }
 
 bool WindowDriver::ChooseFile(const std::string& path) const
 {
     HWND dialog = WaitForFileDialog();
-    if (dialog == nullptr)
-        return false;
-    HWND combo = GetDlgItem(dialog, kFileNameCombo);
-    HWND edit = FindWindowExA(combo, nullptr, "Edit", nullptr);
-    const std::wstring widePath = ToUtf16(path);
-    SendMessageW(edit != nullptr ? edit : combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(widePath.c_str()));
-    Click(dialog, IDOK);
-    return WaitUntilClosed(dialog);
+    return EnterFileName(path) && WaitUntilClosed(dialog);
 }
 
 bool WindowDriver::CancelFileDialog() const

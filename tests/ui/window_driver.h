@@ -42,6 +42,8 @@ public:
     // Waits for a message box, reads it and presses its OK button; an empty
     // result when none came.
     MessageBoxSeen AcceptMessageBox() const;
+    // The same, pressing `button` (IDYES, IDNO, ...).
+    MessageBoxSeen AnswerMessageBox(int button) const;
     bool WaitUntilClosed(HWND window) const;
 
     // The user's actions.
@@ -68,6 +70,13 @@ public:
     // (UTF-8) into its file-name box and presses Open, or presses Cancel.
     bool ChooseFile(const std::string& path) const;
     bool CancelFileDialog() const;
+    // The file name the common file dialog that is up proposes.
+    std::string ProposedFileName() const;
+    // Types the path and presses Open or Save without waiting for the dialog
+    // to close (a question about the file may come first).
+    bool EnterFileName(const std::string& path) const;
+    // The common file dialog that is up, or null.
+    HWND FindFileDialog() const;
 
 private:
     HWND WaitForFileDialog() const;

@@ -134,11 +134,19 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // An accelerator's command (code 1, no control) is the menu's command.
     if (message == WM_COMMAND && code == 1 && lParam == 0)
         code = 0;
-    const UINT id = message == WM_COMMAND ? LOWORD(wParam) : 0;
+    UINT id = 0;
+    if (message == WM_COMMAND)
+        id = LOWORD(wParam);
+    else if (message == WM_DRAWITEM)
+        id = static_cast<UINT>(wParam);
     if (const MessageMapEntry* entry = FindEntry(message, code, id))
     {
+        // A handler may send messages that come back here: each sees its own.
+        const MSG outer = m_currentMessage;
+        m_currentMessage = MSG{m_hWnd, message, wParam, lParam, 0, {}};
         m_passToDefault = false;
         const INT_PTR result = entry->invoke(*this);
+        m_currentMessage = outer;
         return m_passToDefault ? FALSE : result;
     }
     if (message != WM_COMMAND)

@@ -44,6 +44,9 @@ protected:
 
     // From a handler: let the dialog manager do its default for this message.
     void Default() { m_passToDefault = true; }
+    // From a handler: the message it handles, with its parameters
+    // (WM_DRAWITEM's DRAWITEMSTRUCT in lParam).
+    const MSG& GetCurrentMessage() const { return m_currentMessage; }
     void OnPaint() { Default(); }
 
 private:
@@ -58,6 +61,7 @@ private:
     UINT m_templateId;
     CWnd* m_parent;
     bool m_passToDefault = false;
+    MSG m_currentMessage = {};
     bool m_ended = false;
     INT_PTR m_result = IDCANCEL;
 };

@@ -1,4 +1,4 @@
-// CFileDialog: the common Open dialog.
+// CFileDialog: the common Open and Save As dialogs.
 #include "ui/framework/file_dialog.h"
 
 #include <commdlg.h>
@@ -7,9 +7,9 @@
 
 #include "ui/framework/wnd.h"
 
-CFileDialog::CFileDialog(const char* defaultExtension, const char* fileName, DWORD flags,
+CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
                          const char* filter, CWnd* parent)
-    : m_parent(parent)
+    : m_openFileDialog(openFileDialog), m_parent(parent)
 {
     // "a|b|" becomes "a\0b\0": the common dialog's form of a filter.
     if (filter != nullptr)
@@ -35,7 +35,7 @@ CFileDialog::CFileDialog(const char* defaultExtension, const char* fileName, DWO
 INT_PTR CFileDialog::DoModal()
 {
     m_ofn.hwndOwner = m_parent != nullptr ? m_parent->m_hWnd : nullptr;
-    if (::GetOpenFileNameA(&m_ofn))
+    if (m_openFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn))
         return IDOK;
     // Cancelled, or a path too long for the buffer (FNERR_BUFFERTOOSMALL,
     // which leaves its needed size in the first bytes): no path chosen.

@@ -1,5 +1,4 @@
-// CFileDialog: the common Open dialog (the program opens files, it never
-// saves them under a new name).
+// CFileDialog: the common Open and Save As dialogs.
 #pragma once
 
 #include <windows.h>
@@ -17,10 +16,10 @@ public:
     // The longest path the dialog returns, terminator included.
     static constexpr int kMaxPath = kMaxPathBytes;
 
-    // `filter` is pairs of "text|pattern|", ended by a second "|".
-    CFileDialog(const char* defaultExtension = nullptr, const char* fileName = nullptr,
-                DWORD flags = OFN_HIDEREADONLY, const char* filter = nullptr,
-                CWnd* parent = nullptr);
+    // TRUE: Open; FALSE: Save As, proposing `fileName`. `filter` is pairs
+    // of "text|pattern|", ended by a second "|".
+    CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr, const char* fileName = nullptr,
+                DWORD flags = OFN_HIDEREADONLY, const char* filter = nullptr, CWnd* parent = nullptr);
     CFileDialog(const CFileDialog&) = delete;
     CFileDialog& operator=(const CFileDialog&) = delete;
 
@@ -29,6 +28,7 @@ public:
     CString GetPathName() const { return CString(m_fileName); }
 
 private:
+    BOOL m_openFileDialog;
     OPENFILENAMEA m_ofn = {};
     std::string m_filter;
     std::string m_defaultExtension;

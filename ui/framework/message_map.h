@@ -13,7 +13,8 @@ struct MessageMapEntry
 {
     UINT message;
     // For WM_COMMAND: the notification (BN_CLICKED, which is also what a
-    // menu command carries, or CBN_SELCHANGE) and the id. Zero otherwise.
+    // menu command carries, or CBN_SELCHANGE) and the id; for WM_DRAWITEM:
+    // 0 and the owner-drawn control's id. Zero otherwise.
     UINT code;
     UINT id;
     // What the dialog procedure returns for the message.

@@ -1,0 +1,601 @@
+// The import dialog, driven as a user drives it: the bitmap's path typed,
+// pasted or browsed, the bitmap drawn in its own colours, the places, the
+// palette check box, the line that tells beforehand, Import and its boxes.
+// Every import is compared, as the whole ROM file, with what the edit
+// layer's own import makes of the same request; the main window then shows
+// the picture as the game decodes it from the file, and Undo gives back the
+// file and the picture.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "edit/entry_picture.h"
+#include "edit/picture_export.h"
+#include "edit/picture_import.h"
+#include "picture_check.h"
+#include "res/resource.h"
+#include "rom/rom_file.h"
+#include "rom/rom_open.h"
+#include "rom_forms.h"
+#include "screenshot.h"
+#include "support/bmp_file.h"
+#include "support/game_rom.h"
+#include "window_test.h"
+
+namespace {
+
+// What the edit layer's import does with `request` on a copy of `image`:
+// its plan and the file after it. Run while no window has the ROM open.
+struct EditLayerImport
+{
+    ImportPlan plan;
+    Bytes after;
+};
+
+EditLayerImport ImportedByEditLayer(const Bytes& image, const ImportRequest& request, bool write = true)
+{
+    ScratchFile copy(".smc", image);
+    const RomOpenResult opened = OpenRom(copy.c_str());
+    EditLayerImport result;
+    if (opened.stream == nullptr)
+        return result;
+    g_romHeaderSize = opened.headerSize;
+    result.plan = write ? ImportPicture(opened.stream, request, nullptr) : PlanImport(opened.stream, request);
+    fclose(opened.stream);
+    result.after = copy.Read();
+    return result;
+}
+
+ImportRequest Request(int entry, const std::string& path, Placement placement, uint32_t address = 0,
+                      int palette = -1)
+{
+    ImportRequest request;
+    request.entry = entry;
+    request.bitmapPath = path;
+    request.placement = placement;
+    request.address = address;
+    request.palette = palette;
+    return request;
+}
+
+// A 4-bit bitmap of a size with its own colour table.
+struct TestBitmap
+{
+    int width;
+    int height;
+    uint8_t (*pixel)(int x, int y);
+};
+
+uint32_t BitmapColour(int index)
+{
+    return static_cast<uint32_t>(0x1F0000 * (index & 7) + 0x002A00 * (index >> 1) + 0x0000E1 * (index % 5)) & 0xFFFFFF;
+}
+
+Bytes MakeTestBitmap(const TestBitmap& bitmap)
+{
+    BmpDescription description;
+    description.width = bitmap.width;
+    description.height = bitmap.height;
+    description.pixel = bitmap.pixel;
+    description.colour = BitmapColour;
+    return MakeBmp(description);
+}
+
+// Large flat blocks: compresses well, so it fits in place of most pictures.
+uint8_t Blocks(int x, int y)
+{
+    return static_cast<uint8_t>((x / 16 + y / 16 * 3) % 16);
+}
+
+// A hash of the place: no run or repeat to compress.
+uint8_t Noise(int x, int y)
+{
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<uint8_t>(h >> 16 & 0x0F);
+}
+
+// The bitmap's pixels as the picture area must show them: its colours as
+// the game shows them (8 bits through 5) when they were written to the
+// palette, otherwise the palette's.
+ExpectedPicture BitmapExpected(const TestBitmap& bitmap, const AreaColours& colours)
+{
+    ExpectedPicture expected;
+    expected.width = bitmap.width;
+    expected.height = bitmap.height;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            expected.indices.push_back(bitmap.pixel(x, y) & 0x0F);
+    expected.colours = colours;
+    return expected;
+}
+
+AreaColours BitmapColoursAsShown()
+{
+    AreaColours colours{};
+    for (int i = 0; i < 16; ++i)
+    {
+        uint32_t shown = 0;
+        for (int shift : {16, 8, 0})
+        {
+            const uint32_t c5 = (BitmapColour(i) >> shift & 0xFF) >> 3;
+            shown |= (c5 << 3 | c5 >> 2) << shift;
+        }
+        colours[static_cast<size_t>(i)] = shown;
+    }
+    return colours;
+}
+
+AreaColours BitmapColoursAsWritten()
+{
+    AreaColours colours{};
+    for (int i = 0; i < 16; ++i)
+        colours[static_cast<size_t>(i)] = BitmapColour(i);
+    return colours;
+}
+
+bool Checked(HWND dialog, int id)
+{
+    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// A click on a radio button or check box, as the mouse gives it.
+void Press(HWND dialog, int id)
+{
+    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+std::string ImportCaption(int entry)
+{
+    return "Import picture into Enemy pic " + std::to_string(entry);
+}
+
+HWND OpenImportDialog(const WindowDriver& driver, HWND main, int entry)
+{
+    driver.Command(main, ID_OTHER_IMPORT);
+    return driver.WaitForWindowTitled(ImportCaption(entry));
+}
+
+// The line, once the dialog has caught up with the last change.
+std::string PlanLine(HWND dialog)
+{
+    Settle(dialog);
+    return ControlText(dialog, IDC_IMPORT_PLAN);
+}
+
+class ImportTest : public WindowTest, public testing::WithParamInterface<bool>
+{
+protected:
+    bool CopierHeader() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(RomForms, ImportTest, testing::Bool(), RomFormName);
+
+// In place with the palette written, at an address with it not written, and
+// in free space after expanding: each the edit layer's bytes, each shown as
+// the game decodes it, each taken back by Undo.
+TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
+{
+    const Bytes image = FixtureImage(CopierHeader());
+    ScratchFile rom(".smc", image);
+    const TestBitmap blocks = {128, 128, Blocks};
+    const TestBitmap wide = {128, 64, Noise};
+    const TestBitmap small = {32, 64, Blocks};
+    ScratchFile blocksFile(".bmp", MakeTestBitmap(blocks));
+    ScratchFile wideFile(".bmp", MakeTestBitmap(wide));
+    ScratchFile smallFile(".bmp", MakeTestBitmap(small));
+
+    const int inPlaceEntry = 26; // 128 x 128
+    const int palette26 = GameRomPaletteOf(inPlaceEntry);
+    const EditLayerImport inPlace =
+        ImportedByEditLayer(image, Request(inPlaceEntry, blocksFile.path(), Placement::InPlace, 0, palette26));
+    ASSERT_EQ(inPlace.plan.outcome, ImportOutcome::Done) << DescribeImport(inPlace.plan);
+    const int atEntry = 3;
+    const EditLayerImport atAddress =
+        ImportedByEditLayer(inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000));
+    ASSERT_EQ(atAddress.plan.outcome, ImportOutcome::Done) << DescribeImport(atAddress.plan);
+    const EditLayerImport noRoomYet = ImportedByEditLayer(
+        atAddress.after, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace), false);
+    ASSERT_EQ(noRoomYet.plan.outcome, ImportOutcome::NoFreeSpace);
+    Bytes expanded = atAddress.after;
+    expanded.resize(0x400000 + (CopierHeader() ? 0x200 : 0), 0);
+    const EditLayerImport inFreeSpace =
+        ImportedByEditLayer(expanded, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace));
+    ASSERT_EQ(inFreeSpace.plan.outcome, ImportOutcome::Done) << DescribeImport(inFreeSpace.plan);
+
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+
+        // In place, the entry's palette written (the box starts checked).
+        SelectAndWaitForLine(driver, main, CopierHeader(), inPlaceEntry, image);
+        HWND dialog = OpenImportDialog(driver, main, inPlaceEntry);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(Checked(dialog, IDC_PLACE_IN_PLACE));
+        EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
+        EXPECT_EQ(ControlText(dialog, IDC_WRITE_PALETTE),
+                  "&Write the picture's colours to palette " + std::to_string(palette26));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_IMPORT_PATH, blocksFile.path()));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(inPlace.plan));
+        const ExpectedPicture blocksAsWritten = BitmapExpected(blocks, BitmapColoursAsWritten());
+        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &blocksAsWritten), "");
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_EQ(rom.Read(), inPlace.after) << DescribeDifferences(inPlace.after, rom.Read());
+        const ExpectedPicture blocksShown = BitmapExpected(blocks, BitmapColoursAsShown());
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &blocksShown), "");
+        EXPECT_EQ(ReadEntryPictureIn(rom.Read(), inPlaceEntry).pixels, blocksShown.indices);
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                  DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), inPlaceEntry)));
+        EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
+                  "&Undo " + ImportName(inPlaceEntry, palette26) + "\tCtrl+Z");
+
+        // At an address, the palette not written: shown in the entry's own.
+        SelectAndWaitForLine(driver, main, CopierHeader(), atEntry, inPlace.after);
+        dialog = OpenImportDialog(driver, main, atEntry);
+        ASSERT_NE(dialog, nullptr);
+        driver.SetText(dialog, IDC_IMPORT_PATH, wideFile.path());
+        EXPECT_FALSE(IsEnabled(dialog, IDC_PLACE_ADDRESS));
+        Press(dialog, IDC_PLACE_AT);
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_PLACE_ADDRESS); }));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C30000"));
+        Press(dialog, IDC_WRITE_PALETTE);
+        EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(atAddress.plan));
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_EQ(rom.Read(), atAddress.after) << DescribeDifferences(atAddress.after, rom.Read());
+        const ExpectedPicture wideShown = BitmapExpected(wide, FixturePaletteColours(GameRomPaletteOf(atEntry)));
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &wideShown), "");
+        EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO), "&Undo " + ImportName(atEntry, -1) + "\tCtrl+Z");
+
+        // In free space: refused until the ROM is expanded.
+        SelectAndWaitForLine(driver, main, CopierHeader(), kShownByNoEnemy, atAddress.after);
+        dialog = OpenImportDialog(driver, main, kShownByNoEnemy);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(Checked(dialog, IDC_WRITE_PALETTE)) << "no enemy shows the picture";
+        driver.SetText(dialog, IDC_IMPORT_PATH, smallFile.path());
+        Press(dialog, IDC_PLACE_FREE);
+        EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_PLACE_FREE); }));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(noRoomYet.plan));
+        driver.Click(dialog, IDOK);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", ImportFailureText(noRoomYet.plan));
+        EXPECT_EQ(rom.Read(), atAddress.after);
+        driver.Click(dialog, IDCANCEL);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        driver.Command(main, ID_OTHER_EXPAND);
+        EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == expanded; }));
+        dialog = OpenImportDialog(driver, main, kShownByNoEnemy);
+        ASSERT_NE(dialog, nullptr);
+        driver.SetText(dialog, IDC_IMPORT_PATH, smallFile.path());
+        Press(dialog, IDC_PLACE_FREE);
+        EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_PLACE_FREE); }));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(inFreeSpace.plan));
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_EQ(rom.Read(), inFreeSpace.after) << DescribeDifferences(inFreeSpace.after, rom.Read());
+        const ExpectedPicture smallShown = BitmapExpected(small, FixturePaletteColours(0));
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &smallShown), "");
+
+        // Undo takes back each whole, and selects the entry it was into.
+        const struct
+        {
+            int entry;
+            const Bytes* file;
+        } undos[] = {{-1, &atAddress.after}, {atEntry, &inPlace.after}, {inPlaceEntry, &image}};
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == expanded; }));
+        for (const auto& undo : undos)
+        {
+            driver.Command(main, ID_EDIT_UNDO);
+            ASSERT_TRUE(WaitUntil([&] { return rom.Read() == *undo.file; }))
+                << DescribeDifferences(*undo.file, rom.Read());
+            ASSERT_TRUE(Settle(main));
+            if (undo.entry >= 0)
+            {
+                EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0), undo.entry);
+            }
+        }
+        const ExpectedPicture own = FixtureEntryExpected(inPlaceEntry, palette26);
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, inPlaceEntry)));
+    });
+    EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+}
+
+// Each refusal of the edit layer's order: the line says it before, Import
+// shows it in a box, the file stays as it was and the dialog stays open.
+// In place is grayed, with the reason beside it, when it cannot be chosen.
+TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
+{
+    const Bytes image = FixtureImage(CopierHeader());
+    ScratchFile rom(".smc", image);
+    BmpDescription eightBits;
+    eightBits.bitCount = 8;
+    ScratchFile eightBitFile(".bmp", MakeBmp(eightBits));
+    ScratchFile wrongSizeFile(".bmp", MakeTestBitmap({48, 48, Blocks}));
+    ScratchFile fitsFile(".bmp", MakeTestBitmap({64, 64, Blocks}));
+    ScratchFile noiseFile(".bmp", MakeTestBitmap({128, 128, Noise}));
+    const uint32_t entry7 = GameRomEntries()[7].pointer;
+    struct Case
+    {
+        const char* name;
+        ImportRequest request;
+        ImportOutcome outcome;
+    };
+    const int entry = 15; // 64 x 64
+    const Case cases[] = {
+        {"no such file", Request(entry, fitsFile.path() + ".missing", Placement::AtAddress, 0xC30000),
+         ImportOutcome::BitmapRefused},
+        {"8-bit bitmap", Request(entry, eightBitFile.path(), Placement::AtAddress, 0xC30000),
+         ImportOutcome::BitmapRefused},
+        {"48 x 48", Request(entry, wrongSizeFile.path(), Placement::AtAddress, 0xC30000), ImportOutcome::WrongSize},
+        {"below the banks", Request(entry, fitsFile.path(), Placement::AtAddress, 0xBFFFFF), ImportOutcome::OutOfRange},
+        {"past $FFFFFF", Request(entry, fitsFile.path(), Placement::AtAddress, 0xFFFFF0), ImportOutcome::OutOfRange},
+        {"over entry 7", Request(entry, fitsFile.path(), Placement::AtAddress, entry7),
+         ImportOutcome::OverlapsGraphics},
+        {"over the pointer table", Request(entry, fitsFile.path(), Placement::AtAddress, 0xCE6300),
+         ImportOutcome::OverlapsTable},
+        {"no free space", Request(entry, fitsFile.path(), Placement::FreeSpace), ImportOutcome::NoFreeSpace},
+    };
+    std::vector<ImportPlan> plans;
+    for (const Case& c : cases)
+    {
+        plans.push_back(ImportedByEditLayer(image, c.request, false).plan);
+        ASSERT_EQ(plans.back().outcome, c.outcome) << c.name << ": " << DescribeImport(plans.back());
+    }
+    const ImportPlan tooLong =
+        ImportedByEditLayer(image, Request(26, noiseFile.path(), Placement::InPlace), false).plan;
+    ASSERT_EQ(tooLong.outcome, ImportOutcome::InPlaceTooLong) << DescribeImport(tooLong);
+    const ImportPlan failedWrite =
+        ImportedByEditLayer(image, Request(entry, fitsFile.path(), Placement::AtAddress, 0xC30000), false).plan;
+    ASSERT_EQ(failedWrite.outcome, ImportOutcome::Done);
+
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        SelectAndWaitForLine(driver, main, CopierHeader(), entry, image);
+        HWND dialog = OpenImportDialog(driver, main, entry);
+        ASSERT_NE(dialog, nullptr);
+        for (size_t i = 0; i < std::size(cases); ++i)
+        {
+            const Case& c = cases[i];
+            SCOPED_TRACE(c.name);
+            driver.SetText(dialog, IDC_IMPORT_PATH, c.request.bitmapPath);
+            if (c.request.placement == Placement::AtAddress)
+            {
+                Press(dialog, IDC_PLACE_AT);
+                EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_PLACE_ADDRESS); }));
+                EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, Hex6(c.request.address)));
+            }
+            else
+            {
+                Press(dialog, IDC_PLACE_FREE);
+                EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_PLACE_FREE); }));
+            }
+            if (Checked(dialog, IDC_WRITE_PALETTE))
+            {
+                Press(dialog, IDC_WRITE_PALETTE);
+                EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
+            }
+            EXPECT_EQ(PlanLine(dialog), DescribeImport(plans[i]));
+            driver.Click(dialog, IDOK);
+            EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", ImportFailureText(plans[i]));
+            EXPECT_EQ(WindowText(dialog), ImportCaption(entry)) << "the dialog closed";
+        }
+        // A write that fails: the stream taking no byte.
+        ASSERT_TRUE(RunOnUiThread(dialog, [&] {
+            fclose(g_romFile);
+            g_romFile = fopen(rom.c_str(), "rb");
+        }));
+        driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
+        Press(dialog, IDC_PLACE_AT);
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C30000"));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(failedWrite));
+        driver.Click(dialog, IDOK);
+        const MessageBoxSeen failure = driver.AcceptMessageBox();
+        EXPECT_NE(failure.window, nullptr);
+        EXPECT_FALSE(failure.text.empty());
+        EXPECT_EQ(WindowText(dialog), ImportCaption(entry));
+        driver.Click(dialog, IDCANCEL);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_UNDO)) << "a refused import is in the journal";
+
+        // In place is grayed with its reason: a bitmap whose stream is longer
+        // than the one there, and a picture there that cannot be read.
+        ASSERT_TRUE(RunOnUiThread(main, [&] {
+            fclose(g_romFile);
+            g_romFile = fopen(rom.c_str(), "rb+");
+        }));
+        SelectAndWaitForLine(driver, main, CopierHeader(), 26, image);
+        dialog = OpenImportDialog(driver, main, 26);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(IsEnabled(dialog, IDC_PLACE_IN_PLACE));
+        EXPECT_EQ(ControlText(dialog, IDC_IN_PLACE_REASON), "");
+        driver.SetText(dialog, IDC_IMPORT_PATH, noiseFile.path());
+        EXPECT_TRUE(WaitUntil([&] { return !IsEnabled(dialog, IDC_PLACE_IN_PLACE); }));
+        EXPECT_EQ(ControlText(dialog, IDC_IN_PLACE_REASON), DescribeImport(tooLong));
+        EXPECT_TRUE(Checked(dialog, IDC_PLACE_FREE));
+        EXPECT_FALSE(Checked(dialog, IDC_PLACE_IN_PLACE));
+        // A bitmap that fits there allows it again.
+        driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_PLACE_IN_PLACE); }));
+        EXPECT_EQ(ControlText(dialog, IDC_IN_PLACE_REASON), "");
+        driver.Click(dialog, IDCANCEL);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+
+        for (int unreadable : {kDamagedStream, kWrongLength, kNoPicture, kPointerOutsideBanks})
+        {
+            SCOPED_TRACE("entry " + std::to_string(unreadable));
+            SelectAndWaitForLine(driver, main, CopierHeader(), unreadable, image);
+            dialog = OpenImportDialog(driver, main, unreadable);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(IsEnabled(dialog, IDC_PLACE_IN_PLACE));
+            EXPECT_TRUE(Checked(dialog, IDC_PLACE_FREE)) << "the dialog did not start on free space";
+            EXPECT_EQ(ControlText(dialog, IDC_IN_PLACE_REASON),
+                      PictureProblemText(ReadEntryPictureIn(image, unreadable)));
+            driver.Click(dialog, IDCANCEL);
+            ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        }
+    });
+    EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+}
+
+using ImportDialogTest = WindowTest;
+
+// A picture of each of the six sizes into entries of other sizes, in free
+// space of the expanded ROM with the palette written: each shows exactly as
+// the game decodes it from the file, and Undo takes them all back.
+TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
+{
+    Bytes image = GameRomImage();
+    image.resize(0x400200, 0);
+    ScratchFile rom(".smc", image);
+    const TestBitmap bitmaps[] = {{32, 32, Noise},  {64, 32, Blocks},  {32, 64, Noise},
+                                  {64, 64, Blocks}, {128, 64, Noise}, {128, 128, Blocks}};
+    const int entries[] = {29, 0, 108, 5, 2, 14};
+    std::vector<std::unique_ptr<ScratchFile>> files;
+    std::vector<Bytes> after;
+    Bytes file = image;
+    for (size_t k = 0; k < std::size(bitmaps); ++k)
+    {
+        files.push_back(std::make_unique<ScratchFile>(".bmp", MakeTestBitmap(bitmaps[k])));
+        const int entry = entries[k];
+        const EditLayerImport done = ImportedByEditLayer(
+            file, Request(entry, files.back()->path(), Placement::FreeSpace, 0, GameRomPaletteOf(entry)));
+        ASSERT_EQ(done.plan.outcome, ImportOutcome::Done) << DescribeImport(done.plan);
+        file = done.after;
+        after.push_back(file);
+    }
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        for (size_t k = 0; k < std::size(bitmaps); ++k)
+        {
+            const int entry = entries[k];
+            SCOPED_TRACE(std::to_string(bitmaps[k].width) + " x " + std::to_string(bitmaps[k].height) +
+                         " into entry " + std::to_string(entry));
+            SelectAndWaitForLine(driver, main, true, entry, k == 0 ? image : after[k - 1]);
+            HWND dialog = OpenImportDialog(driver, main, entry);
+            ASSERT_NE(dialog, nullptr);
+            driver.SetText(dialog, IDC_IMPORT_PATH, files[k]->path());
+            Press(dialog, IDC_PLACE_FREE);
+            EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_PLACE_FREE); }));
+            EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
+            driver.Click(dialog, IDOK);
+            ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+            ASSERT_EQ(rom.Read(), after[k]) << DescribeDifferences(after[k], rom.Read());
+            const EntryPicture decoded = ReadEntryPictureIn(after[k], entry);
+            ASSERT_EQ(decoded.problem, PictureProblem::None);
+            const ExpectedPicture shown = BitmapExpected(bitmaps[k], BitmapColoursAsShown());
+            EXPECT_EQ(decoded.pixels, shown.indices);
+            EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &shown), "");
+            EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(decoded));
+        }
+        for (size_t k = std::size(bitmaps); k-- > 0;)
+        {
+            driver.Command(main, ID_EDIT_UNDO);
+            const Bytes& before = k == 0 ? image : after[k - 1];
+            ASSERT_TRUE(WaitUntil([&] { return rom.Read() == before; })) << DescribeDifferences(before, rom.Read());
+            ASSERT_TRUE(Settle(main));
+            EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0), entries[k]);
+            EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                      DescribeEntryPicture(ReadEntryPictureIn(before, entries[k])));
+        }
+    });
+    EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+}
+
+// Ctrl+I (wherever the focus is, the fields included) and the button open
+// the dialog for the selected entry; Cancel and Escape write nothing; with no
+// ROM there is nothing to import into.
+TEST_F(ImportDialogTest, ImportOpensFromTheMenuCtrlIAndTheButton)
+{
+    const Bytes image = GameRomImage();
+    ScratchFile rom(".smc", image);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        driver.Command(main, ID_OTHER_IMPORT);
+        driver.Click(main, IDC_IMPORT_PICTURE);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindWindowTitled(ImportCaption(0)), nullptr);
+
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        SelectAndWaitForLine(driver, main, true, 12, image);
+        EXPECT_EQ(MenuItemText(main, ID_OTHER_IMPORT), "&Import picture...\tCtrl+I");
+        for (int focus : {IDC_SPRITE_LIST, IDC_SNES_POINTER})
+        {
+            SCOPED_TRACE(focus);
+            driver.Focus(main, focus);
+            ASSERT_TRUE(Settle(main));
+            ASSERT_TRUE(PressWithControlAndWait(driver, 'I'));
+            HWND dialog = driver.WaitForWindowTitled(ImportCaption(12));
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(GetWindow(dialog, GW_OWNER), main);
+            ASSERT_TRUE(driver.PressKey(VK_ESCAPE));
+            ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        }
+        driver.Click(main, IDC_IMPORT_PICTURE);
+        HWND dialog = driver.WaitForWindowTitled(ImportCaption(12));
+        ASSERT_NE(dialog, nullptr);
+        ScratchFile bmp(".bmp", MakeTestBitmap({64, 64, Blocks}));
+        driver.SetText(dialog, IDC_IMPORT_PATH, bmp.path());
+        driver.Click(dialog, IDCANCEL);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_UNDO));
+    });
+    EXPECT_EQ(rom.Read(), image);
+}
+
+// A picture exported from one entry and imported into another: the dialog
+// draws the bitmap in its colours (the palette's, as the export wrote them),
+// and the entry then shows it exactly as the one it came from, in the
+// palette the import wrote.
+TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
+{
+    const Bytes image = GameRomImage();
+    ScratchFile rom(".smc", image);
+    const int from = 26;
+    const int into = 29;
+    ScratchFile exported(".bmp");
+    {
+        const RomOpenResult opened = OpenRomForReading(rom.c_str());
+        ASSERT_NE(opened.stream, nullptr);
+        g_romHeaderSize = opened.headerSize;
+        ASSERT_EQ(ExportPicture(opened.stream, from, exported.c_str()).outcome, ExportOutcome::Done);
+        fclose(opened.stream);
+    }
+    const EditLayerImport done = ImportedByEditLayer(
+        image, Request(into, exported.path(), Placement::InPlace, 0, GameRomPaletteOf(into)));
+    ASSERT_EQ(done.plan.outcome, ImportOutcome::Done) << DescribeImport(done.plan);
+    const ExpectedPicture asExported = FixtureEntryExpected(from, GameRomPaletteOf(from));
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        SelectAndWaitForLine(driver, main, true, into, image);
+        driver.Click(main, IDC_IMPORT_PICTURE);
+        HWND dialog = driver.WaitForWindowTitled(ImportCaption(into));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(PlanLine(dialog), "");
+        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, nullptr), "");
+        driver.Click(dialog, IDC_IMPORT_BROWSE);
+        EXPECT_TRUE(driver.ChooseFile(exported.path()));
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PATH) == exported.path(); }));
+        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &asExported), "");
+        EXPECT_TRUE(Checked(dialog, IDC_PLACE_IN_PLACE));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(done.plan));
+        EXPECT_TRUE(SaveScreenshot(dialog, "import-dialog"));
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_EQ(rom.Read(), done.after) << DescribeDifferences(done.after, rom.Read());
+        // The palette written holds the exported colours, 5 bits a channel as they were.
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &asExported), "");
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(done.after, into)));
+        EXPECT_TRUE(SaveScreenshot(main, "main-window-imported"));
+
+        driver.Command(main, ID_EDIT_UNDO);
+        const ExpectedPicture before = FixtureEntryExpected(into, GameRomPaletteOf(into));
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &before), "");
+        EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+    });
+    EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+}
+
+} // namespace

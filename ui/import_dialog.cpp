@@ -1,0 +1,169 @@
+// CImportDialog: the bitmap, its place and its palette, the line, Import.
+#include "ui/import_dialog.h"
+
+#include <cstdio>
+#include <string>
+
+#include "edit/edit_journal.h"
+#include "rom/rom_file.h"
+#include "rom/sprite_table.h"
+#include "sprite/bitmap_reader.h"
+#include "ui/bitmap_browse.h"
+#include "ui/field_parsing.h"
+#include "ui/framework/data_exchange.h"
+#include "ui/picture_view.h"
+
+const MessageMapEntry CImportDialog::s_messageMap[] = {
+    {WM_COMMAND, BN_CLICKED, IDC_IMPORT_BROWSE, Handler<&CImportDialog::OnBrowse>},
+    {WM_COMMAND, EN_CHANGE, IDC_IMPORT_PATH, Handler<&CImportDialog::OnPathChange>},
+    {WM_COMMAND, BN_CLICKED, IDC_PLACE_IN_PLACE, Handler<&CImportDialog::OnPlacementClicked>},
+    {WM_COMMAND, BN_CLICKED, IDC_PLACE_AT, Handler<&CImportDialog::OnPlacementClicked>},
+    {WM_COMMAND, BN_CLICKED, IDC_PLACE_FREE, Handler<&CImportDialog::OnPlacementClicked>},
+    {WM_COMMAND, EN_CHANGE, IDC_PLACE_ADDRESS, Handler<&CImportDialog::ShowPlan>},
+    {WM_COMMAND, BN_CLICKED, IDC_WRITE_PALETTE, Handler<&CImportDialog::ShowPlan>},
+    {WM_DRAWITEM, 0, IDC_IMPORT_PREVIEW, Handler<&CImportDialog::OnDrawPreview>},
+};
+
+MessageMap CImportDialog::GetMessageMap() const
+{
+    return MessageMapOf(s_messageMap);
+}
+
+CImportDialog::CImportDialog(int entry, const EntryPicture& current)
+    : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_bitmap(std::make_unique<SpriteCanvas>())
+{
+}
+
+BOOL CImportDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    char description[kSpriteDescriptionSize];
+    g_spriteTable[m_entry].GetDescription(description);
+    SetWindowText(("Import picture into " + std::string(description)).c_str());
+    char text[64];
+    snprintf(text, sizeof text, "&Write the picture's colours to palette %d", m_current.palette);
+    GetDlgItem(IDC_WRITE_PALETTE).SetWindowText(text);
+    // Unchecked when no enemy shows the picture in a palette: there is none
+    // that writing would be for.
+    GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_SETCHECK, m_current.paletteFromEnemy ? BST_CHECKED : BST_UNCHECKED);
+    GetDlgItem(IDC_PLACE_IN_PLACE).SendMessage(BM_SETCHECK, BST_CHECKED);
+    UpdateInPlace();
+    OnPlacementClicked();
+    return TRUE;
+}
+
+void CImportDialog::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_IMPORT_PATH, m_strPath);
+    DDX_Text(pDX, IDC_PLACE_ADDRESS, m_strAddress);
+    DDV_MaxChars(pDX, m_strAddress, 6);
+}
+
+void CImportDialog::OnBrowse()
+{
+    // The field's change notification does the rest.
+    BrowseBitmapIntoField(*this, IDC_IMPORT_PATH);
+}
+
+void CImportDialog::OnPathChange()
+{
+    LoadPreview();
+    UpdateInPlace();
+    ShowPlan();
+}
+
+void CImportDialog::OnPlacementClicked()
+{
+    GetDlgItem(IDC_PLACE_ADDRESS).ModifyStyle(WS_DISABLED, ChosenPlacement() == Placement::AtAddress ? 0 : WS_DISABLED);
+    ShowPlan();
+}
+
+void CImportDialog::LoadPreview()
+{
+    ClearCanvas(*m_bitmap);
+    int32_t width = 0;
+    int32_t height = 0;
+    const CString path = GetDlgItem(IDC_IMPORT_PATH).GetWindowText();
+    m_bitmapRead = !path.IsEmpty() &&
+                   LoadBitmap4bppWithColours(path, *m_bitmap, width, height, m_bitmapColours) == BmpOk;
+    m_bitmapWidth = m_bitmapRead ? width : 0;
+    m_bitmapHeight = m_bitmapRead ? height : 0;
+    ::InvalidateRect(GetDlgItem(IDC_IMPORT_PREVIEW).m_hWnd, nullptr, FALSE);
+}
+
+void CImportDialog::UpdateInPlace()
+{
+    std::string reason;
+    if (m_current.problem != PictureProblem::None)
+        reason = PictureProblemText(m_current);
+    else if (m_bitmapRead)
+    {
+        ImportRequest inPlace = Request();
+        inPlace.placement = Placement::InPlace;
+        const ImportPlan plan = PlanImport(g_romFile, inPlace);
+        if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
+            reason = DescribeImport(plan);
+    }
+    const bool allowed = reason.empty();
+    CWnd inPlace = GetDlgItem(IDC_PLACE_IN_PLACE);
+    inPlace.ModifyStyle(WS_DISABLED, allowed ? 0 : WS_DISABLED);
+    GetDlgItem(IDC_IN_PLACE_REASON).SetWindowText(reason.c_str());
+    if (!allowed && inPlace.SendMessage(BM_GETCHECK) == BST_CHECKED)
+    {
+        inPlace.SendMessage(BM_SETCHECK, BST_UNCHECKED);
+        GetDlgItem(IDC_PLACE_FREE).SendMessage(BM_SETCHECK, BST_CHECKED);
+        OnPlacementClicked();
+    }
+}
+
+Placement CImportDialog::ChosenPlacement() const
+{
+    if (GetDlgItem(IDC_PLACE_AT).SendMessage(BM_GETCHECK) == BST_CHECKED)
+        return Placement::AtAddress;
+    if (GetDlgItem(IDC_PLACE_FREE).SendMessage(BM_GETCHECK) == BST_CHECKED)
+        return Placement::FreeSpace;
+    return Placement::InPlace;
+}
+
+ImportRequest CImportDialog::Request() const
+{
+    ImportRequest request;
+    request.entry = m_entry;
+    request.bitmapPath = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
+    request.placement = ChosenPlacement();
+    request.address = ParseHexField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText());
+    const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
+    request.palette = writePalette ? m_current.palette : -1;
+    return request;
+}
+
+void CImportDialog::ShowPlan()
+{
+    const ImportRequest request = Request();
+    const std::string line =
+        request.bitmapPath.empty() ? std::string() : DescribeImport(PlanImport(g_romFile, request));
+    GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
+}
+
+void CImportDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    const ImportPlan result = ImportPicture(g_romFile, Request(), &g_romJournal);
+    if (result.outcome == ImportOutcome::Done)
+    {
+        EndDialog(IDOK);
+        return;
+    }
+    MessageBox(ImportFailureText(result).c_str());
+    ShowPlan();
+}
+
+void CImportDialog::OnDrawPreview()
+{
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(GetCurrentMessage().lParam);
+    IndexedPicture picture;
+    if (m_bitmapRead)
+        picture = {m_bitmap->pixels, m_bitmapWidth, m_bitmapHeight, kCanvasSide, m_bitmapColours};
+    DrawPicture(item->hDC, item->rcItem, picture, ::GetSysColor(COLOR_BTNFACE));
+}

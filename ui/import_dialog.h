@@ -1,0 +1,58 @@
+// CImportDialog: importing a bitmap into one entry as the game shows
+// pictures. Shows the bitmap its path field names in the bitmap's own
+// colours, offers the places (in place, at an address, in free space) and
+// writing the bitmap's colours to the entry's palette, and says in a line,
+// before anything is written, what Import will do; Import makes it one edit.
+#pragma once
+
+#include <memory>
+
+#include "edit/entry_picture.h"
+#include "edit/picture_import.h"
+#include "res/resource.h"
+#include "sprite/sprite_canvas.h"
+#include "ui/framework/dialog.h"
+
+class CImportDialog : public CDialog
+{
+public:
+    // `current`: the entry's picture as the main window read it.
+    CImportDialog(int entry, const EntryPicture& current);
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    MessageMap GetMessageMap() const override;
+    // Import: the edit, then the dialog ends; a refusal or failure shows its
+    // box and the dialog stays.
+    void OnOK() override;
+
+private:
+    void OnBrowse();
+    void OnPathChange();
+    void OnPlacementClicked();
+    void OnDrawPreview();
+    // Reads the bitmap the path field names for the preview.
+    void LoadPreview();
+    // Grays "In place" when the current picture cannot be read or the
+    // bitmap's stream would not fit there, with the reason beside it, and
+    // moves the choice to "In free space" then.
+    void UpdateInPlace();
+    // The line: what Import would do with the dialog as it is.
+    void ShowPlan();
+    ImportRequest Request() const;
+    Placement ChosenPlacement() const;
+
+    static const MessageMapEntry s_messageMap[];
+
+    int m_entry;
+    EntryPicture m_current;
+    CString m_strPath;
+    CString m_strAddress;
+    // The bitmap the path field names, when it is readable.
+    std::unique_ptr<SpriteCanvas> m_bitmap;
+    bool m_bitmapRead = false;
+    int m_bitmapWidth = 0;
+    int m_bitmapHeight = 0;
+    ColourTable m_bitmapColours{};
+};
