@@ -94,8 +94,8 @@ BOOL CMainDialog::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     g_romFile = nullptr;
-    PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 131, 80});
-    PlaceDropDownList(IDC_PALETTE_LIST, {183, 213, 70, 80});
+    PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 95, 80});
+    PlaceDropDownList(IDC_PALETTE_LIST, {302, 213, 70, 80});
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     for (int number = 0; number < kPaletteCount; ++number)
     {
