@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "edit/edit_fixture.h"
 #include "edit/entry_picture.h"
 #include "edit/picture_export.h"
 #include "edit/picture_import.h"
@@ -45,18 +46,6 @@ EditLayerImport ImportedByEditLayer(const Bytes& image, const ImportRequest& req
     fclose(opened.stream);
     result.after = copy.Read();
     return result;
-}
-
-ImportRequest Request(int entry, const std::string& path, Placement placement, uint32_t address = 0,
-                      int palette = -1)
-{
-    ImportRequest request;
-    request.entry = entry;
-    request.bitmapPath = path;
-    request.placement = placement;
-    request.address = address;
-    request.palette = palette;
-    return request;
 }
 
 // A 4-bit bitmap of a size with its own colour table.
