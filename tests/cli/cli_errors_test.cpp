@@ -19,9 +19,6 @@ const char kOutOfRange[] = "Address out of range.\nThe picture must fit between 
 class CliErrorTest : public CliTest
 {
 protected:
-    std::string Expand(const std::string& text) const { return WithPaths(text, paths_); }
-    std::map<std::string, Bytes> Contents() const { return FileContents(paths_); }
-
     ScratchFile mother2_{".smc", MakeRomImage("MOTHER-2       ")};
     ScratchFile unknown_{".smc", MakeRomImage("SOME OTHER GAME")};
     // The title is there, the end of the pointer table is not.
@@ -139,22 +136,7 @@ TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
          "vorlin-cli: ROM \"{short}\": Error writing to the ROM file.\n"},
     };
     for (const ErrorCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> arguments;
-        for (const std::string& argument : c.arguments)
-            arguments.push_back(Expand(argument));
-        const auto before = Contents();
-        const CliRun run = RunCli(arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_EQ(run.out, "");
-        if (c.message.empty())
-            EXPECT_NE(run.err, "");
-        else
-            EXPECT_EQ(run.err, Expand(c.message));
-        EXPECT_EQ(Contents(), before) << "a file changed";
-        EXPECT_FALSE(std::filesystem::exists(missingFolder_));
-    }
+        ExpectRefusal(c, paths_, missingFolder_);
 }
 
 // An extract whose records are fine but whose bitmap cannot be written

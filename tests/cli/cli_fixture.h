@@ -57,3 +57,25 @@ inline std::map<std::string, Bytes> FileContents(const std::map<std::string, std
     }
     return contents;
 }
+
+// Runs one case of a table of refusals: its exit code and its message,
+// nothing on standard output, no file of `paths` changed, and `neverMade`
+// (a file in a folder that is not there) not made.
+inline void ExpectRefusal(const ErrorCase& c, const std::map<std::string, std::string>& paths,
+                          const std::string& neverMade)
+{
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments)
+        arguments.push_back(WithPaths(argument, paths));
+    const auto before = FileContents(paths);
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, "");
+    if (c.message.empty())
+        EXPECT_NE(run.err, "");
+    else
+        EXPECT_EQ(run.err, WithPaths(c.message, paths));
+    EXPECT_EQ(FileContents(paths), before) << "a file changed";
+    EXPECT_FALSE(std::filesystem::exists(neverMade));
+}

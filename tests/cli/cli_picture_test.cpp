@@ -259,8 +259,6 @@ TEST_F(CliPictureTest, AnUnknownCommandNamesItselfAndVersionPrintsTheVersion)
 class CliPictureRefusalTest : public CliPictureTest
 {
 protected:
-    std::string Expand(const std::string& text) const { return WithPaths(text, paths_); }
-
     ScratchFile odd_{".bmp", VividPicture(100, 50)};
     ScratchFile flat_{".bmp", MakePicture(32, 32, [](int, int) { return uint8_t{2}; })};
     ScratchFile rle_{".bmp", [] {
@@ -322,22 +320,7 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"expand an unknown option", {"expand", "{rom}", "--size", "8"}, 1, ""},
     };
     for (const ErrorCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> arguments;
-        for (const std::string& argument : c.arguments)
-            arguments.push_back(Expand(argument));
-        const auto before = FileContents(paths_);
-        const CliRun run = RunCli(arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_EQ(run.out, "");
-        if (c.message.empty())
-            EXPECT_NE(run.err, "");
-        else
-            EXPECT_EQ(run.err, Expand(c.message));
-        EXPECT_EQ(FileContents(paths_), before) << "a file changed";
-        EXPECT_FALSE(std::filesystem::exists(missingFolder_));
-    }
+        ExpectRefusal(c, paths_, missingFolder_);
 }
 
 #ifndef _WIN32
