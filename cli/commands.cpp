@@ -26,6 +26,11 @@
 
 namespace {
 
+// Why an argument's value is not taken, for every command that takes it.
+const char kNotAnEntry[] = "not an entry number from 0 to 109";
+const char kNotAPalette[] = "not a palette number from 0 to 31";
+const char kNotHexadecimal[] = "not a hexadecimal number";
+
 // "vorlin-cli: --at "C1ZZ": not a hexadecimal number"
 ExitCode Complain(ExitCode code, const char* argument, const std::string& value, const std::string& text)
 {
@@ -172,9 +177,9 @@ ExitCode RunSet(const std::string& rom, const std::string& entry, const std::str
     uint32_t pointerValue = 0;
     uint32_t sizeValue = 0;
     if (!ParseEntryArgument(entry, index))
-        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
     if (!ParseAddressArgument(pointer, pointerValue))
-        return Complain(ExitRefused, "--pointer", pointer, "not a hexadecimal number");
+        return Complain(ExitRefused, "--pointer", pointer, kNotHexadecimal);
     if (size != nullptr && !ParseDecimalArgument(*size, sizeValue))
         return Complain(ExitRefused, "--size", *size, "not a decimal number");
 
@@ -200,7 +205,7 @@ ExitCode RunInsert(const std::string& rom, const std::string& bmp, const std::st
 {
     uint32_t addressValue = 0;
     if (!ParseAddressArgument(address, addressValue))
-        return Complain(ExitRefused, "--at", address, "not a hexadecimal number");
+        return Complain(ExitRefused, "--at", address, kNotHexadecimal);
 
     FILE* stream = OpenRomArgument(rom, true).stream;
     if (stream == nullptr)
@@ -229,7 +234,7 @@ ExitCode RunExtract(const std::string& rom, const std::string& address, const st
     int32_t width = 0;
     int32_t height = 0;
     if (!ParseAddressArgument(address, addressValue))
-        return Complain(ExitRefused, "--at", address, "not a hexadecimal number");
+        return Complain(ExitRefused, "--at", address, kNotHexadecimal);
     if (!ParsePictureSizeArgument(size, width, height))
         return Complain(ExitRefused, "--size", size, "not a size WIDTHxHEIGHT in pixels");
 
@@ -256,7 +261,7 @@ ExitCode RunShow(const std::string& rom, const std::string& entry, bool json)
 {
     int index = 0;
     if (!ParseEntryArgument(entry, index))
-        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
     FILE* stream = OpenRomArgument(rom, false).stream;
     if (stream == nullptr)
         return ExitRefused;
@@ -274,9 +279,9 @@ ExitCode RunExport(const std::string& rom, const std::string& entry, const std::
     int index = 0;
     int paletteNumber = -1;
     if (!ParseEntryArgument(entry, index))
-        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
     if (palette != nullptr && !ParsePaletteArgument(*palette, paletteNumber))
-        return Complain(ExitRefused, "--palette", *palette, "not a palette number from 0 to 31");
+        return Complain(ExitRefused, "--palette", *palette, kNotAPalette);
     FILE* stream = OpenRomArgument(rom, false).stream;
     if (stream == nullptr)
         return ExitRefused;
@@ -302,11 +307,11 @@ ExitCode RunImport(const std::string& rom, const std::string& entry, const std::
     ImportRequest request;
     request.bitmapPath = bmp;
     if (!ParseEntryArgument(entry, request.entry))
-        return Complain(ExitRefused, "ENTRY", entry, "not an entry number from 0 to 109");
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
     if (!ParsePlacement(at, request))
         return Complain(ExitRefused, "--at", *at, "not a hexadecimal address, in-place or free");
     if (palette != nullptr && !ParsePaletteArgument(*palette, request.palette))
-        return Complain(ExitRefused, "--palette", *palette, "not a palette number from 0 to 31");
+        return Complain(ExitRefused, "--palette", *palette, kNotAPalette);
 
     FILE* stream = OpenRomArgument(rom, !dryRun).stream;
     if (stream == nullptr)
@@ -339,7 +344,7 @@ ExitCode RunPalette(const std::string& rom, const std::string& number, const std
 {
     int paletteNumber = 0;
     if (!ParsePaletteArgument(number, paletteNumber))
-        return Complain(ExitRefused, "N", number, "not a palette number from 0 to 31");
+        return Complain(ExitRefused, "N", number, kNotAPalette);
     FILE* stream = OpenRomArgument(rom, from != nullptr && !dryRun).stream;
     if (stream == nullptr)
         return ExitRefused;
