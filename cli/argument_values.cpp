@@ -1,9 +1,8 @@
 // Reading the values of vorlin-cli's arguments.
 #include "cli/argument_values.h"
 
-#include "edit/number_text.h"
-#include "rom/palette_table.h"
-#include "rom/sprite_table.h"
+#include "rom/rom_map.h"
+#include "texts/number_text.h"
 
 namespace {
 

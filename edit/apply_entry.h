@@ -3,19 +3,18 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
+#include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_outcome.h"
+#include "io/byte_stream.h"
 
-// The journal's name of an apply: "apply to Enemy pic 12".
-std::string ApplyName(int index);
+// What the journal keeps of an apply to entry `index`.
+EditDescription ApplyEdit(int index);
 
 // Writes `pointer` and the low eight bits of `size` into entry `index`
 // (0 to 109) of g_spriteTable in `rom`: all of the entry's bytes or none.
 // Nothing is written unless every one of them lies inside the file; a write
 // that fails part way is put back. Done adds the edit to `journal` when one
 // is given.
-EditOutcome ApplyEntry(FILE* rom, int index, uint32_t pointer, uint32_t size,
-                       EditJournal* journal);
+EditOutcome ApplyEntry(ByteStream rom, int index, uint32_t pointer, uint32_t size, EditJournal* journal);

@@ -3,10 +3,6 @@
 
 #include <utility>
 
-#include "rom/byte_stream.h"
-
-EditJournal g_romJournal;
-
 void EditJournal::Add(WriteRecord record)
 {
     m_undone.clear();
@@ -15,33 +11,33 @@ void EditJournal::Add(WriteRecord record)
         m_done.pop_front();
 }
 
-std::string EditJournal::UndoName() const
+EditDescription EditJournal::UndoEdit() const
 {
-    return m_done.empty() ? std::string() : m_done.back().name;
+    return m_done.empty() ? EditDescription() : m_done.back().what;
 }
 
-std::string EditJournal::RedoName() const
+EditDescription EditJournal::RedoEdit() const
 {
-    return m_undone.empty() ? std::string() : m_undone.back().name;
+    return m_undone.empty() ? EditDescription() : m_undone.back().what;
 }
 
-JournalStep EditJournal::Undo(FILE* rom)
+JournalStep EditJournal::Undo(ByteStream rom)
 {
     return Replay(rom, m_done, m_undone, true);
 }
 
-JournalStep EditJournal::Redo(FILE* rom)
+JournalStep EditJournal::Redo(ByteStream rom)
 {
     return Replay(rom, m_undone, m_done, false);
 }
 
-JournalStep EditJournal::Replay(FILE* rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to,
+JournalStep EditJournal::Replay(ByteStream rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to,
                                 bool undo)
 {
     if (from.empty())
         return {};
     const WriteRecord& record = from.back();
-    const int entryIndex = record.entryIndex;
+    const int entryIndex = record.what.entry;
     if (StreamLength(rom) != (undo ? record.lengthAfter : record.lengthBefore))
     {
         Clear();

@@ -3,11 +3,10 @@
 // edits only: whoever closes the ROM, or accepts another, clears it.
 #pragma once
 
-#include <cstdio>
 #include <deque>
-#include <string>
 
 #include "edit/write_record.h"
+#include "io/byte_stream.h"
 
 // At least this many of the newest edits can be taken back; older ones are
 // forgotten. An edit writes at most 48 KiB (a 256 x 256 picture), but for
@@ -42,21 +41,18 @@ public:
 
     bool CanUndo() const { return !m_done.empty(); }
     bool CanRedo() const { return !m_undone.empty(); }
-    // The name of the edit Undo or Redo would act on; empty when none.
-    std::string UndoName() const;
-    std::string RedoName() const;
+    // The edit Undo or Redo would act on; of kind None when there is none.
+    EditDescription UndoEdit() const;
+    EditDescription RedoEdit() const;
 
-    JournalStep Undo(FILE* rom);
-    JournalStep Redo(FILE* rom);
+    JournalStep Undo(ByteStream rom);
+    JournalStep Redo(ByteStream rom);
     void Clear();
 
 private:
     // Undoes (or redoes) the newest record of `from` and moves it to `to`.
-    JournalStep Replay(FILE* rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to, bool undo);
+    JournalStep Replay(ByteStream rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to, bool undo);
 
     std::deque<WriteRecord> m_done;
     std::deque<WriteRecord> m_undone;
 };
-
-// The journal of g_romFile.
-extern EditJournal g_romJournal;

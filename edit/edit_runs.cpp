@@ -1,11 +1,10 @@
-// Several runs of bytes written as one edit, all or nothing.
+// One edit written all or nothing, with its way back.
 #include "edit/edit_runs.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "edit/write_record.h"
-#include "rom/byte_stream.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ std::vector<PlannedRun> WithGapsFilled(const std::vector<PlannedRun>& runs, int6
     return filled;
 }
 
-bool WriteAll(FILE* rom, const std::vector<PlannedRun>& runs)
+bool WriteAll(ByteStream rom, const std::vector<PlannedRun>& runs)
 {
     for (const PlannedRun& run : runs)
     {
@@ -40,30 +39,37 @@ bool WriteAll(FILE* rom, const std::vector<PlannedRun>& runs)
             !WriteBytes(rom, run.bytes.data(), static_cast<int>(run.bytes.size())))
             return false;
     }
-    return fflush(rom) == 0;
+    return FlushStream(rom);
 }
 
 } // namespace
 
-EditOutcome WriteRuns(FILE* rom, const std::vector<PlannedRun>& runs, const std::string& name, int entryIndex,
+EditOutcome WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
+                           const EditDescription& what, EditJournal* journal)
+{
+    WriteRecord record;
+    record.what = what;
+    for (const FileSpan& span : spans)
+    {
+        if (!RecordBefore(rom, span.offset, span.count, record))
+            return EditOutcome::WriteFailed;
+    }
+    if (!write())
+        return RestoreBefore(rom, record) ? EditOutcome::WriteFailed : EditOutcome::WriteFailedPartly;
+    if (journal != nullptr && RecordAfter(rom, record))
+        journal->Add(std::move(record));
+    return EditOutcome::Done;
+}
+
+EditOutcome WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
                       EditJournal* journal)
 {
     const int64_t length = StreamLength(rom);
     if (length < 0)
         return EditOutcome::WriteFailed;
     const std::vector<PlannedRun> written = WithGapsFilled(runs, length);
-
-    WriteRecord record;
-    record.name = name;
-    record.entryIndex = entryIndex;
+    std::vector<FileSpan> spans;
     for (const PlannedRun& run : written)
-    {
-        if (!RecordBefore(rom, run.offset, static_cast<int64_t>(run.bytes.size()), record))
-            return EditOutcome::WriteFailed;
-    }
-    if (!WriteAll(rom, written))
-        return RestoreBefore(rom, record) ? EditOutcome::WriteFailed : EditOutcome::WriteFailedPartly;
-    if (journal != nullptr && RecordAfter(rom, record))
-        journal->Add(std::move(record));
-    return EditOutcome::Done;
+        spans.push_back({run.offset, static_cast<int64_t>(run.bytes.size())});
+    return WriteAsOneEdit(rom, spans, [&] { return WriteAll(rom, written); }, what, journal);
 }

@@ -1,14 +1,30 @@
-// Writing an edit of several runs of bytes as one: all of them or none, and
-// one journal record, so that Undo takes the whole edit back.
+// Writing one edit with its way back: all of its bytes or none, and one
+// journal record, so that Undo takes the whole edit back.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
+#include <functional>
 #include <vector>
 
+#include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_outcome.h"
+#include "io/byte_stream.h"
+
+// Bytes of the file an edit is about to write: [offset, offset + count).
+struct FileSpan
+{
+    int64_t offset = 0;
+    int64_t count = 0;
+};
+
+// Records the bytes of every span first (nothing is written when they cannot
+// be read, as it could not be taken back), then runs `write`. When that
+// fails, the file is put back as it was, its length included. Done adds the
+// edit, described by `what`, to `journal` when one is given. Returns Done,
+// WriteFailed or WriteFailedPartly.
+EditOutcome WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
+                           const EditDescription& what, EditJournal* journal);
 
 struct PlannedRun
 {
@@ -16,12 +32,10 @@ struct PlannedRun
     std::vector<uint8_t> bytes;
 };
 
-// Records every run's old bytes, writes the runs in order (a run past the end
-// of the file grows it, through a zero-filled gap), and flushes. A write that
-// fails part way is put back, the file's length included. Done adds the edit,
-// named `name` and about entry `entryIndex` (-1 for none), to `journal` when
-// one is given. Returns Done, WriteFailed or WriteFailedPartly.
-EditOutcome WriteRuns(FILE* rom, const std::vector<PlannedRun>& runs, const std::string& name, int entryIndex,
+// One edit of several runs of bytes, written in order (a run past the end of
+// the file grows it, through a zero-filled gap) and flushed, as
+// WriteAsOneEdit writes.
+EditOutcome WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
                       EditJournal* journal);
 
 // An operation's own outcome (an enum with Done, WriteFailed and

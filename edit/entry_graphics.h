@@ -6,14 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-// A run of file offsets, [start, end).
-struct FileRange
-{
-    int64_t start = 0;
-    int64_t end = 0;
-
-    bool Overlaps(const FileRange& other) const { return start < other.end && other.start < end; }
-};
+#include "rom/rom_map.h"
 
 struct EntryGraphics
 {
@@ -21,33 +14,37 @@ struct EntryGraphics
     FileRange range;
 };
 
-// The file offset of a pointer-table pointer: only $00C00000 to $00FFFFFF
-// are followed, and the offset must lie inside a file of `fileLength` bytes.
-bool PointerOffsetInFile(uint32_t pointer, int64_t fileLength, int64_t& offset);
-
 // The pointer and the size value of entry `entry` as `file` (the whole ROM
-// file) holds them; bytes past its end read as 0xFF.
-uint32_t EntryPointerIn(const std::vector<uint8_t>& file, int entry);
-uint8_t EntrySizeValueIn(const std::vector<uint8_t>& file, int entry);
+// file, placed by `map`) holds them; bytes past its end read as 0xFF.
+uint32_t EntryPointerIn(const std::vector<uint8_t>& file, const RomMap& map, int entry);
+uint8_t EntrySizeValueIn(const std::vector<uint8_t>& file, const RomMap& map, int entry);
 
 // The bytes entry `entry`'s graphics take: when its size value is not 0 and
 // the stream its pointer leads to decodes without a fault (whatever its
 // length), [pointer's offset, offset + the stream's length with its end
 // byte); otherwise it takes nothing and the answer is false.
-bool EntryGraphicsRange(const std::vector<uint8_t>& file, int entry, FileRange& range);
+bool EntryGraphicsRange(const std::vector<uint8_t>& file, const RomMap& map, int entry, FileRange& range);
 
 // Every entry's graphics that take bytes, in index order.
-std::vector<EntryGraphics> AllEntryGraphics(const std::vector<uint8_t>& file);
+std::vector<EntryGraphics> AllEntryGraphics(const std::vector<uint8_t>& file, const RomMap& map);
 
 // Those of `all` that overlap `range`, in index order.
 std::vector<EntryGraphics> GraphicsOverlapping(const std::vector<EntryGraphics>& all, const FileRange& range);
 
-// The game's tables in the open ROM's file, which no picture may overlap:
-// the pointer table with the palettes behind it (0xE64EE to 0xE6B14 behind
-// a copier header), then the enemy table.
+// The game's tables, which no picture may overlap: the pointer table with
+// the palettes behind it, then the enemy table.
+enum class GameTableKind
+{
+    PointerTable,
+    Palettes,
+    EnemyTable,
+};
+
 struct GameTable
 {
-    const char* name;
+    GameTableKind kind = GameTableKind::PointerTable;
     FileRange range;
 };
-std::vector<GameTable> GameTables();
+
+// The tables where `map` places them.
+std::vector<GameTable> GameTables(const RomMap& map);

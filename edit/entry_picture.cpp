@@ -5,18 +5,15 @@
 
 #include "edit/entry_graphics.h"
 #include "game_gfx/picture_layout.h"
-#include "rom/byte_stream.h"
 #include "rom/enemy_table.h"
-#include "rom/palette_table.h"
-#include "rom/rom_file.h"
 
 namespace {
 
 // The enemies that show the entry's picture, and the palette of the first
 // of them that has one.
-void FindEnemies(const std::vector<uint8_t>& file, EntryPicture& picture)
+void FindEnemies(const std::vector<uint8_t>& file, const RomMap& map, EntryPicture& picture)
 {
-    const std::vector<EnemyEntry> enemies = EnemyTableIn(file);
+    const std::vector<EnemyEntry> enemies = EnemyTableIn(file, map);
     for (int n = 0; n < kEnemyCount; ++n)
     {
         const EnemyEntry& enemy = enemies[static_cast<size_t>(n)];
@@ -29,14 +26,14 @@ void FindEnemies(const std::vector<uint8_t>& file, EntryPicture& picture)
             picture.paletteFromEnemy = true;
         }
     }
-    PaletteColoursIn(file, picture.palette, picture.colours);
+    PaletteColoursIn(file, map, picture.palette, picture.colours);
 }
 
 // The stream's checks in order, from the pointer on.
-void ReadStream(const std::vector<uint8_t>& file, EntryPicture& picture, const PictureShape& shape)
+void ReadStream(const std::vector<uint8_t>& file, const RomMap& map, EntryPicture& picture, const PictureShape& shape)
 {
     int64_t offset = 0;
-    if (!PointerOffsetInFile(picture.pointer, static_cast<int64_t>(file.size()), offset))
+    if (!map.PointerOffsetInFile(picture.pointer, offset))
     {
         picture.problem = PictureProblem::PointerOutsideRom;
         return;
@@ -46,7 +43,7 @@ void ReadStream(const std::vector<uint8_t>& file, EntryPicture& picture, const P
     {
         picture.problem = PictureProblem::StreamFault;
         picture.fault = decoded.fault;
-        picture.faultAddress = FileOffsetToSnes(static_cast<int64_t>(decoded.faultPosition));
+        picture.faultAddress = map.FileOffsetToSnes(static_cast<int64_t>(decoded.faultPosition));
         return;
     }
     picture.streamBytes = decoded.streamBytes;
@@ -70,13 +67,14 @@ void ReadStream(const std::vector<uint8_t>& file, EntryPicture& picture, const P
 
 } // namespace
 
-EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, int entry)
+EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, const RomMap& map, int entry)
 {
+    const RomMap inFile = map.WithFileLength(static_cast<int64_t>(file.size()));
     EntryPicture picture;
     picture.entry = entry;
-    picture.pointer = EntryPointerIn(file, entry);
-    picture.sizeValue = EntrySizeValueIn(file, entry);
-    FindEnemies(file, picture);
+    picture.pointer = EntryPointerIn(file, inFile, entry);
+    picture.sizeValue = EntrySizeValueIn(file, inFile, entry);
+    FindEnemies(file, inFile, picture);
     const PictureShape* shape = ShapeOfSizeValue(picture.sizeValue);
     if (shape == nullptr)
     {
@@ -85,22 +83,27 @@ EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, int entry)
     }
     picture.width = shape->width;
     picture.height = shape->height;
-    ReadStream(file, picture, *shape);
+    ReadStream(file, inFile, picture, *shape);
     return picture;
 }
 
-EntryPicture ReadEntryPicture(FILE* rom, int entry)
+EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry)
 {
     std::vector<uint8_t> file;
     if (!ReadWholeStream(rom, file))
-        file.clear();
-    return ReadEntryPictureIn(file, entry);
+    {
+        EntryPicture picture;
+        picture.entry = entry;
+        picture.problem = PictureProblem::ReadFailed;
+        return picture;
+    }
+    return ReadEntryPictureIn(file, map, entry);
 }
 
-bool PaletteColoursIn(const std::vector<uint8_t>& file, int number, Palette& colours)
+bool PaletteColoursIn(const std::vector<uint8_t>& file, const RomMap& map, int number, Palette& colours)
 {
     colours = Palette{};
-    const int64_t at = PaletteOffset(number);
+    const int64_t at = map.PaletteOffset(number);
     if (number < 0 || number >= kPaletteCount || at + kPaletteBytes > static_cast<int64_t>(file.size()))
         return false;
     colours = DecodePalette(file.data() + at);

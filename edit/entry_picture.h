@@ -5,12 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "game_gfx/colour.h"
 #include "game_gfx/stream_decoder.h"
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
 
 // Why a picture cannot be shown, checked in this order.
 enum class PictureProblem
@@ -24,6 +24,8 @@ enum class PictureProblem
     StreamFault,
     // The stream decodes to another length than the size value takes.
     WrongLength,
+    // The ROM file could not be read.
+    ReadFailed,
 };
 
 struct EntryPicture
@@ -61,22 +63,13 @@ struct EntryPicture
     Palette colours{};
 };
 
-// Entry `entry` (0 to 109) of the ROM whose whole file is `file`.
-EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, int entry);
+// Entry `entry` (0 to 109) of the ROM whose whole file is `file`, placed by `map`.
+EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, const RomMap& map, int entry);
 
-// The same from the open stream, which is read whole; a file that cannot be
-// read shows as its pointer outside the ROM.
-EntryPicture ReadEntryPicture(FILE* rom, int entry);
+// The same from the open stream, which is read whole; ReadFailed when it
+// cannot be.
+EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry);
 
 // Palette `number` (0 to 31) of `file`'s colours; false (black) when it lies
 // outside the file.
-bool PaletteColoursIn(const std::vector<uint8_t>& file, int number, Palette& colours);
-
-// Why the picture cannot be shown: "No picture: the size value is 0.",
-// "The pointer $123456 is outside the ROM.", the stream's fault with its
-// address, the lengths that do not match; empty with no problem.
-std::string PictureProblemText(const EntryPicture& picture);
-
-// The window's line under the picture: "64 x 64, 1,234 bytes compressed,
-// palette 5, shown by enemies 17 and 18"; the problem's text when there is one.
-std::string DescribeEntryPicture(const EntryPicture& picture);
+bool PaletteColoursIn(const std::vector<uint8_t>& file, const RomMap& map, int number, Palette& colours);

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
 #include "edit/insert_picture.h"
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
 
 enum class ExtractOutcome
 {
@@ -43,8 +43,5 @@ bool ExtractSizeAllowed(int32_t width, int32_t height);
 // inside the file and well formed; then writes them as a 16-colour bitmap at
 // `bmpPath`. Nothing is written unless every record was read. The ROM is
 // only read.
-Extraction ExtractPicture(FILE* rom, uint32_t address, int32_t width, int32_t height,
+Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, int32_t width, int32_t height,
                           const char* bmpPath);
-
-// Why an extraction wrote nothing; empty when it was done.
-std::string ExtractionFailureText(const Extraction& extraction);

@@ -4,21 +4,18 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <vector>
 
+#include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_outcome.h"
 #include "edit/entry_graphics.h"
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
 #include "sprite/bitmap_reader.h"
 
-// Tile records may only land in the HiROM banks C0 to FF.
-constexpr uint32_t kLowestInsertAddress = 0xC00000;
-constexpr uint32_t kHighestInsertAddress = 0xFFFFFF;
-
 // What an insertion would write, decided in this order: the bitmap's
-// refusal, no whole tile, a run outside the banks; otherwise Done.
+// refusal, no whole tile, a run outside the banks C0 to FF; otherwise Done.
 struct InsertionPlan
 {
     EditOutcome outcome = EditOutcome::BitmapRefused;
@@ -37,21 +34,22 @@ struct InsertionPlan
     std::vector<EntryGraphics> overwrites;
 };
 
-// The plan for a picture the reader answered `bitmap` for, of the given size.
-InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height,
-                            uint32_t address, int64_t romLength);
+// The plan for a picture the reader answered `bitmap` for, of the given
+// size, into the image `map` places (its length the file's now).
+InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address,
+                            const RomMap& map);
 
 // The plan from the bitmap's header alone, without reading its pixels, and
 // the entries' graphics the run would overwrite.
-InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, FILE* rom);
+InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, ByteStream rom, const RomMap& map);
 
-// The journal's name of an insertion: "insert at $C10000".
-std::string InsertName(uint32_t address);
+// What the journal keeps of an insertion at `address`.
+EditDescription InsertEdit(uint32_t address);
 
 // Loads the bitmap at `bmpPath` and, when the plan is Done, writes its tiles
-// into `rom` from SnesToFileOffset(address). A write that fails part way is
-// put back, the file's length included. `dryRun` plans with the whole
-// bitmap loaded and writes nothing. Done adds the edit to `journal` when
-// one is given.
-InsertionPlan InsertPicture(FILE* rom, const char* bmpPath, uint32_t address, EditJournal* journal,
-                            bool dryRun = false);
+// into `rom` from the address's file offset. A write that fails part way is
+// put back, the file's length included. `dryRun` plans with the whole bitmap
+// loaded and writes nothing. Done adds the edit to `journal` when one is
+// given.
+InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPath, uint32_t address,
+                            EditJournal* journal, bool dryRun = false);

@@ -3,13 +3,12 @@
 
 #include <memory>
 
-#include "rom/byte_stream.h"
 #include "rom/palette_table.h"
 
-PlannedRun PaletteRun(int number, const Palette& colours)
+PlannedRun PaletteRun(const RomMap& map, int number, const Palette& colours)
 {
     PlannedRun run;
-    run.offset = PaletteOffset(number);
+    run.offset = map.PaletteOffset(number);
     run.bytes.resize(kPaletteBytes);
     EncodePalette(colours, run.bytes.data());
     return run;
@@ -26,20 +25,29 @@ std::vector<int> EnemiesInPalette(const std::vector<EnemyEntry>& enemies, int nu
     return found;
 }
 
-bool ReadPaletteColours(FILE* rom, int number, Palette& colours)
+bool ReadPaletteColours(ByteStream rom, const RomMap& map, int number, Palette& colours)
 {
     colours = Palette{};
     uint8_t bytes[kPaletteEntryBytes];
-    if (number < 0 || number >= kPaletteCount || !ReadPaletteBytes(rom, number, bytes))
+    if (!ReadPaletteBytes(rom, map, number, bytes))
         return false;
     colours = DecodePalette(bytes);
     return true;
 }
 
-PaletteWrite WritePaletteFromBitmap(FILE* rom, int number, const char* bmpPath, EditJournal* journal, bool dryRun)
+EditDescription PaletteWriteEdit(int number)
+{
+    EditDescription what;
+    what.kind = EditKind::PaletteWrite;
+    what.palette = number;
+    return what;
+}
+
+PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* bmpPath,
+                                    EditJournal* journal, bool dryRun)
 {
     PaletteWrite result;
-    if (number < 0 || number >= kPaletteCount || !RangeInsideFile(rom, PaletteOffset(number), kPaletteBytes))
+    if (number < 0 || number >= kPaletteCount || !RangeInsideFile(rom, map.PaletteOffset(number), kPaletteBytes))
         return result;
     const auto canvas = std::make_unique<SpriteCanvas>();
     int32_t width = 0;
@@ -51,12 +59,12 @@ PaletteWrite WritePaletteFromBitmap(FILE* rom, int number, const char* bmpPath, 
         result.outcome = PaletteOutcome::BitmapRefused;
         return result;
     }
-    const PlannedRun run = PaletteRun(number, colours);
+    const PlannedRun run = PaletteRun(map, number, colours);
     result.colours = DecodePalette(run.bytes.data());
-    result.enemies = EnemiesInPalette(ReadEnemyTable(rom), number);
+    result.enemies = EnemiesInPalette(ReadEnemyTable(rom, map), number);
     result.outcome = PaletteOutcome::Done;
     if (dryRun)
         return result;
-    result.outcome = OutcomeOfWrite<PaletteOutcome>(WriteRuns(rom, {run}, PaletteWriteName(number), -1, journal));
+    result.outcome = OutcomeOfWrite<PaletteOutcome>(WriteRuns(rom, {run}, PaletteWriteEdit(number), journal));
     return result;
 }

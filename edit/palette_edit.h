@@ -2,14 +2,15 @@
 // palette: the command line's palette.
 #pragma once
 
-#include <cstdio>
-#include <string>
 #include <vector>
 
+#include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_runs.h"
 #include "game_gfx/colour.h"
+#include "io/byte_stream.h"
 #include "rom/enemy_table.h"
+#include "rom/rom_map.h"
 #include "sprite/bitmap_reader.h"
 
 enum class PaletteOutcome
@@ -34,25 +35,19 @@ struct PaletteWrite
 };
 
 // The run that writes `colours` into palette `number`, as 8 -> 5 bits.
-PlannedRun PaletteRun(int number, const Palette& colours);
+PlannedRun PaletteRun(const RomMap& map, int number, const Palette& colours);
 
 // The enemies whose palette is `number`, by enemy number.
 std::vector<int> EnemiesInPalette(const std::vector<EnemyEntry>& enemies, int number);
 
-// Palette `number` (0 to 31) as the open ROM holds it; false when it lies
-// outside the file.
-bool ReadPaletteColours(FILE* rom, int number, Palette& colours);
+// Palette `number` (0 to 31) as the open ROM holds it; false (black) when it
+// lies outside the file.
+bool ReadPaletteColours(ByteStream rom, const RomMap& map, int number, Palette& colours);
+
+// What the journal keeps of a write of palette `number`.
+EditDescription PaletteWriteEdit(int number);
 
 // Writes the bitmap's 16 colours (black where its table has fewer) into
 // palette `number` as one edit; `dryRun` writes nothing.
-PaletteWrite WritePaletteFromBitmap(FILE* rom, int number, const char* bmpPath, EditJournal* journal,
-                                    bool dryRun = false);
-
-// The journal's name: "write palette 5".
-std::string PaletteWriteName(int number);
-
-// "#RRGGBB".
-std::string ColourText(const Rgb8& colour);
-
-// Why nothing was written; empty when it was done.
-std::string PaletteFailureText(const PaletteWrite& result);
+PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* bmpPath,
+                                    EditJournal* journal, bool dryRun = false);

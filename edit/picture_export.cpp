@@ -3,17 +3,19 @@
 
 #include <memory>
 
-#include "rom/byte_stream.h"
-#include "rom/palette_table.h"
 #include "sprite/bitmap_writer.h"
 
-PictureExport ExportPicture(FILE* rom, int entry, const char* bmpPath, int palette)
+PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* bmpPath, int palette)
 {
     PictureExport result;
     std::vector<uint8_t> file;
     if (!ReadWholeStream(rom, file))
-        file.clear();
-    result.picture = ReadEntryPictureIn(file, entry);
+    {
+        result.picture.entry = entry;
+        result.picture.problem = PictureProblem::ReadFailed;
+        return result;
+    }
+    result.picture = ReadEntryPictureIn(file, map, entry);
     result.palette = palette == -1 ? result.picture.palette : palette;
     if (result.picture.problem != PictureProblem::None)
         return result;
@@ -25,7 +27,7 @@ PictureExport ExportPicture(FILE* rom, int entry, const char* bmpPath, int palet
 
     Palette colours = result.picture.colours;
     if (palette != -1)
-        PaletteColoursIn(file, palette, colours);
+        PaletteColoursIn(file, map, palette, colours);
     const auto canvas = std::make_unique<SpriteCanvas>();
     ClearCanvas(*canvas);
     const EntryPicture& picture = result.picture;

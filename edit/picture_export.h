@@ -2,10 +2,9 @@
 // colour table is a palette and whose colour indices are exactly the game's.
 #pragma once
 
-#include <cstdio>
-#include <string>
-
 #include "edit/entry_picture.h"
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
 
 enum class ExportOutcome
 {
@@ -28,10 +27,4 @@ struct PictureExport
 
 // Writes entry `entry`'s picture at `bmpPath` in palette `palette`, or in the
 // entry's own palette when `palette` is -1. The ROM is only read.
-PictureExport ExportPicture(FILE* rom, int entry, const char* bmpPath, int palette = -1);
-
-// What was written: "64 x 64 in palette 5".
-std::string DescribeExport(const PictureExport& result);
-
-// Why nothing was written; empty when it was done.
-std::string ExportFailureText(const PictureExport& result);
+PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* bmpPath, int palette = -1);

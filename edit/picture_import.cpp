@@ -3,18 +3,14 @@
 #include "edit/picture_import.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "edit/edit_runs.h"
-#include "edit/insert_picture.h"
 #include "edit/palette_edit.h"
-#include "edit/rom_expansion.h"
 #include "game_gfx/picture_layout.h"
 #include "game_gfx/stream_compressor.h"
-#include "rom/byte_stream.h"
 #include "rom/enemy_table.h"
-#include "rom/palette_table.h"
-#include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 
 namespace {
@@ -26,18 +22,18 @@ struct Prepared
     std::vector<uint8_t> stream;
     Palette colours{};
     uint8_t sizeValue = 0;
+    // The image as the file is now.
+    RomMap map;
 };
 
-constexpr uint32_t kBankBytes = 0x10000;
-
 // The other entries with the same pointer: they share the stream.
-std::vector<int> SharingEntries(const std::vector<uint8_t>& file, int entry)
+std::vector<int> SharingEntries(const std::vector<uint8_t>& file, const RomMap& map, int entry)
 {
-    const uint32_t pointer = EntryPointerIn(file, entry);
+    const uint32_t pointer = EntryPointerIn(file, map, entry);
     std::vector<int> sharing;
     for (int other = 0; other < kSpriteEntryCount; ++other)
     {
-        if (other != entry && EntryPointerIn(file, other) == pointer)
+        if (other != entry && EntryPointerIn(file, map, other) == pointer)
             sharing.push_back(other);
     }
     return sharing;
@@ -45,11 +41,11 @@ std::vector<int> SharingEntries(const std::vector<uint8_t>& file, int entry)
 
 // The graphics the new stream may not overlap: every entry's but the
 // importing entry's own, and in place those of the entries sharing it.
-std::vector<EntryGraphics> GraphicsInTheWay(const std::vector<uint8_t>& file, int entry,
+std::vector<EntryGraphics> GraphicsInTheWay(const std::vector<uint8_t>& file, const RomMap& map, int entry,
                                             const std::vector<int>& sharing, bool inPlace)
 {
     std::vector<EntryGraphics> inTheWay;
-    for (const EntryGraphics& graphics : AllEntryGraphics(file))
+    for (const EntryGraphics& graphics : AllEntryGraphics(file, map))
     {
         const bool shares = std::find(sharing.begin(), sharing.end(), graphics.entry) != sharing.end();
         if (graphics.entry != entry && !(inPlace && shares))
@@ -60,12 +56,11 @@ std::vector<EntryGraphics> GraphicsInTheWay(const std::vector<uint8_t>& file, in
 
 // The first run of `length` zero bytes from $F00000 up, inside the file and
 // inside one bank, that lies in no entry's graphics.
-bool FindFreeSpace(const std::vector<uint8_t>& file, size_t length, const std::vector<EntryGraphics>& inTheWay,
-                   uint32_t& address)
+bool FindFreeSpace(const std::vector<uint8_t>& file, const RomMap& map, size_t length,
+                   const std::vector<EntryGraphics>& inTheWay, uint32_t& address)
 {
-    const int64_t from = SnesToFileOffset(kFreeSpaceStart);
-    const int64_t to =
-        std::min(static_cast<int64_t>(file.size()), int64_t{SnesToFileOffset(kHighestInsertAddress)} + 1);
+    const int64_t from = map.SnesToFileOffset(kFreeSpaceStart);
+    const int64_t to = std::min(static_cast<int64_t>(file.size()), map.Banks().end);
     if (to <= from)
         return false;
     std::vector<bool> taken(static_cast<size_t>(to - from), false);
@@ -75,7 +70,7 @@ bool FindFreeSpace(const std::vector<uint8_t>& file, size_t length, const std::v
     size_t run = 0;
     for (int64_t at = from; at < to; ++at)
     {
-        if (FileOffsetToSnes(at) % kBankBytes == 0)
+        if (map.FileOffsetToSnes(at) % kBankBytes == 0)
             run = 0;
         if (file[static_cast<size_t>(at)] != 0 || taken[static_cast<size_t>(at - from)])
         {
@@ -84,7 +79,7 @@ bool FindFreeSpace(const std::vector<uint8_t>& file, size_t length, const std::v
         }
         if (++run == length)
         {
-            address = FileOffsetToSnes(at - static_cast<int64_t>(length) + 1);
+            address = map.FileOffsetToSnes(at - static_cast<int64_t>(length) + 1);
             return true;
         }
     }
@@ -99,7 +94,7 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
     switch (plan.request.placement)
     {
     case Placement::InPlace:
-        plan.current = ReadEntryPictureIn(file, plan.request.entry);
+        plan.current = ReadEntryPictureIn(file, prepared.map, plan.request.entry);
         if (plan.current.problem != PictureProblem::None)
         {
             plan.outcome = ImportOutcome::InPlaceUnreadable;
@@ -115,18 +110,18 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
         return true;
     case Placement::AtAddress:
         address = plan.request.address;
-        if (address < kLowestInsertAddress || int64_t{address} + static_cast<int64_t>(plan.streamBytes) - 1 >
-                                                  int64_t{kHighestInsertAddress})
+        if (address < kFirstBankAddress ||
+            int64_t{address} + static_cast<int64_t>(plan.streamBytes) - 1 > int64_t{kLastBankAddress})
         {
             plan.outcome = ImportOutcome::OutOfRange;
             return false;
         }
         return true;
     case Placement::FreeSpace:
-        if (!FindFreeSpace(file, plan.streamBytes, inTheWay, address))
+        if (!FindFreeSpace(file, prepared.map, plan.streamBytes, inTheWay, address))
         {
             plan.outcome = ImportOutcome::NoFreeSpace;
-            plan.expandFirst = static_cast<int64_t>(file.size()) < ExpandedFileLength();
+            plan.expandFirst = static_cast<int64_t>(file.size()) < prepared.map.ExpandedFileLength();
             return false;
         }
         return true;
@@ -134,7 +129,7 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
     return false;
 }
 
-ImportPlan Plan(FILE* rom, const ImportRequest& request, Prepared& prepared)
+ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
 {
     ImportPlan plan;
     plan.request = request;
@@ -171,19 +166,21 @@ ImportPlan Plan(FILE* rom, const ImportRequest& request, Prepared& prepared)
     // 3. The place.
     if (!ReadWholeStream(rom, prepared.file))
     {
-        plan.outcome = ImportOutcome::WriteFailed;
+        plan.outcome = ImportOutcome::ReadFailed;
         return plan;
     }
     const std::vector<uint8_t>& file = prepared.file;
-    plan.sharing = SharingEntries(file, request.entry);
+    prepared.map = map.WithFileLength(static_cast<int64_t>(file.size()));
+    plan.map = prepared.map;
+    plan.sharing = SharingEntries(file, prepared.map, request.entry);
     const std::vector<EntryGraphics> inTheWay =
-        GraphicsInTheWay(file, request.entry, plan.sharing, request.placement == Placement::InPlace);
+        GraphicsInTheWay(file, prepared.map, request.entry, plan.sharing, request.placement == Placement::InPlace);
     uint32_t address = 0;
     if (!Place(prepared, inTheWay, plan, address))
         return plan;
     plan.firstAddress = address;
     plan.lastAddress = address + static_cast<uint32_t>(plan.streamBytes) - 1;
-    const int64_t start = SnesToFileOffset(address);
+    const int64_t start = prepared.map.SnesToFileOffset(address);
     const FileRange range{start, start + static_cast<int64_t>(plan.streamBytes)};
     plan.extendsBy = std::max<int64_t>(0, range.end - static_cast<int64_t>(file.size()));
 
@@ -194,7 +191,7 @@ ImportPlan Plan(FILE* rom, const ImportRequest& request, Prepared& prepared)
         plan.outcome = ImportOutcome::OverlapsGraphics;
         return plan;
     }
-    for (const GameTable& table : GameTables())
+    for (const GameTable& table : GameTables(prepared.map))
     {
         if (table.range.Overlaps(range))
         {
@@ -206,7 +203,7 @@ ImportPlan Plan(FILE* rom, const ImportRequest& request, Prepared& prepared)
 
     if (request.palette >= 0)
     {
-        const std::vector<EnemyEntry> enemies = EnemyTableIn(file);
+        const std::vector<EnemyEntry> enemies = EnemyTableIn(file, prepared.map);
         for (int enemy : EnemiesInPalette(enemies, request.palette))
         {
             if (enemies[static_cast<size_t>(enemy)].picture != request.entry + 1)
@@ -224,34 +221,43 @@ bool InsideFile(const PlannedRun& run, size_t fileLength)
 
 } // namespace
 
-ImportPlan PlanImport(FILE* rom, const ImportRequest& request)
+ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request)
 {
     Prepared prepared;
-    return Plan(rom, request, prepared);
+    return Plan(rom, map, request, prepared);
 }
 
-ImportPlan ImportPicture(FILE* rom, const ImportRequest& request, EditJournal* journal)
+EditDescription ImportEdit(int entry, int palette)
+{
+    EditDescription what;
+    what.kind = EditKind::Import;
+    what.entry = entry;
+    what.palette = palette;
+    return what;
+}
+
+ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal)
 {
     Prepared prepared;
-    ImportPlan plan = Plan(rom, request, prepared);
+    ImportPlan plan = Plan(rom, map, request, prepared);
     if (plan.outcome != ImportOutcome::Done)
         return plan;
 
+    const RomMap& current = prepared.map;
     const uint32_t address = plan.firstAddress;
-    const int64_t entryOffset = SpriteTableStart() + int64_t{kSpriteEntrySize} * request.entry;
+    // The pointer's fourth byte is written as 0: only $00C00000 to $00FFFFFF are followed.
+    const std::array<uint8_t, 4> pointer = PointerBytes(address & 0xFFFFFF);
     std::vector<PlannedRun> runs = {
-        {SnesToFileOffset(address), prepared.stream},
-        {entryOffset,
-         {static_cast<uint8_t>(address), static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address >> 16), 0,
-          prepared.sizeValue}},
+        {current.SnesToFileOffset(address), prepared.stream},
+        {current.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}},
     };
     if (request.placement == Placement::InPlace)
     {
         for (int other : plan.sharing)
-            runs.push_back({SpriteTableStart() + int64_t{kSpriteEntrySize} * other + 4, {prepared.sizeValue}});
+            runs.push_back({current.EntryOffset(other) + 4, {prepared.sizeValue}});
     }
     if (request.palette >= 0)
-        runs.push_back(PaletteRun(request.palette, prepared.colours));
+        runs.push_back(PaletteRun(current, request.palette, prepared.colours));
     // The table's bytes and the palette must be there already: a write may
     // grow the file only by the stream.
     for (size_t i = 1; i < runs.size(); ++i)
@@ -263,6 +269,6 @@ ImportPlan ImportPicture(FILE* rom, const ImportRequest& request, EditJournal* j
         }
     }
     plan.outcome = OutcomeOfWrite<ImportOutcome>(
-        WriteRuns(rom, runs, ImportName(request.entry, request.palette), request.entry, journal));
+        WriteRuns(rom, runs, ImportEdit(request.entry, request.palette), journal));
     return plan;
 }

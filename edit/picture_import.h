@@ -7,13 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/entry_graphics.h"
 #include "edit/entry_picture.h"
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
 #include "sprite/bitmap_reader.h"
 
 enum class Placement
@@ -66,6 +68,8 @@ enum class ImportOutcome
     OverlapsGraphics,
     // 4. The place overlaps one of the game's tables (`table`).
     OverlapsTable,
+    // 3. The ROM file could not be read.
+    ReadFailed,
     // 5. The write failed; the file is as it was.
     WriteFailed,
     // 5. The write failed, and so did putting back what it had written.
@@ -76,6 +80,9 @@ struct ImportPlan
 {
     ImportOutcome outcome = ImportOutcome::BitmapRefused;
     ImportRequest request;
+    // The image as the plan found it, from the place on: what its file
+    // offsets are offsets of.
+    RomMap map;
     BitmapLoadResult bitmap = BmpOpenFailed;
     // From the bitmap on: its size, the bytes its tiles take, the stream's length.
     int width = 0;
@@ -105,22 +112,14 @@ struct ImportPlan
 };
 
 // The checks in order, on the bitmap and the ROM as they are; writes nothing.
-ImportPlan PlanImport(FILE* rom, const ImportRequest& request);
+ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request);
 
 // PlanImport, then for Done the one edit: the stream, the entry's pointer
 // (fourth byte 0) and size value, the size values of the entries that share
 // it in place, and the palette when asked. Done adds the edit to `journal`
 // when one is given.
-ImportPlan ImportPicture(FILE* rom, const ImportRequest& request, EditJournal* journal);
+ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal);
 
-// The journal's name: "import into Enemy pic 12", "import into Enemy pic 12
-// and palette 5".
-std::string ImportName(int entry, int palette);
-
-// What the plan says before anything is written, and what the command line
-// prints after: "64 x 64: 2,048 bytes compressed to 1,234, $F00000 to
-// $F004D1, in free space"; or the first refusal, one line.
-std::string DescribeImport(const ImportPlan& plan);
-
-// The refusal or failure as a message box shows it (lines kept); empty for Done.
-std::string ImportFailureText(const ImportPlan& plan);
+// What the journal keeps of an import into `entry`, with `palette` written
+// (-1 for none).
+EditDescription ImportEdit(int entry, int palette);

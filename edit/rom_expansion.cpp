@@ -2,15 +2,8 @@
 #include "edit/rom_expansion.h"
 
 #include "edit/edit_runs.h"
-#include "rom/byte_stream.h"
-#include "rom/rom_file.h"
 
-int64_t ExpandedFileLength()
-{
-    return FileOffsetOf(kExpandedCartridgeBytes);
-}
-
-ExpansionPlan PlanExpansion(FILE* rom)
+ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map)
 {
     ExpansionPlan plan;
     plan.lengthBefore = StreamLength(rom);
@@ -19,19 +12,28 @@ ExpansionPlan PlanExpansion(FILE* rom)
         plan.outcome = ExpansionOutcome::WriteFailed;
         return plan;
     }
-    if (plan.lengthBefore >= ExpandedFileLength())
+    if (plan.lengthBefore >= map.ExpandedFileLength())
         return plan;
     plan.outcome = ExpansionOutcome::Done;
-    plan.bytesAdded = ExpandedFileLength() - plan.lengthBefore;
+    plan.bytesAdded = map.ExpandedFileLength() - plan.lengthBefore;
+    plan.firstAddress = map.FileOffsetToSnes(plan.lengthBefore);
+    plan.lastAddress = map.FileOffsetToSnes(plan.lengthBefore + plan.bytesAdded - 1);
     return plan;
 }
 
-ExpansionPlan ExpandRom(FILE* rom, EditJournal* journal, bool dryRun)
+EditDescription ExpansionEdit()
 {
-    ExpansionPlan plan = PlanExpansion(rom);
+    EditDescription what;
+    what.kind = EditKind::Expansion;
+    return what;
+}
+
+ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun)
+{
+    ExpansionPlan plan = PlanExpansion(rom, map);
     if (plan.outcome != ExpansionOutcome::Done || dryRun)
         return plan;
     const PlannedRun zeros{plan.lengthBefore, std::vector<uint8_t>(static_cast<size_t>(plan.bytesAdded), 0)};
-    plan.outcome = OutcomeOfWrite<ExpansionOutcome>(WriteRuns(rom, {zeros}, ExpansionName(), -1, journal));
+    plan.outcome = OutcomeOfWrite<ExpansionOutcome>(WriteRuns(rom, {zeros}, ExpansionEdit(), journal));
     return plan;
 }

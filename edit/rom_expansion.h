@@ -3,12 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
+#include "edit/edit_description.h"
 #include "edit/edit_journal.h"
-
-constexpr uint32_t kExpandedCartridgeBytes = 0x400000;
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
 
 enum class ExpansionOutcome
 {
@@ -24,24 +23,17 @@ struct ExpansionPlan
     ExpansionOutcome outcome = ExpansionOutcome::AlreadyExpanded;
     int64_t lengthBefore = 0;
     int64_t bytesAdded = 0;
+    // With bytes to add: the addresses of the first and the last of them.
+    uint32_t firstAddress = 0;
+    uint32_t lastAddress = 0;
 };
 
-// The length of an expanded file: 4 MiB and the open ROM's copier header.
-int64_t ExpandedFileLength();
-
 // What expanding would add; writes nothing.
-ExpansionPlan PlanExpansion(FILE* rom);
+ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map);
+
+// What the journal keeps of an expansion.
+EditDescription ExpansionEdit();
 
 // Appends the zero bytes as one edit; Done adds it to `journal` when one is
 // given. `dryRun` plans only.
-ExpansionPlan ExpandRom(FILE* rom, EditJournal* journal, bool dryRun = false);
-
-// The journal's name: "expand the ROM".
-std::string ExpansionName();
-
-// The question before expanding: "Expand the ROM to 4 MiB? This adds
-// 1,048,576 zero bytes to the end of the file."
-std::string ExpansionQuestion(const ExpansionPlan& plan);
-
-// What was done, or why nothing was.
-std::string ExpansionResultText(const ExpansionPlan& plan);
+ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun = false);

@@ -3,28 +3,27 @@
 
 #include <algorithm>
 
-#include "rom/byte_stream.h"
 
 namespace {
 
 // Every byte read through the stream after one positioning seek; false at
 // the end of the file or on a read error.
-bool ReadRun(FILE* rom, int64_t offset, int64_t count, std::vector<uint8_t>& bytes)
+bool ReadRun(ByteStream rom, int64_t offset, int64_t count, std::vector<uint8_t>& bytes)
 {
     bytes.assign(static_cast<size_t>(count > 0 ? count : 0), 0);
     return bytes.empty() || (SeekTo(rom, offset) && ReadBytes(rom, bytes.data(), count));
 }
 
-bool WriteRun(FILE* rom, int64_t offset, const std::vector<uint8_t>& bytes)
+bool WriteRun(ByteStream rom, int64_t offset, const std::vector<uint8_t>& bytes)
 {
     if (bytes.empty())
         return true;
     return SeekTo(rom, offset) && WriteBytes(rom, bytes.data(), static_cast<int>(bytes.size())) &&
-           fflush(rom) == 0;
+           FlushStream(rom);
 }
 
 // True when the file is `length` bytes long and holds each run's `bytes`.
-bool Holds(FILE* rom, const WriteRecord& record, std::vector<uint8_t> WrittenRun::*bytes, int64_t length)
+bool Holds(ByteStream rom, const WriteRecord& record, std::vector<uint8_t> WrittenRun::*bytes, int64_t length)
 {
     if (StreamLength(rom) != length)
         return false;
@@ -40,7 +39,7 @@ bool Holds(FILE* rom, const WriteRecord& record, std::vector<uint8_t> WrittenRun
 
 } // namespace
 
-bool RecordBefore(FILE* rom, int64_t offset, int64_t count, WriteRecord& record)
+bool RecordBefore(ByteStream rom, int64_t offset, int64_t count, WriteRecord& record)
 {
     record.lengthBefore = StreamLength(rom);
     if (record.lengthBefore < 0 || offset < 0 || count < 0)
@@ -55,7 +54,7 @@ bool RecordBefore(FILE* rom, int64_t offset, int64_t count, WriteRecord& record)
     return true;
 }
 
-bool RecordAfter(FILE* rom, WriteRecord& record)
+bool RecordAfter(ByteStream rom, WriteRecord& record)
 {
     record.lengthAfter = StreamLength(rom);
     if (record.lengthAfter < 0)
@@ -68,29 +67,29 @@ bool RecordAfter(FILE* rom, WriteRecord& record)
     return true;
 }
 
-bool RestoreBefore(FILE* rom, const WriteRecord& record)
+bool RestoreBefore(ByteStream rom, const WriteRecord& record)
 {
     // A failed write leaves the stream's error flag set; the put-back is a
     // new attempt. Often nothing of the failed write reached the file.
-    clearerr(rom);
+    ClearStreamError(rom);
     if (Holds(rom, record, &WrittenRun::before, record.lengthBefore))
         return true;
-    clearerr(rom);
+    ClearStreamError(rom);
     bool written = true;
     for (auto run = record.runs.rbegin(); run != record.runs.rend(); ++run)
         written = WriteRun(rom, run->offset, run->before) && written;
     if (written && StreamLength(rom) != record.lengthBefore)
         TruncateStream(rom, record.lengthBefore);
     // Whatever the calls said, what counts is what the file now holds.
-    clearerr(rom);
+    ClearStreamError(rom);
     return Holds(rom, record, &WrittenRun::before, record.lengthBefore);
 }
 
-bool RestoreAfter(FILE* rom, const WriteRecord& record)
+bool RestoreAfter(ByteStream rom, const WriteRecord& record)
 {
-    clearerr(rom);
+    ClearStreamError(rom);
     for (const WrittenRun& run : record.runs)
         WriteRun(rom, run.offset, run.after);
-    clearerr(rom);
+    ClearStreamError(rom);
     return Holds(rom, record, &WrittenRun::after, record.lengthAfter);
 }

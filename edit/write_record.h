@@ -5,9 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <vector>
+
+#include "edit/edit_description.h"
+#include "io/byte_stream.h"
 
 struct WrittenRun
 {
@@ -22,10 +23,9 @@ struct WrittenRun
 
 struct WriteRecord
 {
-    // Names the edit for the Undo and Redo items: "apply to Enemy pic 12".
-    std::string name;
-    // The pointer-table entry the edit is about; -1 for none.
-    int entryIndex = -1;
+    // What the edit was: the Undo and Redo items name it, and its entry is
+    // shown again when it is undone or redone.
+    EditDescription what;
     // In the order they were written; one edit's runs do not overlap.
     std::vector<WrittenRun> runs;
     int64_t lengthBefore = 0;
@@ -36,17 +36,17 @@ struct WriteRecord
 // the bytes about to be overwritten, and reads the file's length. Called for
 // each run before any of them is written. False when they cannot be read;
 // nothing may be written then, as it could not be taken back.
-bool RecordBefore(FILE* rom, int64_t offset, int64_t count, WriteRecord& record);
+bool RecordBefore(ByteStream rom, int64_t offset, int64_t count, WriteRecord& record);
 
 // After the writes: reads the bytes each run left and the file's new length.
-bool RecordAfter(FILE* rom, WriteRecord& record);
+bool RecordAfter(ByteStream rom, WriteRecord& record);
 
 // Puts the file back as it was before the edit: every run's old bytes, then
 // the old length. True when the file holds that state afterwards (also when
 // the failed write had left it untouched, so that nothing needed writing).
-bool RestoreBefore(FILE* rom, const WriteRecord& record);
+bool RestoreBefore(ByteStream rom, const WriteRecord& record);
 
 // Makes the edit again: the bytes each run left, which also regrows the file
 // (through a zero-filled gap when a run began past the old end). True when
 // the file then holds it.
-bool RestoreAfter(FILE* rom, const WriteRecord& record);
+bool RestoreAfter(ByteStream rom, const WriteRecord& record);

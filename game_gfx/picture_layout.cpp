@@ -49,9 +49,7 @@ void ArrangeFromBlockOrder(const uint8_t* tiles, const PictureShape& shape, Spri
         int x = 0;
         int y = 0;
         TilePlace(shape, t, x, y);
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c)
-                canvas.pixels[(y + r) * kCanvasSide + x + c] = pixels[8 * r + c];
+        CopyTileToCanvas(pixels, x, y, canvas);
     }
 }
 
@@ -64,9 +62,7 @@ std::vector<uint8_t> TilesInBlockOrder(const SpriteCanvas& canvas, const Picture
         int y = 0;
         TilePlace(shape, t, x, y);
         uint8_t pixels[kTilePixels];
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c)
-                pixels[8 * r + c] = canvas.pixels[(y + r) * kCanvasSide + x + c];
+        CopyTileFromCanvas(canvas, x, y, pixels);
         EncodePlanarTile(pixels, tiles.data() + t * kPlanarTileSize);
     }
     return tiles;

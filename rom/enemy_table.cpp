@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-#include "rom/byte_stream.h"
-#include "rom/rom_file.h"
-
 namespace {
 
 // The entries from the table's first `available` bytes; the rest read as 0xFF.
@@ -26,23 +23,18 @@ std::vector<EnemyEntry> ParseTable(const uint8_t* table, size_t available)
 
 } // namespace
 
-int64_t EnemyTableStart()
-{
-    return FileOffsetOf(kEnemyTableCartridgeStart);
-}
-
-std::vector<EnemyEntry> ReadEnemyTable(FILE* rom)
+std::vector<EnemyEntry> ReadEnemyTable(ByteStream rom, const RomMap& map)
 {
     std::vector<uint8_t> table(kEnemyTableBytes);
     size_t available = 0;
-    if (SeekTo(rom, EnemyTableStart()))
-        available = fread(table.data(), 1, table.size(), rom);
+    if (SeekTo(rom, map.EnemyTable().start))
+        available = rom.Read(table.data(), table.size());
     return ParseTable(table.data(), available);
 }
 
-std::vector<EnemyEntry> EnemyTableIn(const std::vector<uint8_t>& file)
+std::vector<EnemyEntry> EnemyTableIn(const std::vector<uint8_t>& file, const RomMap& map)
 {
-    const size_t start = static_cast<size_t>(EnemyTableStart());
+    const size_t start = static_cast<size_t>(map.EnemyTable().start);
     if (file.size() <= start)
         return ParseTable(nullptr, 0);
     return ParseTable(file.data() + start, std::min<size_t>(file.size() - start, kEnemyTableBytes));

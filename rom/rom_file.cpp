@@ -1,12 +1,9 @@
-// The one open ROM image, its identification and its address mapping.
+// The one open ROM image and its identification.
 #include "rom/rom_file.h"
 
 #include <cstring>
 
-#include "rom/byte_stream.h"
-
 FILE* g_romFile = nullptr;
-uint32_t g_romHeaderSize = kCopierHeaderSize;
 
 namespace {
 
@@ -23,7 +20,7 @@ const KnownTitle kKnownTitles[] = {
 };
 
 // The kind of the title at `offset`; bytes past the end of the file read as 0xFF.
-RomKind KindOfTitleAt(FILE* rom, long offset)
+RomKind KindOfTitleAt(ByteStream rom, long offset)
 {
     char title[kRomTitleLength + 1] = {};
     if (SeekTo(rom, offset))
@@ -47,17 +44,26 @@ RomKind KindOfTitleAt(FILE* rom, long offset)
 
 } // namespace
 
-RomIdentity IdentifyRomImage(FILE* rom)
+RomIdentity IdentifyRomImage(ByteStream rom)
 {
-    const RomKind behindHeader = KindOfTitleAt(rom, kRomTitleOffset);
-    if (behindHeader != KindUnrecognized)
-        return {behindHeader, kCopierHeaderSize};
-    return {KindOfTitleAt(rom, kCartridgeTitleOffset), 0};
+    RomKind kind = KindOfTitleAt(rom, kRomTitleOffset);
+    uint32_t headerSize = kCopierHeaderSize;
+    if (kind == KindUnrecognized)
+    {
+        kind = KindOfTitleAt(rom, kCartridgeTitleOffset);
+        headerSize = 0;
+    }
+    return {kind, RomMap(headerSize, StreamLength(rom))};
 }
 
-RomKind IdentifyRom(FILE* rom)
+RomKind IdentifyRom(ByteStream rom)
 {
     return IdentifyRomImage(rom).kind;
+}
+
+bool IsAcceptedKind(RomKind kind)
+{
+    return kind == KindEarthBoundJ || kind == KindEarthBound;
 }
 
 const char* RomTitle(RomKind kind)
@@ -70,26 +76,14 @@ const char* RomTitle(RomKind kind)
     return nullptr;
 }
 
+RomMap CurrentMap(ByteStream rom, const RomMap& map)
+{
+    return map.WithFileLength(StreamLength(rom));
+}
+
 void CloseRom()
 {
     if (g_romFile != nullptr)
         fclose(g_romFile);
     g_romFile = nullptr;
-    g_romHeaderSize = kCopierHeaderSize;
-}
-
-namespace {
-
-constexpr uint32_t kHiRomStart = 0xC00000;
-
-} // namespace
-
-uint32_t SnesToFileOffset(uint32_t address)
-{
-    return address - kHiRomStart + g_romHeaderSize;
-}
-
-uint32_t FileOffsetToSnes(int64_t offset)
-{
-    return static_cast<uint32_t>(offset - g_romHeaderSize) + kHiRomStart;
 }

@@ -3,23 +3,24 @@
 
 namespace {
 
-const RomRefusal kUnrecognizedRefusal = {"This is an unrecognized ROM.", "Bad ROM"};
-const RomRefusal kMother2Refusal = {"This program does not work with the Mother 2 ROM.",
-                                    "Mother 2 ROM Not Supported"};
-
 RomOpenResult OpenAndIdentify(const char* path, const char* mode)
 {
+    RomOpenResult result;
     FILE* stream = fopen(path, mode);
     if (stream == nullptr)
-        return {nullptr, nullptr, KindUnrecognized, kCopierHeaderSize};
+        return result;
 
     const RomIdentity identity = IdentifyRomImage(stream);
-    if (identity.kind == KindEarthBoundJ || identity.kind == KindEarthBound)
-        return {stream, nullptr, identity.kind, identity.headerSize};
-
+    result.kind = identity.kind;
+    result.map = identity.map;
+    if (IsAcceptedKind(identity.kind))
+    {
+        result.stream = stream;
+        return result;
+    }
     fclose(stream);
-    return {nullptr, identity.kind == KindMother2 ? &kMother2Refusal : &kUnrecognizedRefusal, identity.kind,
-            identity.headerSize};
+    result.refused = true;
+    return result;
 }
 
 } // namespace

@@ -1,30 +1,23 @@
 // Opening a ROM image for the Open command: open for update, identify, and
-// either hand over the new stream or say why it was refused.
+// either hand over the new stream with its map or say which kind was refused.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 
 #include "rom/rom_file.h"
-
-// The message box that refuses a ROM.
-struct RomRefusal
-{
-    const char* text;
-    const char* caption;
-};
 
 struct RomOpenResult
 {
     // The accepted stream, now the caller's to store in g_romFile; null when
     // the file could not be opened or was refused.
-    FILE* stream;
-    // What to show for a refused file; null when accepted or not opened at all
-    // (a failed open is silent).
-    const RomRefusal* refusal;
-    RomKind kind;
-    // The accepted image's copier header, for g_romHeaderSize.
-    uint32_t headerSize;
+    FILE* stream = nullptr;
+    // The file was opened but is not a ROM Vorlin works on (`kind` says
+    // which); false when accepted or not opened at all (a failed open is
+    // silent).
+    bool refused = false;
+    RomKind kind = KindUnrecognized;
+    // The accepted image's map, to keep beside the stream.
+    RomMap map;
 };
 
 // Opens `path` with mode "rb+" and identifies it. A refused file is closed

@@ -4,37 +4,30 @@
 #include <cstdio>
 #include <cstring>
 
-#include "rom/byte_stream.h"
-#include "rom/rom_file.h"
-
 SpritePointerEntry g_spriteTable[kSpriteEntryCount];
 
 namespace {
 
 // Positions, checks the range, writes and flushes: nothing is written unless
 // the whole run lies inside the file, so a write never grows the ROM.
-bool WriteInsideFile(FILE* rom, int64_t position, const uint8_t* bytes, int count)
+bool WriteInsideFile(ByteStream rom, int64_t position, const uint8_t* bytes, int count)
 {
     if (!RangeInsideFile(rom, position, count) || !SeekTo(rom, position))
         return false;
-    return WriteBytes(rom, bytes, count) && fflush(rom) == 0;
+    return WriteBytes(rom, bytes, count) && FlushStream(rom);
 }
 
 } // namespace
 
-int64_t SpriteTableStart()
-{
-    return FileOffsetOf(kSpriteTableCartridgeStart);
-}
-
-int64_t SpriteTableEnd()
-{
-    return SpriteTableStart() + kSpriteTableBytes;
-}
-
 std::string EntryName(int index)
 {
     return "Enemy pic " + std::to_string(index);
+}
+
+std::array<uint8_t, 4> PointerBytes(uint32_t pointer)
+{
+    return {static_cast<uint8_t>(pointer & 0xFF), static_cast<uint8_t>((pointer >> 8) & 0xFF),
+            static_cast<uint8_t>((pointer >> 16) & 0xFF), static_cast<uint8_t>((pointer >> 24) & 0xFF)};
 }
 
 void SpritePointerEntry::SetDescription(const char* text)
@@ -47,13 +40,13 @@ void SpritePointerEntry::GetDescription(char* out) const
     memcpy(out, description, kSpriteDescriptionSize);
 }
 
-uint32_t SpritePointerEntry::ReadPointer(FILE* rom)
+uint32_t SpritePointerEntry::ReadPointer(ByteStream rom)
 {
     pointer = SeekTo(rom, offset) ? ReadLittleEndian(rom, 4) : 0xFFFFFFFFu;
     return pointer;
 }
 
-uint8_t SpritePointerEntry::ReadSize(FILE* rom)
+uint8_t SpritePointerEntry::ReadSize(ByteStream rom)
 {
     if (hasSize != 1)
         size = 0;
@@ -62,21 +55,16 @@ uint8_t SpritePointerEntry::ReadSize(FILE* rom)
     return size;
 }
 
-bool SpritePointerEntry::WritePointer(FILE* rom, uint32_t value)
+bool SpritePointerEntry::WritePointer(ByteStream rom, uint32_t value)
 {
-    const uint8_t bytes[4] = {
-        static_cast<uint8_t>(value & 0xFF),
-        static_cast<uint8_t>((value >> 8) & 0xFF),
-        static_cast<uint8_t>((value >> 16) & 0xFF),
-        static_cast<uint8_t>((value >> 24) & 0xFF),
-    };
-    if (!WriteInsideFile(rom, offset, bytes, 4))
+    const std::array<uint8_t, 4> bytes = PointerBytes(value);
+    if (!WriteInsideFile(rom, offset, bytes.data(), 4))
         return false;
     pointer = value;
     return true;
 }
 
-bool SpritePointerEntry::WriteSize(FILE* rom, uint32_t value)
+bool SpritePointerEntry::WriteSize(ByteStream rom, uint32_t value)
 {
     if (hasSize != 1)
         return true;
@@ -87,10 +75,11 @@ bool SpritePointerEntry::WriteSize(FILE* rom, uint32_t value)
     return true;
 }
 
-void LoadSpriteTable(FILE* rom)
+void LoadSpriteTable(ByteStream rom, const RomMap& map)
 {
-    const uint32_t end = static_cast<uint32_t>(SpriteTableEnd());
-    uint32_t offset = static_cast<uint32_t>(SpriteTableStart());
+    const FileRange table = map.SpriteTable();
+    const uint32_t end = static_cast<uint32_t>(table.end);
+    uint32_t offset = static_cast<uint32_t>(table.start);
     for (int i = 0; offset < end && i < kSpriteEntryCount; ++i)
     {
         SpritePointerEntry& entry = g_spriteTable[i];

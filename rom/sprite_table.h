@@ -2,26 +2,23 @@
 // window lists, and the reads and writes of single fields in the open ROM.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-// The on-disk table at cartridge offset 0xE62EE (file offset 0xE64EE behind
-// a copier header). Each entry is a 4-byte little-endian pointer followed by
-// a 1-byte size value.
-constexpr uint32_t kSpriteTableCartridgeStart = 0xE62EE;
-constexpr int kSpriteEntrySize = 5;
-constexpr int kSpriteEntryCount = 110;
-constexpr uint32_t kSpriteTableBytes = kSpriteEntrySize * kSpriteEntryCount;
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
 
-// The table's first byte and the byte after it, in the open ROM's file.
-int64_t SpriteTableStart();
-int64_t SpriteTableEnd();
+// Each entry of the on-disk table (rom_map.h places it) is a 4-byte
+// little-endian pointer followed by a 1-byte size value.
 constexpr int kSpriteDescriptionSize = 64;
 
 // The name the window lists entry `index` under, and every text names it by:
 // "Enemy pic 12".
 std::string EntryName(int index);
+
+// A pointer's four bytes as the table holds them, least significant first.
+std::array<uint8_t, 4> PointerBytes(uint32_t pointer);
 
 struct SpritePointerEntry
 {
@@ -40,16 +37,16 @@ struct SpritePointerEntry
     void GetDescription(char* out) const;
 
     // Reads from the file; bytes past its end read as 0xFF.
-    uint32_t ReadPointer(FILE* rom);
-    uint8_t ReadSize(FILE* rom);
+    uint32_t ReadPointer(ByteStream rom);
+    uint8_t ReadSize(ByteStream rom);
 
     // Each writes its own bytes only if all of them lie inside the file, and
     // returns true only when every byte was accepted and flushed to the file.
-    bool WritePointer(FILE* rom, uint32_t value);
-    bool WriteSize(FILE* rom, uint32_t value);
+    bool WritePointer(ByteStream rom, uint32_t value);
+    bool WriteSize(ByteStream rom, uint32_t value);
 };
 
 extern SpritePointerEntry g_spriteTable[kSpriteEntryCount];
 
-// Fills all 110 records from the open ROM.
-void LoadSpriteTable(FILE* rom);
+// Fills all 110 records from the open ROM, whose map places the table.
+void LoadSpriteTable(ByteStream rom, const RomMap& map);

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr uint32_t kCoreHeaderSize = 12;   // the old header, with 3-byte colour
 // Reads the pixel rows: `height` rows of the standard stride, two pixels a
 // byte, high nibble first. Stops quietly at the
 // end of the file, leaving the rest of the canvas as it was.
-void ReadPixelRows(FILE* file, SpriteCanvas& canvas, int32_t width, int32_t height,
+void ReadPixelRows(ByteStream file, SpriteCanvas& canvas, int32_t width, int32_t height,
                    bool bottomUp)
 {
     const int32_t stride = BitmapRowStride4bpp(width);
@@ -29,7 +29,7 @@ void ReadPixelRows(FILE* file, SpriteCanvas& canvas, int32_t width, int32_t heig
         uint8_t* line = canvas.pixels + row * kCanvasSide;
         for (int32_t k = 0; k < stride; ++k)
         {
-            const int c = fgetc(file);
+            const int c = file.GetByte();
             if (c == EOF)
                 return;
             if (2 * k < width)
@@ -42,7 +42,7 @@ void ReadPixelRows(FILE* file, SpriteCanvas& canvas, int32_t width, int32_t heig
 
 } // namespace
 
-BitmapHeader ReadBitmapHeader(FILE* file)
+BitmapHeader ReadBitmapHeader(ByteStream file)
 {
     // A failed seek leaves the fields reading 0xFF, as a file too short would.
     const bool headerSeek = SeekTo(file, kWidthField);
@@ -74,7 +74,7 @@ BitmapHeader ReadBitmapHeader(FILE* file)
     return header;
 }
 
-BitmapLoadResult LoadBitmap4bppFromStream(FILE* file, SpriteCanvas& canvas, int32_t& width,
+BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width,
                                           int32_t& height)
 {
     const BitmapHeader header = ReadBitmapHeader(file);
@@ -91,7 +91,7 @@ BitmapLoadResult LoadBitmap4bppFromStream(FILE* file, SpriteCanvas& canvas, int3
     return BmpOk;
 }
 
-ColourTable ReadBitmapColours(FILE* file)
+ColourTable ReadBitmapColours(ByteStream file)
 {
     ColourTable colours{};
     if (!SeekTo(file, kInfoHeaderSizeField))

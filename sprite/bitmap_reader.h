@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "io/byte_stream.h"
 #include "sprite/colour_table.h"
 #include "sprite/sprite_canvas.h"
 
@@ -37,17 +38,17 @@ struct BitmapHeader
 };
 
 // Reads and checks the header fields of an open stream. Moves the position.
-BitmapHeader ReadBitmapHeader(FILE* file);
+BitmapHeader ReadBitmapHeader(ByteStream file);
 
 // As LoadBitmap4bpp, from a stream open for reading; the stream stays open.
-BitmapLoadResult LoadBitmap4bppFromStream(FILE* file, SpriteCanvas& canvas, int32_t& width,
+BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width,
                                           int32_t& height);
 
 // The bitmap's colour table, read from behind its info header: biClrUsed
 // entries (16 when it says 0; at most 16), four bytes each (blue, green, red,
 // reserved), or three for the old 12-byte header. Colours the file lacks are
 // black. Moves the position.
-ColourTable ReadBitmapColours(FILE* file);
+ColourTable ReadBitmapColours(ByteStream file);
 
 // Loads the bitmap at `path` into a canvas the caller has cleared. On BmpOk,
 // `width` and `height` hold the picture's size (a top-down bitmap's height as

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
 #include "sprite/bitmap_reader.h"
 
 namespace {

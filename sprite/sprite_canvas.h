@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sprite/planar_tile.h"
+
 constexpr int kCanvasSide = 256;
 
 struct SpriteCanvas
@@ -14,3 +16,8 @@ struct SpriteCanvas
 
 // Sets every pixel to colour 0.
 void ClearCanvas(SpriteCanvas& canvas);
+
+// The 8 x 8 pixels whose top-left pixel is at column x, row y (both at most
+// kCanvasSide - 8), eight rows of eight, out of the canvas and into it.
+void CopyTileFromCanvas(const SpriteCanvas& canvas, int x, int y, uint8_t pixels[kTilePixels]);
+void CopyTileToCanvas(const uint8_t pixels[kTilePixels], int x, int y, SpriteCanvas& canvas);

@@ -1,9 +1,9 @@
 // The tile record reader.
 #include "sprite/tile_reader.h"
 
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
 
-TileReadResult ReadTileRecord(FILE* rom, int64_t position, uint8_t pixels[kTilePixels])
+TileReadResult ReadTileRecord(ByteStream rom, int64_t position, uint8_t pixels[kTilePixels])
 {
     uint8_t record[kTileRecordSize];
     if (!SeekTo(rom, position) || !ReadBytes(rom, record, kTileRecordSize))
@@ -26,7 +26,7 @@ TileReadResult ReadTileRecord(FILE* rom, int64_t position, uint8_t pixels[kTileP
     return TileReadOk;
 }
 
-TileReadResult ReadTiles(FILE* rom, int64_t start, SpriteCanvas& canvas, int32_t width,
+TileReadResult ReadTiles(ByteStream rom, int64_t start, SpriteCanvas& canvas, int32_t width,
                          int32_t height, int64_t& failedRecord)
 {
     const int tilesAcross = width / 8;
@@ -48,11 +48,7 @@ TileReadResult ReadTiles(FILE* rom, int64_t start, SpriteCanvas& canvas, int32_t
                 failedRecord = position;
                 return result;
             }
-            for (int r = 0; r < 8; ++r)
-            {
-                for (int c = 0; c < 8; ++c)
-                    canvas.pixels[(8 * i + r) * kCanvasSide + 8 * j + c] = block[8 * r + c];
-            }
+            CopyTileToCanvas(block, 8 * j, 8 * i, canvas);
         }
     }
     return TileReadOk;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
+#include "io/byte_stream.h"
 #include "sprite/sprite_canvas.h"
 #include "sprite/tile_writer.h"
 
@@ -19,11 +19,11 @@ enum TileReadResult
 
 // Reads the record at `position`, laid out as WriteTileRecords writes it,
 // into `pixels`.
-TileReadResult ReadTileRecord(FILE* rom, int64_t position, uint8_t pixels[kTilePixels]);
+TileReadResult ReadTileRecord(ByteStream rom, int64_t position, uint8_t pixels[kTilePixels]);
 
 // Reads (width / 8) x (height / 8) records contiguous from `start` into the
 // canvas, left to right then top to bottom, as InsertTiles writes them; the
 // size is at most the canvas's. Stops at the first record that is not read
 // whole and well formed; `failedRecord` then holds its position.
-TileReadResult ReadTiles(FILE* rom, int64_t start, SpriteCanvas& canvas, int32_t width,
+TileReadResult ReadTiles(ByteStream rom, int64_t start, SpriteCanvas& canvas, int32_t width,
                          int32_t height, int64_t& failedRecord);

@@ -1,26 +1,26 @@
 // The tile record writer.
 #include "sprite/tile_writer.h"
 
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
 
 namespace {
 
 // The flush comes before the seek: the Windows C runtime's fseek flushes
 // the previous group too, but drops its failure, so only a flush of its own
 // tells that the group never reached the file.
-bool SeekFlushWrite(FILE* rom, int64_t position, const uint8_t (&group)[3])
+bool SeekFlushWrite(ByteStream rom, int64_t position, const uint8_t (&group)[3])
 {
-    return fflush(rom) == 0 && SeekTo(rom, position) && WriteBytes(rom, group, 3);
+    return FlushStream(rom) && SeekTo(rom, position) && WriteBytes(rom, group, 3);
 }
 
 } // namespace
 
-bool WriteTileRecords(FILE* rom, int64_t position, const uint8_t pixels[kTilePixels])
+bool WriteTileRecords(ByteStream rom, int64_t position, const uint8_t pixels[kTilePixels])
 {
     uint8_t planar[kPlanarTileSize];
     EncodePlanarTile(pixels, planar);
 
-    if (fflush(rom) != 0 || !SeekTo(rom, position))
+    if (!FlushStream(rom) || !SeekTo(rom, position))
         return false;
     for (int r = 0; r < 8; ++r)
     {
@@ -33,7 +33,7 @@ bool WriteTileRecords(FILE* rom, int64_t position, const uint8_t pixels[kTilePix
     return true;
 }
 
-bool InsertTiles(FILE* rom, uint32_t start, const SpriteCanvas& canvas, int32_t width,
+bool InsertTiles(ByteStream rom, uint32_t start, const SpriteCanvas& canvas, int32_t width,
                  int32_t height)
 {
     if (width < 0 || width > kCanvasSide || height < 0 || height > kCanvasSide)
@@ -55,15 +55,11 @@ bool InsertTiles(FILE* rom, uint32_t start, const SpriteCanvas& canvas, int32_t 
         for (int j = 0; j < tilesAcross; ++j)
         {
             uint8_t block[kTilePixels];
-            for (int r = 0; r < 8; ++r)
-            {
-                for (int c = 0; c < 8; ++c)
-                    block[8 * r + c] = canvas.pixels[(8 * i + r) * kCanvasSide + 8 * j + c];
-            }
+            CopyTileFromCanvas(canvas, 8 * j, 8 * i, block);
             const int64_t position = int64_t{start} + int64_t{i * tilesAcross + j} * kTileRecordSize;
             if (!WriteTileRecords(rom, position, block))
                 return false;
         }
     }
-    return fflush(rom) == 0;
+    return FlushStream(rom);
 }

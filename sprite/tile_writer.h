@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
+#include "io/byte_stream.h"
 #include "sprite/planar_tile.h"
 #include "sprite/sprite_canvas.h"
 
@@ -16,12 +16,12 @@ constexpr uint8_t kTileRecordByte = 0x01;
 // plane1 at position + 3r and 01 plane2 plane3 at position + 24 + 3r. Each
 // three-byte group is positioned by a seek and a flush. False when a seek, a
 // byte or a flush failed.
-bool WriteTileRecords(FILE* rom, int64_t position, const uint8_t pixels[kTilePixels]);
+bool WriteTileRecords(ByteStream rom, int64_t position, const uint8_t pixels[kTilePixels]);
 
 // Writes every whole tile of the picture, left to right then top to bottom,
 // contiguous from `start`: (width / 8) x (height / 8) records and nothing else.
 // Writes nothing and returns false when the size does not fit the canvas or
 // the run reaches a position the file cannot be put at. Flushes at the end;
 // true only when every byte reached the file.
-bool InsertTiles(FILE* rom, uint32_t start, const SpriteCanvas& canvas, int32_t width,
+bool InsertTiles(ByteStream rom, uint32_t start, const SpriteCanvas& canvas, int32_t width,
                  int32_t height);

@@ -1,7 +1,7 @@
 // Reading numbers typed into fields.
 #include "ui/field_parsing.h"
 
-#include "edit/number_text.h"
+#include "texts/number_text.h"
 
 uint32_t ParseHexField(const CString& text)
 {

@@ -4,14 +4,16 @@
 #include <cstdio>
 #include <string>
 
-#include "edit/edit_journal.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "sprite/bitmap_reader.h"
+#include "texts/import_texts.h"
+#include "texts/picture_texts.h"
 #include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/picture_view.h"
+#include "ui/rom_journal.h"
 
 const MessageMapEntry CImportDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_IMPORT_BROWSE, Handler<&CImportDialog::OnBrowse>},
@@ -29,8 +31,9 @@ MessageMap CImportDialog::GetMessageMap() const
     return MessageMapOf(s_messageMap);
 }
 
-CImportDialog::CImportDialog(int entry, const EntryPicture& current)
-    : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_bitmap(std::make_unique<SpriteCanvas>())
+CImportDialog::CImportDialog(int entry, const EntryPicture& current, const RomMap& romMap)
+    : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_romMap(romMap),
+      m_bitmap(std::make_unique<SpriteCanvas>())
 {
 }
 
@@ -100,7 +103,7 @@ void CImportDialog::UpdateInPlace()
     {
         ImportRequest inPlace = Request();
         inPlace.placement = Placement::InPlace;
-        const ImportPlan plan = PlanImport(g_romFile, inPlace);
+        const ImportPlan plan = PlanImport(g_romFile, m_romMap, inPlace);
         if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
             reason = DescribeImport(plan);
     }
@@ -141,7 +144,7 @@ void CImportDialog::ShowPlan()
 {
     const ImportRequest request = Request();
     const std::string line =
-        request.bitmapPath.empty() ? std::string() : DescribeImport(PlanImport(g_romFile, request));
+        request.bitmapPath.empty() ? std::string() : DescribeImport(PlanImport(g_romFile, m_romMap, request));
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 
@@ -149,7 +152,7 @@ void CImportDialog::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    const ImportPlan result = ImportPicture(g_romFile, Request(), &g_romJournal);
+    const ImportPlan result = ImportPicture(g_romFile, m_romMap, Request(), &g_romJournal);
     if (result.outcome == ImportOutcome::Done)
     {
         EndDialog(IDOK);

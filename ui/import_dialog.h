@@ -10,14 +10,16 @@
 #include "edit/entry_picture.h"
 #include "edit/picture_import.h"
 #include "res/resource.h"
+#include "rom/rom_map.h"
 #include "sprite/sprite_canvas.h"
 #include "ui/framework/dialog.h"
 
 class CImportDialog : public CDialog
 {
 public:
-    // `current`: the entry's picture as the main window read it.
-    CImportDialog(int entry, const EntryPicture& current);
+    // `current`: the entry's picture as the main window read it; `romMap`:
+    // the open ROM's.
+    CImportDialog(int entry, const EntryPicture& current, const RomMap& romMap);
 
 protected:
     BOOL OnInitDialog() override;
@@ -47,6 +49,7 @@ private:
 
     int m_entry;
     EntryPicture m_current;
+    RomMap m_romMap;
     CString m_strPath;
     CString m_strAddress;
     // The bitmap the path field names, when it is readable.

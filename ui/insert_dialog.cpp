@@ -1,13 +1,13 @@
 // CInsertDialog: browsing for a bitmap and converting it into the ROM.
 #include "ui/insert_dialog.h"
 
-#include "edit/edit_journal.h"
-#include "edit/edit_messages.h"
 #include "edit/insert_picture.h"
 #include "rom/rom_file.h"
+#include "texts/insertion_texts.h"
 #include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
+#include "ui/rom_journal.h"
 
 const MessageMapEntry CInsertDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_BROWSE, Handler<&CInsertDialog::OnBrowse>},
@@ -21,7 +21,7 @@ MessageMap CInsertDialog::GetMessageMap() const
     return MessageMapOf(s_messageMap);
 }
 
-CInsertDialog::CInsertDialog() : CDialog(IDD_INSERT) {}
+CInsertDialog::CInsertDialog(const RomMap& romMap) : CDialog(IDD_INSERT), m_romMap(romMap) {}
 
 BOOL CInsertDialog::OnInitDialog()
 {
@@ -55,7 +55,7 @@ void CInsertDialog::OnConvertInsert()
     if (!UpdateData(TRUE))
         return;
     const uint32_t address = ParseHexField(m_strAddress);
-    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_strBmpFile, address, &g_romJournal)));
+    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_romMap, m_strBmpFile, address, &g_romJournal)));
     // After an insertion past the end the file is longer, and what the line
     // said of this address no longer holds.
     ShowPlan();
@@ -70,6 +70,6 @@ void CInsertDialog::ShowPlan()
         return;
     }
     const uint32_t address = ParseHexField(GetDlgItem(IDC_INSERT_ADDRESS).GetWindowText());
-    const InsertionPlan plan = PlanInsertionFromHeader(path, address, g_romFile);
+    const InsertionPlan plan = PlanInsertionFromHeader(path, address, g_romFile, m_romMap);
     GetDlgItem(IDC_INSERT_PLAN).SetWindowText(DescribePlan(plan).c_str());
 }

@@ -5,13 +5,15 @@
 #pragma once
 
 #include "res/resource.h"
+#include "rom/rom_map.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/font.h"
 
 class CInsertDialog : public CDialog
 {
 public:
-    CInsertDialog();
+    // `romMap`: the open ROM's.
+    explicit CInsertDialog(const RomMap& romMap);
 
 protected:
     BOOL OnInitDialog() override;
@@ -28,6 +30,7 @@ private:
 
     static const MessageMapEntry s_messageMap[];
 
+    RomMap m_romMap;
     CString m_strBmpFile;
     CString m_strAddress;
     // The line's font: the dialog's own face, a size smaller.

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "edit/apply_entry.h"
-#include "edit/edit_journal.h"
-#include "edit/edit_messages.h"
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
 #include "edit/rom_expansion.h"
-#include "rom/palette_table.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
+#include "texts/edit_names.h"
+#include "texts/expansion_texts.h"
+#include "texts/picture_texts.h"
+#include "texts/rom_texts.h"
 #include "ui/about_box.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
@@ -24,6 +25,7 @@
 #include "ui/import_dialog.h"
 #include "ui/insert_dialog.h"
 #include "ui/picture_view.h"
+#include "ui/rom_journal.h"
 
 const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_PAINT, 0, 0, Handler<&CMainDialog::OnPaint>},
@@ -159,16 +161,16 @@ void CMainDialog::OnFileOpen()
     fileDialog.DoModal();
 
     const RomOpenResult opened = OpenRom(fileDialog.GetPathName());
-    if (opened.refusal != nullptr)
-        MessageBox(opened.refusal->text, opened.refusal->caption);
+    if (const RomRefusal* refusal = RomRefusalOf(opened))
+        MessageBox(refusal->text, refusal->caption);
     if (opened.stream == nullptr)
         return;
 
     OnFileClose();
     g_romFile = opened.stream;
-    g_romHeaderSize = opened.headerSize;
+    m_romMap = opened.map;
     SetWindowText("Vorlin 1.0 - File Loaded");
-    LoadSpriteTable(g_romFile);
+    LoadSpriteTable(g_romFile, m_romMap);
     FillSpriteList(0);
     ShowEntry(0);
     EnableRomControls(true);
@@ -220,7 +222,7 @@ void CMainDialog::OnApplyChanges()
     snprintf(text, sizeof text, "$%.6X\n%d", static_cast<unsigned>(pointer), size);
     MessageBox(text);
 
-    if (const char* failure = ApplyFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal)))
+    if (const char* failure = WriteFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal)))
         MessageBox(failure);
     ShowEntry(index);
     UpdateMenu();
@@ -230,7 +232,7 @@ void CMainDialog::OnGfxConvert()
 {
     if (g_romFile == nullptr)
         return;
-    CInsertDialog dialog;
+    CInsertDialog dialog(m_romMap);
     dialog.DoModal();
     // The tiles may have gone over the graphics of the entry shown.
     ShowEntry(SelectedEntry());
@@ -242,7 +244,7 @@ void CMainDialog::OnImportPicture()
     const int index = SelectedEntry();
     if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
         return;
-    CImportDialog dialog(index, m_picture);
+    CImportDialog dialog(index, m_picture, m_romMap);
     if (dialog.DoModal() == IDOK)
         ShowEntry(index);
     UpdateMenu();
@@ -260,7 +262,7 @@ void CMainDialog::OnExportPicture()
                            "Bitmap Files (*.bmp)|*.bmp||", this);
     if (fileDialog.DoModal() != IDOK)
         return;
-    const PictureExport result = ExportPicture(g_romFile, index, fileDialog.GetPathName(), m_shownPalette);
+    const PictureExport result = ExportPicture(g_romFile, m_romMap, index, fileDialog.GetPathName(), m_shownPalette);
     if (result.outcome != ExportOutcome::Done)
         MessageBox(ExportFailureText(result).c_str());
 }
@@ -269,12 +271,12 @@ void CMainDialog::OnExpandRom()
 {
     if (g_romFile == nullptr)
         return;
-    const ExpansionPlan plan = PlanExpansion(g_romFile);
+    const ExpansionPlan plan = PlanExpansion(g_romFile, m_romMap);
     if (plan.outcome != ExpansionOutcome::Done)
         return;
     if (MessageBox(ExpansionQuestion(plan).c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const ExpansionPlan result = ExpandRom(g_romFile, &g_romJournal);
+    const ExpansionPlan result = ExpandRom(g_romFile, m_romMap, &g_romJournal);
     if (result.outcome != ExpansionOutcome::Done)
         MessageBox(ExpansionResultText(result).c_str());
     // A pointer that led past the old end now leads into the new bytes.
@@ -341,7 +343,7 @@ void CMainDialog::ShowPicture(int index)
     std::string line;
     if (g_romFile != nullptr && index >= 0 && index < kSpriteEntryCount)
     {
-        m_picture = ReadEntryPicture(g_romFile, index);
+        m_picture = ReadEntryPicture(g_romFile, m_romMap, index);
         m_pictureShown = m_picture.problem == PictureProblem::None;
         line = DescribeEntryPicture(m_picture);
     }
@@ -363,7 +365,7 @@ void CMainDialog::OnSelchangePaletteList()
         return;
     m_shownPalette = number;
     // A palette that lies outside the file shows black, as the picture's own would.
-    if (!ReadPaletteColours(g_romFile, number, m_shownColours))
+    if (!ReadPaletteColours(g_romFile, m_romMap, number, m_shownColours))
         m_shownColours = Palette{};
     ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
 }
@@ -409,10 +411,10 @@ void CMainDialog::UpdateMenu()
     const UINT redoState = open && g_romJournal.CanRedo() ? MF_ENABLED : MF_GRAYED;
     CMenu menu = GetMenu();
     menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | MF_STRING | undoState, ID_EDIT_UNDO,
-                    EditMenuText("&Undo", g_romJournal.UndoName(), "Ctrl+Z").c_str());
+                    EditMenuText("&Undo", EditName(g_romJournal.UndoEdit()), "Ctrl+Z").c_str());
     menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | MF_STRING | redoState, ID_EDIT_REDO,
-                    EditMenuText("&Redo", g_romJournal.RedoName(), "Ctrl+Y").c_str());
+                    EditMenuText("&Redo", EditName(g_romJournal.RedoEdit()), "Ctrl+Y").c_str());
     menu.EnableMenuItem(ID_OTHER_EXPORT, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
-    const bool expandable = open && PlanExpansion(g_romFile).outcome == ExpansionOutcome::Done;
+    const bool expandable = open && PlanExpansion(g_romFile, m_romMap).outcome == ExpansionOutcome::Done;
     menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
 }

@@ -7,6 +7,7 @@
 
 #include "edit/entry_picture.h"
 #include "res/resource.h"
+#include "rom/rom_map.h"
 #include "ui/framework/dialog.h"
 
 class CMainDialog : public CDialog
@@ -63,6 +64,8 @@ private:
 
     static const MessageMapEntry s_messageMap[];
 
+    // The open ROM's map, kept beside g_romFile from Open to Close.
+    RomMap m_romMap;
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
 #include "sprite/bitmap_reader.h"
 #include "sprite/tile_writer.h"
 #include "support/bmp_file.h"

@@ -94,13 +94,13 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
         ScratchFile expected(".smc", GameRomImage());
         FILE* stream = fopen(expected.c_str(), "rb+");
         ASSERT_NE(stream, nullptr);
-        g_romHeaderSize = kCopierHeaderSize;
-        ASSERT_EQ(ExpandRom(stream, nullptr).outcome, ExpansionOutcome::Done);
+        const RomMap map; // the game image carries a copier header
+        ASSERT_EQ(ExpandRom(stream, map, nullptr).outcome, ExpansionOutcome::Done);
         for (const ProjectPicture& picture : kPictures)
         {
             const ImportRequest request =
                 Request(picture.entry, project / picture.file, picture.placement, picture.address);
-            EXPECT_EQ(ImportPicture(stream, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
+            EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
         }
         fclose(stream);
         EXPECT_FILE_EQ(expected.Read(), ReadWholeFile(project / "patched.smc"));

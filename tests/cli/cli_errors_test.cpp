@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cli_fixture.h"
+#include "texts/words.h"
 
 #ifndef _WIN32
 #include "support/file_size_limit.h"

@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_fixture.h"
-#include "edit/edit_messages.h"
 #include "edit/entry_picture.h"
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
@@ -19,6 +18,8 @@
 #include "edit/rom_expansion.h"
 #include "rom/rom_file.h"
 #include "support/game_rom.h"
+#include "texts/import_texts.h"
+#include "texts/words.h"
 
 #ifndef _WIN32
 #include "support/file_size_limit.h"
@@ -45,8 +46,6 @@ Bytes VividPicture(int32_t width, int32_t height)
 class CliPictureTest : public testing::Test
 {
 protected:
-    void TearDown() override { g_romHeaderSize = kCopierHeaderSize; }
-
     // `edit` made through the edit layer on a file holding `before`: the file after.
     static Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE*)>& edit)
     {
@@ -114,7 +113,7 @@ TEST_F(CliPictureTest, ExportWritesWhatTheEditLayerWrites)
         EXPECT_EQ(run.err, "");
         ScratchFile expected(".bmp");
         ThroughEditLayer(rom, [&](FILE* stream) {
-            ExportPicture(stream, 26, expected.c_str(), palette.empty() ? -1 : 31);
+            ExportPicture(stream, RomMap(), 26, expected.c_str(), palette.empty() ? -1 : 31);
         });
         EXPECT_FILE_EQ(expected.Read(), out.Read());
         EXPECT_FILE_EQ(rom, rom_.Read());
@@ -146,7 +145,7 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         const Bytes before = rom_.Read();
         ImportPlan plan;
         const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-            plan = ImportPicture(stream, c.request, nullptr);
+            plan = ImportPicture(stream, RomMap(), c.request, nullptr);
         });
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
         std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.bitmapPath};
@@ -196,7 +195,7 @@ TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
 
     ImportPlan plan;
     const Bytes expected = ThroughEditLayer(expanded, [&](FILE* stream) {
-        plan = ImportPicture(stream, Request(3, vivid.path(), Placement::FreeSpace), nullptr);
+        plan = ImportPicture(stream, RomMap(), Request(3, vivid.path(), Placement::FreeSpace), nullptr);
     });
     const CliRun run = RunCli({"import", rom_.path(), "3", vivid.path(), "--at", "free"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -226,7 +225,7 @@ TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
     const Bytes before = rom_.Read();
     PaletteWrite written;
     const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-        written = WritePaletteFromBitmap(stream, 7, bmp.c_str(), nullptr);
+        written = WritePaletteFromBitmap(stream, RomMap(), 7, bmp.c_str(), nullptr);
     });
     std::string writtenLines;
     for (const Rgb8& colour : written.colours)

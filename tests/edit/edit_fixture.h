@@ -22,7 +22,7 @@ protected:
     {
         rom_.Write(MakeRomImage("EARTH BOUND    "));
         Reopen("rb+");
-        LoadSpriteTable(stream_);
+        LoadSpriteTable(stream_, map_);
     }
     void TearDown() override
     {
@@ -53,11 +53,13 @@ protected:
 
     ScratchFile rom_{".smc"};
     FILE* stream_ = nullptr;
+    // As opening the ROM gives it: the fixture images carry a copier header.
+    RomMap map_;
     EditJournal journal_;
 };
 
 // The game-like fixture ROM (support/game_rom.h) open for update in either
-// of its forms, with g_romHeaderSize set as opening it sets it.
+// of its forms, with its map as opening it gives it.
 class GameRomTest : public EditTest
 {
 protected:
@@ -66,7 +68,6 @@ protected:
     {
         EditTest::TearDown();
         stream_ = nullptr;
-        g_romHeaderSize = kCopierHeaderSize;
     }
 
     // The fixture written afresh: `image`, or the game image with its copier
@@ -78,7 +79,7 @@ protected:
     void UseImage(const Bytes& image, bool withHeader = true)
     {
         withHeader_ = withHeader;
-        g_romHeaderSize = withHeader ? kCopierHeaderSize : 0;
+        map_ = RomMap(withHeader ? kCopierHeaderSize : 0, static_cast<int64_t>(image.size()));
         if (stream_ != nullptr)
             fclose(stream_);
         stream_ = nullptr;

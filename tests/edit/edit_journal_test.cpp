@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "edit/apply_entry.h"
-#include "edit/edit_messages.h"
 #include "edit/insert_picture.h"
 #include "edit_fixture.h"
+#include "texts/edit_names.h"
+#include "texts/rom_texts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     }
     void Insert(const ScratchFile& bmp, uint32_t address)
     {
-        ASSERT_EQ(InsertPicture(stream_, bmp.c_str(), address, &journal_).outcome, EditOutcome::Done);
+        ASSERT_EQ(InsertPicture(stream_, map_, bmp.c_str(), address, &journal_).outcome, EditOutcome::Done);
     }
     void ExpectStep(JournalStep step, JournalOutcome outcome, int entryIndex)
     {
@@ -39,13 +40,13 @@ TEST_F(EditJournalTest, UndoesAndRedoesAnApply)
     const uint8_t written[] = {0x34, 0x12, 0xD5, 0x00, 0x2C};
     std::copy(std::begin(written), std::end(written), expected.begin() + static_cast<long>(at));
     EXPECT_FILE_EQ(expected, after);
-    EXPECT_EQ(journal_.UndoName(), "apply to Enemy pic 12");
+    EXPECT_EQ(EditName(journal_.UndoEdit()), "apply to Enemy pic 12");
     EXPECT_FALSE(journal_.CanRedo());
 
     ExpectStep(journal_.Undo(stream_), JournalOutcome::Done, 12);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
-    EXPECT_EQ(journal_.RedoName(), "apply to Enemy pic 12");
+    EXPECT_EQ(EditName(journal_.RedoEdit()), "apply to Enemy pic 12");
 
     ExpectStep(journal_.Redo(stream_), JournalOutcome::Done, 12);
     EXPECT_FILE_EQ(after, File());
@@ -116,7 +117,7 @@ TEST_F(EditJournalTest, ANewEditDiscardsWhatCouldBeRedone)
     ASSERT_TRUE(journal_.CanRedo());
     Apply(3, 0xC40000, 3);
     EXPECT_FALSE(journal_.CanRedo());
-    EXPECT_EQ(journal_.UndoName(), "apply to Enemy pic 3");
+    EXPECT_EQ(EditName(journal_.UndoEdit()), "apply to Enemy pic 3");
     ExpectStep(journal_.Undo(stream_), JournalOutcome::Done, 3);
     ExpectStep(journal_.Undo(stream_), JournalOutcome::Done, 1);
     EXPECT_FALSE(journal_.CanUndo());
@@ -133,7 +134,7 @@ TEST_F(EditJournalTest, AFailedUndoStaysToBeTriedAgain)
     ExpectStep(failed, JournalOutcome::WriteFailed, 5);
     EXPECT_STREQ(JournalFailureText(failed.outcome, true), "Error writing to the ROM file.");
     EXPECT_FILE_EQ(after, File());
-    EXPECT_EQ(journal_.UndoName(), "apply to Enemy pic 5");
+    EXPECT_EQ(EditName(journal_.UndoEdit()), "apply to Enemy pic 5");
     EXPECT_FALSE(journal_.CanRedo());
 
     Reopen("rb+");
@@ -168,7 +169,7 @@ TEST_F(EditJournalTest, AFailedApplyWritesAndJournalsNothing)
     Reopen("rb");
     const EditOutcome outcome = ApplyEntry(stream_, 7, 0xC20000, 1, &journal_);
     EXPECT_EQ(outcome, EditOutcome::WriteFailed);
-    EXPECT_STREQ(ApplyFailureText(outcome), "Error writing to the ROM file.");
+    EXPECT_STREQ(WriteFailureText(outcome), "Error writing to the ROM file.");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
     EXPECT_EQ(g_spriteTable[7].pointer, FixturePointer(7)) << "the cached pointer left the file's";

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/apply_entry.h"
 #include "edit_fixture.h"
+#include "texts/edit_names.h"
 
 #ifndef _WIN32
 #include "support/file_size_limit.h"
@@ -46,10 +48,10 @@ TEST_F(EditRunsTest, WritesEveryRunAsOneEditThatUndoTakesBack)
         Bytes expected = before;
         for (const PlannedRun& run : c.runs)
             expected = WithRun(expected, run);
-        ASSERT_EQ(WriteRuns(stream_, c.runs, "the edit", 12, &journal_), EditOutcome::Done);
+        ASSERT_EQ(WriteRuns(stream_, c.runs, ApplyEdit(12), &journal_), EditOutcome::Done);
         const Bytes after = File();
         EXPECT_FILE_EQ(expected, after);
-        EXPECT_EQ(journal_.UndoName(), "the edit");
+        EXPECT_EQ(EditName(journal_.UndoEdit()), "apply to Enemy pic 12");
 
         const JournalStep undone = journal_.Undo(stream_);
         EXPECT_EQ(undone.outcome, JournalOutcome::Done);
@@ -68,7 +70,7 @@ TEST_F(EditRunsTest, WithoutAJournalItStillWrites)
 {
     const Bytes before = File();
     const PlannedRun run{0x100, {1, 2}};
-    EXPECT_EQ(WriteRuns(stream_, {run}, "x", -1, nullptr), EditOutcome::Done);
+    EXPECT_EQ(WriteRuns(stream_, {run}, EditDescription(), nullptr), EditOutcome::Done);
     EXPECT_FILE_EQ(WithRun(before, run), File());
 }
 
@@ -76,7 +78,7 @@ TEST_F(EditRunsTest, AFailedWriteLeavesTheFileAndTheJournalAsTheyWere)
 {
     const Bytes before = File();
     Reopen("rb");
-    EXPECT_EQ(WriteRuns(stream_, {{0x10, {1}}, {0x20, {2}}}, "x", 1, &journal_), EditOutcome::WriteFailed);
+    EXPECT_EQ(WriteRuns(stream_, {{0x10, {1}}, {0x20, {2}}}, ApplyEdit(1), &journal_), EditOutcome::WriteFailed);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 }
@@ -92,14 +94,14 @@ TEST_F(EditRunsTest, ARunThatFailsPartWayPutsBackTheRunsBeforeItAndTheLength)
     EditOutcome outcome;
     {
         FileSizeLimit limit(static_cast<rlim_t>(end + 1000));
-        outcome = WriteRuns(stream_, runs, "x", 1, &journal_);
+        outcome = WriteRuns(stream_, runs, ApplyEdit(1), &journal_);
     }
     EXPECT_EQ(outcome, EditOutcome::WriteFailed);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 
     // The stream is good for the next edit.
-    EXPECT_EQ(WriteRuns(stream_, runs, "x", 1, &journal_), EditOutcome::Done);
+    EXPECT_EQ(WriteRuns(stream_, runs, ApplyEdit(1), &journal_), EditOutcome::Done);
     Bytes expected = before;
     for (const PlannedRun& run : runs)
         expected = WithRun(expected, run);

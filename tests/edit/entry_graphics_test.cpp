@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "edit_fixture.h"
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
+#include "texts/picture_texts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(EntryGraphicsTest, EveryStreamThatDecodesTakesItsBytesSharedOnesTwice)
             const int64_t start = static_cast<int64_t>(At(entry.streamOffset));
             expected.push_back({index, {start, start + static_cast<int64_t>(entry.streamBytes)}});
         }
-        const std::vector<EntryGraphics> all = AllEntryGraphics(ReadAll(stream_));
+        const std::vector<EntryGraphics> all = AllEntryGraphics(ReadAll(stream_), map_);
         ASSERT_EQ(all.size(), expected.size());
         for (size_t i = 0; i < all.size(); ++i)
         {
@@ -51,7 +52,7 @@ TEST_F(EntryGraphicsTest, EveryStreamThatDecodesTakesItsBytesSharedOnesTwice)
 
 TEST_F(EntryGraphicsTest, NamesEveryOverlapInIndexOrder)
 {
-    const std::vector<EntryGraphics> all = AllEntryGraphics(ReadAll(stream_));
+    const std::vector<EntryGraphics> all = AllEntryGraphics(ReadAll(stream_), map_);
     const int64_t endOfFirst = all[0].range.end;
     struct Case
     {
@@ -94,28 +95,27 @@ TEST_F(EntryGraphicsTest, FollowsOnlyPointersIntoTheBanksAndTheFile)
     {
         SCOPED_TRACE(testing::Message() << std::hex << c.pointer << " in " << c.fileLength);
         int64_t offset = 0;
-        EXPECT_EQ(PointerOffsetInFile(c.pointer, c.fileLength, offset), c.inFile);
+        EXPECT_EQ(RomMap(kCopierHeaderSize, c.fileLength).PointerOffsetInFile(c.pointer, offset), c.inFile);
         if (c.inFile)
         {
             EXPECT_EQ(offset, c.offset);
         }
     }
-    g_romHeaderSize = 0;
     int64_t offset = 0;
-    EXPECT_TRUE(PointerOffsetInFile(0xC00000, 1, offset));
+    EXPECT_TRUE(RomMap(0, 1).PointerOffsetInFile(0xC00000, offset));
     EXPECT_EQ(offset, 0);
 }
 
 TEST_F(EntryGraphicsTest, ReadsTheEntryFromTheFileAnd0xFFPastItsEnd)
 {
     const Bytes file = File();
-    EXPECT_EQ(EntryPointerIn(file, kPointerOutsideBanks), 0x123456u);
-    EXPECT_EQ(EntrySizeValueIn(file, kSizeValue7), 7);
+    EXPECT_EQ(EntryPointerIn(file, map_, kPointerOutsideBanks), 0x123456u);
+    EXPECT_EQ(EntrySizeValueIn(file, map_, kSizeValue7), 7);
     const Bytes cut(file.begin(), file.begin() + static_cast<long>(kSpriteTableStart + 5 * 3 + 2));
-    EXPECT_EQ(EntryPointerIn(cut, 3), 0xFFFF0000u | (GameRomEntries()[3].pointer & 0xFFFF));
-    EXPECT_EQ(EntrySizeValueIn(cut, 3), 0xFF);
+    EXPECT_EQ(EntryPointerIn(cut, map_, 3), 0xFFFF0000u | (GameRomEntries()[3].pointer & 0xFFFF));
+    EXPECT_EQ(EntrySizeValueIn(cut, map_, 3), 0xFF);
     FileRange range;
-    EXPECT_FALSE(EntryGraphicsRange(cut, 3, range));
+    EXPECT_FALSE(EntryGraphicsRange(cut, map_, 3, range));
 }
 
 TEST_F(EntryGraphicsTest, PlacesTheGameTablesInEitherForm)
@@ -133,13 +133,12 @@ TEST_F(EntryGraphicsTest, PlacesTheGameTablesInEitherForm)
     };
     for (uint32_t header : {kCopierHeaderSize, 0u})
     {
-        g_romHeaderSize = header;
-        const std::vector<GameTable> tables = GameTables();
+        const std::vector<GameTable> tables = GameTables(RomMap(header, 0x300000));
         ASSERT_EQ(tables.size(), 3u);
         for (size_t i = 0; i < tables.size(); ++i)
         {
             SCOPED_TRACE(expected[i].name);
-            EXPECT_STREQ(tables[i].name, expected[i].name);
+            EXPECT_STREQ(GameTableName(tables[i].kind), expected[i].name);
             EXPECT_EQ(tables[i].range.start, expected[i].start - 0x200 + header);
             EXPECT_EQ(tables[i].range.end, expected[i].end - 0x200 + header);
         }

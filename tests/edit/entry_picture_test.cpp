@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "edit/edit_messages.h"
-#include "edit/picture_messages.h"
 #include "edit_fixture.h"
 #include "game_gfx/picture_layout.h"
 #include "rom/enemy_table.h"
+#include "texts/picture_texts.h"
+#include "texts/words.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(EntryPictureTest, ReadsEveryPictureOfTheVectorsInBothForms)
                 continue;
             SCOPED_TRACE("entry " + std::to_string(index));
             const VectorPicture& vector = VectorPictures()[static_cast<size_t>(entry.picture)];
-            const EntryPicture picture = ReadEntryPicture(stream_, index);
+            const EntryPicture picture = ReadEntryPicture(stream_, map_, index);
             ASSERT_EQ(picture.problem, PictureProblem::None) << PictureProblemText(picture);
             EXPECT_EQ(picture.entry, index);
             EXPECT_EQ(picture.pointer, entry.pointer);
@@ -103,7 +103,7 @@ TEST_F(EntryPictureTest, GivesTheReasonOfEachEntryThatCannotBeShown)
         for (const ReasonCase& c : cases)
         {
             SCOPED_TRACE(std::string(c.name) + (withHeader ? ", with a copier header" : ", without one"));
-            const EntryPicture picture = ReadEntryPicture(stream_, c.entry);
+            const EntryPicture picture = ReadEntryPicture(stream_, map_, c.entry);
             EXPECT_EQ(picture.problem, c.problem);
             EXPECT_EQ(PictureProblemText(picture), c.text);
             EXPECT_EQ(DescribeEntryPicture(picture), c.text);
@@ -113,11 +113,11 @@ TEST_F(EntryPictureTest, GivesTheReasonOfEachEntryThatCannotBeShown)
             EXPECT_EQ(picture.palette, GameRomPaletteOf(c.entry));
         }
     }
-    const EntryPicture wrong = ReadEntryPicture(stream_, kWrongLength);
+    const EntryPicture wrong = ReadEntryPicture(stream_, map_, kWrongLength);
     EXPECT_EQ(wrong.decodedBytes, 512u);
     EXPECT_EQ(wrong.expectedBytes, 2048u);
     EXPECT_EQ(wrong.streamBytes, GameRomEntries()[kWrongLength].streamBytes);
-    const EntryPicture broken = ReadEntryPicture(stream_, kDamagedStream);
+    const EntryPicture broken = ReadEntryPicture(stream_, map_, kDamagedStream);
     EXPECT_EQ(broken.fault, StreamFault::CopyOfUnwritten);
     EXPECT_EQ(broken.faultAddress, damaged + 3);
 }
@@ -154,10 +154,10 @@ TEST_F(EntryPictureTest, ChecksInOrder)
     {
         SCOPED_TRACE(c.name);
         UseImage(WithEntry(GameRomImage(), 5, c.pointer, c.sizeValue));
-        EXPECT_EQ(ReadEntryPicture(stream_, 5).problem, c.problem);
+        EXPECT_EQ(ReadEntryPicture(stream_, map_, 5).problem, c.problem);
     }
     UseImage(cut);
-    const EntryPicture picture = ReadEntryPicture(stream_, kSpriteEntryCount - 1);
+    const EntryPicture picture = ReadEntryPicture(stream_, map_, kSpriteEntryCount - 1);
     EXPECT_EQ(picture.problem, PictureProblem::StreamFault);
     EXPECT_EQ(picture.fault, StreamFault::DataEnded);
     EXPECT_EQ(PictureProblemText(picture).rfind("The picture's stream breaks at $", 0), 0u);
@@ -192,7 +192,7 @@ TEST_F(EntryPictureTest, DescribesThePictureTheEnemiesAndThePalette)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.entry);
-        EXPECT_EQ(DescribeEntryPicture(ReadEntryPicture(stream_, c.entry)), c.line);
+        EXPECT_EQ(DescribeEntryPicture(ReadEntryPicture(stream_, map_, c.entry)), c.line);
     }
 }
 
@@ -201,18 +201,19 @@ TEST_F(EntryPictureTest, AnEntryWhoseEnemiesHaveNoPaletteShowsPaletteZero)
     Bytes image = GameRomImage();
     image[kEnemyTableCartridgeStart + 0x200 + 130 * kEnemyEntryBytes + kEnemyPaletteField] = 32;
     UseImage(image);
-    const EntryPicture picture = ReadEntryPicture(stream_, kFirstEnemyWithoutPalette);
+    const EntryPicture picture = ReadEntryPicture(stream_, map_, kFirstEnemyWithoutPalette);
     EXPECT_EQ(picture.enemies, (std::vector<int>{108, 130}));
     EXPECT_EQ(picture.palette, 0);
     EXPECT_FALSE(picture.paletteFromEnemy);
     EXPECT_EQ(picture.colours, FixturePalette(0));
 }
 
-TEST_F(EntryPictureTest, AFileThatCannotBeReadShowsItsPointerOutside)
+TEST_F(EntryPictureTest, AFileThatCannotBeReadSaysSo)
 {
     Reopen("ab");
-    const EntryPicture picture = ReadEntryPicture(stream_, 0);
-    EXPECT_EQ(picture.problem, PictureProblem::PointerOutsideRom);
+    const EntryPicture picture = ReadEntryPicture(stream_, map_, 0);
+    EXPECT_EQ(picture.problem, PictureProblem::ReadFailed);
+    EXPECT_EQ(PictureProblemText(picture), "Error reading the ROM file.");
     EXPECT_TRUE(picture.enemies.empty());
 }
 

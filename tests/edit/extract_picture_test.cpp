@@ -6,8 +6,9 @@
 
 #include <filesystem>
 
-#include "edit/edit_messages.h"
 #include "edit_fixture.h"
+#include "texts/insertion_texts.h"
+#include "texts/words.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const Bytes kKeep = {'k', 'e', 'e', 'p'};
 TEST_F(ExtractPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
 {
     ScratchFile bmp(".bmp", Picture(16, 16));
-    ASSERT_EQ(InsertPicture(stream_, bmp.c_str(), 0xC10000, nullptr).outcome, EditOutcome::Done);
+    ASSERT_EQ(InsertPicture(stream_, map_, bmp.c_str(), 0xC10000, nullptr).outcome, EditOutcome::Done);
     // The third record's sixth row loses the record byte of its planes 2 and 3.
     Bytes rom = File();
     rom[0x10200 + 2 * 48 + 24 + 3 * 5] = 0x00;
@@ -54,7 +55,7 @@ TEST_F(ExtractPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
     {
         SCOPED_TRACE(c.name);
         ScratchFile out(".bmp", kKeep);
-        const Extraction extraction = ExtractPicture(stream_, c.address, c.width, c.height, out.c_str());
+        const Extraction extraction = ExtractPicture(stream_, map_, c.address, c.width, c.height, out.c_str());
         EXPECT_EQ(extraction.outcome, c.outcome);
         EXPECT_EQ(ExtractionFailureText(extraction), c.text);
         EXPECT_EQ(out.Read(), kKeep);
@@ -65,12 +66,12 @@ TEST_F(ExtractPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
 TEST_F(ExtractPictureTest, WritesTheBitmapOfWhatTheInsertionWrote)
 {
     ScratchFile source(".bmp", Picture(127, -40));
-    const InsertionPlan inserted = InsertPicture(stream_, source.c_str(), 0xC10000, nullptr);
+    const InsertionPlan inserted = InsertPicture(stream_, map_, source.c_str(), 0xC10000, nullptr);
     ASSERT_EQ(inserted.outcome, EditOutcome::Done);
     const Bytes rom = File();
 
     ScratchFile out(".bmp", kKeep);
-    const Extraction extraction = ExtractPicture(stream_, 0xC10000, 120, 40, out.c_str());
+    const Extraction extraction = ExtractPicture(stream_, map_, 0xC10000, 120, 40, out.c_str());
     EXPECT_EQ(extraction.outcome, ExtractOutcome::Done);
     EXPECT_EQ(ExtractionFailureText(extraction), "");
     EXPECT_EQ(DescribeRun(extraction.run), DescribeRun(inserted));
@@ -81,9 +82,9 @@ TEST_F(ExtractPictureTest, WritesTheBitmapOfWhatTheInsertionWrote)
 TEST_F(ExtractPictureTest, BitmapThatCannotBeWrittenLeavesNoFile)
 {
     ScratchFile bmp(".bmp", Picture(8, 8));
-    ASSERT_EQ(InsertPicture(stream_, bmp.c_str(), 0xC10000, nullptr).outcome, EditOutcome::Done);
+    ASSERT_EQ(InsertPicture(stream_, map_, bmp.c_str(), 0xC10000, nullptr).outcome, EditOutcome::Done);
     const std::string missing = (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "a.bmp").string();
-    const Extraction extraction = ExtractPicture(stream_, 0xC10000, 8, 8, missing.c_str());
+    const Extraction extraction = ExtractPicture(stream_, map_, 0xC10000, 8, 8, missing.c_str());
     EXPECT_EQ(extraction.outcome, ExtractOutcome::WriteFailed);
     EXPECT_EQ(ExtractionFailureText(extraction), "Error writing the bitmap file.");
     EXPECT_FALSE(std::filesystem::exists(missing));

@@ -1,6 +1,6 @@
 // Reading typed numbers: the strtoul manner that the fields use, and the
 // whole-number form that refuses a typo.
-#include "edit/number_text.h"
+#include "texts/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "edit/edit_messages.h"
 #include "edit_fixture.h"
 #include "rom/palette_table.h"
+#include "texts/edit_names.h"
+#include "texts/palette_texts.h"
+#include "texts/rom_texts.h"
+#include "texts/words.h"
 
 namespace {
 
@@ -43,15 +46,15 @@ TEST_F(PaletteEditTest, ReadsEveryPaletteInBothForms)
         for (int number = 0; number < kPaletteCount; ++number)
         {
             Palette colours;
-            ASSERT_TRUE(ReadPaletteColours(stream_, number, colours)) << number;
+            ASSERT_TRUE(ReadPaletteColours(stream_, map_, number, colours)) << number;
             for (int i = 0; i < kPaletteColours; ++i)
                 EXPECT_EQ(colours[static_cast<size_t>(i)], ColourFromBgr555(GameRomColour(number, i)))
                     << "palette " << number << " colour " << i;
             EXPECT_EQ(ColourText(colours[0]).size(), 7u);
         }
         Palette outside;
-        EXPECT_FALSE(ReadPaletteColours(stream_, 32, outside));
-        EXPECT_FALSE(ReadPaletteColours(stream_, -1, outside));
+        EXPECT_FALSE(ReadPaletteColours(stream_, map_, 32, outside));
+        EXPECT_FALSE(ReadPaletteColours(stream_, map_, -1, outside));
     }
     EXPECT_EQ(ColourText({0x0A, 0xFF, 0x80}), "#0AFF80");
 }
@@ -65,7 +68,7 @@ TEST_F(PaletteEditTest, WritesTheBitmapsColoursAsOneEdit)
         journal_.Clear();
         ScratchFile bmp(".bmp", BitmapWithColours(0, Vivid));
         const Bytes before = File();
-        const PaletteWrite result = WritePaletteFromBitmap(stream_, 9, bmp.c_str(), &journal_);
+        const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 9, bmp.c_str(), &journal_);
         ASSERT_EQ(result.outcome, PaletteOutcome::Done) << PaletteFailureText(result);
 
         Bytes expected = before;
@@ -80,7 +83,7 @@ TEST_F(PaletteEditTest, WritesTheBitmapsColoursAsOneEdit)
         EXPECT_FILE_EQ(expected, File());
         // The enemies n below 110 whose palette (5n + 3) % 32 is 9, and enemy 130.
         EXPECT_EQ(result.enemies, (std::vector<int>{14, 46, 78, 130}));
-        EXPECT_EQ(journal_.UndoName(), "write palette 9");
+        EXPECT_EQ(EditName(journal_.UndoEdit()), "write palette 9");
         EXPECT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
         EXPECT_FILE_EQ(before, File());
         EXPECT_EQ(journal_.Redo(stream_).outcome, JournalOutcome::Done);
@@ -91,10 +94,10 @@ TEST_F(PaletteEditTest, WritesTheBitmapsColoursAsOneEdit)
 TEST_F(PaletteEditTest, ColoursTheBitmapLacksAreBlack)
 {
     ScratchFile bmp(".bmp", BitmapWithColours(3, Vivid));
-    const PaletteWrite result = WritePaletteFromBitmap(stream_, 0, bmp.c_str(), nullptr);
+    const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 0, bmp.c_str(), nullptr);
     ASSERT_EQ(result.outcome, PaletteOutcome::Done);
     Palette written;
-    ASSERT_TRUE(ReadPaletteColours(stream_, 0, written));
+    ASSERT_TRUE(ReadPaletteColours(stream_, map_, 0, written));
     for (int i = 0; i < kPaletteColours; ++i)
         EXPECT_EQ(written[static_cast<size_t>(i)], i < 3 ? AsShown(AsRgb(Vivid(i))) : Rgb8{}) << i;
 }
@@ -107,7 +110,7 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     ScratchFile rle(".bmp", MakeBmp(compressed));
     const Bytes before = File();
 
-    const PaletteWrite dry = WritePaletteFromBitmap(stream_, 4, bmp.c_str(), &journal_, true);
+    const PaletteWrite dry = WritePaletteFromBitmap(stream_, map_, 4, bmp.c_str(), &journal_, true);
     EXPECT_EQ(dry.outcome, PaletteOutcome::Done);
     EXPECT_EQ(dry.colours[5], AsShown(AsRgb(Vivid(5))));
 
@@ -129,7 +132,7 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const PaletteWrite result = WritePaletteFromBitmap(stream_, c.number, c.bitmap->c_str(), &journal_);
+        const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, c.number, c.bitmap->c_str(), &journal_);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(PaletteFailureText(result), c.text);
     }
@@ -139,15 +142,15 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     Bytes cut = GameRomImage();
     cut.resize(0xE6714 + 32 * 3 + 31);
     UseImage(cut);
-    EXPECT_EQ(WritePaletteFromBitmap(stream_, 2, bmp.c_str(), &journal_).outcome, PaletteOutcome::Done);
-    EXPECT_EQ(WritePaletteFromBitmap(stream_, 3, bmp.c_str(), &journal_).outcome, PaletteOutcome::OutsideFile);
+    EXPECT_EQ(WritePaletteFromBitmap(stream_, map_, 2, bmp.c_str(), &journal_).outcome, PaletteOutcome::Done);
+    EXPECT_EQ(WritePaletteFromBitmap(stream_, map_, 3, bmp.c_str(), &journal_).outcome, PaletteOutcome::OutsideFile);
     UseForm(true);
     Reopen("rb");
-    const PaletteWrite failed = WritePaletteFromBitmap(stream_, 4, bmp.c_str(), &journal_);
+    const PaletteWrite failed = WritePaletteFromBitmap(stream_, map_, 4, bmp.c_str(), &journal_);
     EXPECT_EQ(failed.outcome, PaletteOutcome::WriteFailed);
     EXPECT_EQ(PaletteFailureText(failed), kWriteFailedText);
     EXPECT_FILE_EQ(GameRomImage(), File());
-    EXPECT_EQ(journal_.UndoName(), "write palette 2");
+    EXPECT_EQ(EditName(journal_.UndoEdit()), "write palette 2");
 }
 
 } // namespace

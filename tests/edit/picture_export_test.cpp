@@ -9,6 +9,7 @@
 
 #include "edit_fixture.h"
 #include "sprite/bitmap_reader.h"
+#include "texts/picture_texts.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(PictureExportTest, WritesTheGamesIndicesWithThePaletteAsColourTable)
         for (int palette : {-1, 0, 17, 31})
         {
             SCOPED_TRACE("entry " + std::to_string(entry) + " in palette " + std::to_string(palette));
-            const PictureExport result = ExportPicture(stream_, entry, bmp.c_str(), palette);
+            const PictureExport result = ExportPicture(stream_, map_, entry, bmp.c_str(), palette);
             ASSERT_EQ(result.outcome, ExportOutcome::Done) << ExportFailureText(result);
             EXPECT_EQ(ExportFailureText(result), "");
             const int expectedPalette = palette == -1 ? GameRomPaletteOf(entry) : palette;
@@ -94,7 +95,7 @@ TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const PictureExport result = ExportPicture(stream_, c.entry, c.path->c_str(), c.palette);
+        const PictureExport result = ExportPicture(stream_, map_, c.entry, c.path->c_str(), c.palette);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(ExportFailureText(result), c.text);
         EXPECT_FALSE(std::filesystem::exists(*c.path));

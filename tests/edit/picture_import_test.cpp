@@ -8,13 +8,16 @@
 
 #include <map>
 
-#include "edit/edit_messages.h"
 #include "edit/picture_export.h"
 #include "edit/rom_expansion.h"
 #include "edit_fixture.h"
 #include "game_gfx/picture_layout.h"
 #include "rom/enemy_table.h"
 #include "rom/palette_table.h"
+#include "texts/edit_names.h"
+#include "texts/import_texts.h"
+#include "texts/picture_texts.h"
+#include "texts/words.h"
 
 #ifndef _WIN32
 #include "support/file_size_limit.h"
@@ -101,7 +104,7 @@ class PictureImportTest : public GameRomTest
 protected:
     ImportPlan Import(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0, int palette = -1)
     {
-        return ImportPicture(stream_, Request(entry, bmp.path(), placement, address, palette), &journal_);
+        return ImportPicture(stream_, map_, Request(entry, bmp.path(), placement, address, palette), &journal_);
     }
     // The file offset of the plan's place.
     size_t PlaceOf(const ImportPlan& plan) const { return At(plan.firstAddress - 0xBFFE00u); }
@@ -118,7 +121,7 @@ protected:
         const auto start = file.begin() + static_cast<long>(PlaceOf(plan));
         return Bytes(start, start + static_cast<long>(plan.streamBytes));
     }
-    void Expand() { ASSERT_EQ(ExpandRom(stream_, nullptr).outcome, ExpansionOutcome::Done); }
+    void Expand() { ASSERT_EQ(ExpandRom(stream_, map_, nullptr).outcome, ExpansionOutcome::Done); }
 };
 
 // The done-when of the import: every entry that can be shown, exported and
@@ -130,16 +133,16 @@ TEST_F(PictureImportTest, EveryPictureExportedAndImportedBackInPlaceFitsAndReads
     int imported = 0;
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
     {
-        const EntryPicture before = ReadEntryPicture(stream_, entry);
+        const EntryPicture before = ReadEntryPicture(stream_, map_, entry);
         if (before.problem != PictureProblem::None)
             continue;
         SCOPED_TRACE("entry " + std::to_string(entry));
-        ASSERT_EQ(ExportPicture(stream_, entry, bmp.c_str()).outcome, ExportOutcome::Done);
+        ASSERT_EQ(ExportPicture(stream_, map_, entry, bmp.c_str()).outcome, ExportOutcome::Done);
         const ImportPlan plan = Import(entry, bmp, Placement::InPlace);
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
         EXPECT_LE(plan.streamBytes, before.streamBytes);
         EXPECT_EQ(plan.firstAddress, before.pointer);
-        const EntryPicture after = ReadEntryPicture(stream_, entry);
+        const EntryPicture after = ReadEntryPicture(stream_, map_, entry);
         ASSERT_EQ(after.problem, PictureProblem::None) << PictureProblemText(after);
         EXPECT_EQ(after.pixels, before.pixels);
         EXPECT_EQ(after.streamBytes, plan.streamBytes);
@@ -172,12 +175,12 @@ TEST_F(PictureImportTest, EachOfTheSixSizesWithItsPaletteReadsBackExactly)
         EXPECT_EQ(decoded.streamBytes, plan.streamBytes);
         EXPECT_EQ(decoded.output, TilesOf(shape.width, shape.height, MixedColour)) << "not the game's block order";
 
-        const EntryPicture picture = ReadEntryPicture(stream_, entry);
+        const EntryPicture picture = ReadEntryPicture(stream_, map_, entry);
         ASSERT_EQ(picture.problem, PictureProblem::None) << PictureProblemText(picture);
         EXPECT_EQ(picture.sizeValue, shape.sizeValue);
         EXPECT_EQ(picture.pixels, PixelsOf(shape.width, shape.height, MixedColour));
         Palette colours;
-        ASSERT_TRUE(PaletteColoursIn(File(), palette, colours));
+        ASSERT_TRUE(PaletteColoursIn(File(), map_, palette, colours));
         for (int i = 0; i < kPaletteColours; ++i)
             EXPECT_EQ(colours[static_cast<size_t>(i)], AsShown(VividRgb(i))) << "colour " << i;
 
@@ -193,7 +196,7 @@ TEST_F(PictureImportTest, EachOfTheSixSizesWithItsPaletteReadsBackExactly)
         }
         expected = WithBytes(expected, At(0xE6714) + size_t{32} * palette, paletteBytes);
         EXPECT_FILE_EQ(expected, File());
-        EXPECT_EQ(journal_.UndoName(), "import into Enemy pic " + std::to_string(entry) + " and palette " +
+        EXPECT_EQ(EditName(journal_.UndoEdit()), "import into Enemy pic " + std::to_string(entry) + " and palette " +
                                            std::to_string(palette));
     }
 }
@@ -219,14 +222,14 @@ TEST_F(PictureImportTest, InPlaceWritesTheSizeValueOfEveryEntrySharingThePointer
     EXPECT_FILE_EQ(expected, File());
     EXPECT_EQ(StreamAt(plan).output, TilesOf(64, 32, Flat));
     for (int entry : {0, kSharesEntry0})
-        EXPECT_EQ(ReadEntryPicture(stream_, entry).pixels, PixelsOf(64, 32, Flat)) << entry;
+        EXPECT_EQ(ReadEntryPicture(stream_, map_, entry).pixels, PixelsOf(64, 32, Flat)) << entry;
     // Entry 34 has entry 1's pointer and size value 0: it shares the stream
     // all the same, so an import into entry 1 in place gives it the new size
     // value too.
     const ImportPlan intoOne = Import(1, bmp, Placement::InPlace);
     ASSERT_EQ(intoOne.outcome, ImportOutcome::Done) << DescribeImport(intoOne);
     EXPECT_EQ(intoOne.sharing, std::vector<int>{kNoPicture});
-    EXPECT_EQ(ReadEntryPicture(stream_, kNoPicture).pixels, PixelsOf(64, 32, Flat));
+    EXPECT_EQ(ReadEntryPicture(stream_, map_, kNoPicture).pixels, PixelsOf(64, 32, Flat));
 }
 
 TEST_F(PictureImportTest, AtAnAddressInsideTheFileAndPastItsEnd)
@@ -369,7 +372,7 @@ TEST_F(PictureImportTest, AStreamAnotherEntryStillUsesIsInTheWay)
     const ImportPlan moved = Import(0, bmp, Placement::FreeSpace);
     ASSERT_EQ(moved.outcome, ImportOutcome::Done);
     EXPECT_NE(DescribeImport(moved).find("; Enemy pic 33 keeps the old picture"), std::string::npos);
-    EXPECT_EQ(ReadEntryPicture(stream_, kSharesEntry0).pointer, shared);
+    EXPECT_EQ(ReadEntryPicture(stream_, map_, kSharesEntry0).pointer, shared);
 }
 
 struct RefusalCase
@@ -476,9 +479,9 @@ TEST_F(PictureImportTest, WritesThePaletteOnlyWhenAskedAndNamesTheEnemiesItRecol
     const std::string line = DescribeImport(plan);
     EXPECT_EQ(line.substr(line.find(", in place")),
               ", in place; palette 28 written, which also colours enemies 37, 69, 101 and 127");
-    EXPECT_EQ(journal_.UndoName(), "import into Enemy pic 5 and palette 28");
+    EXPECT_EQ(EditName(journal_.UndoEdit()), "import into Enemy pic 5 and palette 28");
     Palette colours;
-    ASSERT_TRUE(PaletteColoursIn(File(), 28, colours));
+    ASSERT_TRUE(PaletteColoursIn(File(), map_, 28, colours));
     EXPECT_EQ(colours[15], AsShown(VividRgb(15)));
 
     const JournalStep undone = journal_.Undo(stream_);
@@ -487,7 +490,7 @@ TEST_F(PictureImportTest, WritesThePaletteOnlyWhenAskedAndNamesTheEnemiesItRecol
     const ImportPlan without = Import(5, bmp, Placement::InPlace);
     ASSERT_EQ(without.outcome, ImportOutcome::Done);
     EXPECT_TRUE(without.recoloured.empty());
-    EXPECT_EQ(journal_.UndoName(), "import into Enemy pic 5");
+    EXPECT_EQ(EditName(journal_.UndoEdit()), "import into Enemy pic 5");
     Bytes expected = WithBytes(before, PlaceOf(without), StreamBytes(without));
     expected = WithEntryWritten(expected, kSpriteTableStart, 5, without.firstAddress, 1);
     EXPECT_FILE_EQ(expected, File());
@@ -520,15 +523,30 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
 #endif
 }
 
+TEST_F(PictureImportTest, AFileThatCannotBeReadIsAFailedReadNotAFailedWrite)
+{
+    ScratchFile bmp(".bmp", Bitmap(64, 64, Noise));
+    const Bytes before = File();
+    Reopen("ab");
+    for (Placement placement : {Placement::InPlace, Placement::AtAddress, Placement::FreeSpace})
+    {
+        const ImportPlan plan = Import(3, bmp, placement, 0xC80000);
+        EXPECT_EQ(plan.outcome, ImportOutcome::ReadFailed);
+        EXPECT_EQ(ImportFailureText(plan), "Error reading the ROM file.");
+    }
+    EXPECT_FILE_EQ(before, rom_.Read());
+    EXPECT_FALSE(journal_.CanUndo());
+}
+
 TEST_F(PictureImportTest, PlanImportTellsWhatImportWouldDoAndWritesNothing)
 {
     ScratchFile bmp(".bmp", Bitmap(128, 64));
     const ImportRequest request = Request(22, bmp.path(), Placement::AtAddress, 0xC90000, 7);
     const Bytes before = File();
-    const ImportPlan plan = PlanImport(stream_, request);
+    const ImportPlan plan = PlanImport(stream_, map_, request);
     EXPECT_EQ(plan.outcome, ImportOutcome::Done);
     EXPECT_FILE_EQ(before, File());
-    const ImportPlan done = ImportPicture(stream_, request, &journal_);
+    const ImportPlan done = ImportPicture(stream_, map_, request, &journal_);
     EXPECT_EQ(DescribeImport(done), DescribeImport(plan));
     EXPECT_EQ(done.streamBytes, plan.streamBytes);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "edit_fixture.h"
+#include "texts/edit_names.h"
+#include "texts/expansion_texts.h"
 
 #ifndef _WIN32
 #include "support/file_size_limit.h"
@@ -23,9 +25,9 @@ TEST_F(RomExpansionTest, AppendsZerosUpTo4MiBAndUndoCutsThemOff)
         journal_.Clear();
         const Bytes before = File();
         const int64_t expanded = withHeader ? 0x400200 : 0x400000;
-        EXPECT_EQ(ExpandedFileLength(), expanded);
+        EXPECT_EQ(map_.ExpandedFileLength(), expanded);
 
-        const ExpansionPlan dry = ExpandRom(stream_, &journal_, true);
+        const ExpansionPlan dry = ExpandRom(stream_, map_, &journal_, true);
         EXPECT_EQ(dry.outcome, ExpansionOutcome::Done);
         EXPECT_EQ(dry.bytesAdded, 0x100000);
         EXPECT_EQ(ExpansionQuestion(dry),
@@ -33,7 +35,7 @@ TEST_F(RomExpansionTest, AppendsZerosUpTo4MiBAndUndoCutsThemOff)
         EXPECT_FILE_EQ(before, File());
         EXPECT_FALSE(journal_.CanUndo());
 
-        const ExpansionPlan plan = ExpandRom(stream_, &journal_);
+        const ExpansionPlan plan = ExpandRom(stream_, map_, &journal_);
         EXPECT_EQ(plan.outcome, ExpansionOutcome::Done);
         EXPECT_EQ(plan.lengthBefore, static_cast<int64_t>(before.size()));
         EXPECT_EQ(ExpansionResultText(plan), "expands the ROM to 4 MiB: 1,048,576 zero bytes, $F00000 to $FFFFFF");
@@ -41,7 +43,7 @@ TEST_F(RomExpansionTest, AppendsZerosUpTo4MiBAndUndoCutsThemOff)
         expected.resize(static_cast<size_t>(expanded), 0);
         const Bytes after = File();
         EXPECT_FILE_EQ(expected, after);
-        EXPECT_EQ(journal_.UndoName(), "expand the ROM");
+        EXPECT_EQ(EditName(journal_.UndoEdit()), "expand the ROM");
 
         EXPECT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
         EXPECT_FILE_EQ(before, File());
@@ -58,7 +60,7 @@ TEST_F(RomExpansionTest, RefusesAFileThatIsLongEnoughAlready)
         Bytes image = GameRomImage();
         image.resize(length, 0x5A);
         UseImage(image);
-        const ExpansionPlan plan = ExpandRom(stream_, &journal_);
+        const ExpansionPlan plan = ExpandRom(stream_, map_, &journal_);
         EXPECT_EQ(plan.outcome, ExpansionOutcome::AlreadyExpanded);
         EXPECT_EQ(ExpansionResultText(plan), "The ROM is already 4 MiB long or longer: there is nothing to expand.");
         EXPECT_FILE_EQ(image, File());
@@ -68,9 +70,9 @@ TEST_F(RomExpansionTest, RefusesAFileThatIsLongEnoughAlready)
     Bytes image = GameRomImage();
     image.resize(0x400000);
     UseImage(WithoutCopierHeader(image), false);
-    EXPECT_EQ(PlanExpansion(stream_).outcome, ExpansionOutcome::Done);
+    EXPECT_EQ(PlanExpansion(stream_, map_).outcome, ExpansionOutcome::Done);
     UseImage(image, true);
-    const ExpansionPlan plan = PlanExpansion(stream_);
+    const ExpansionPlan plan = PlanExpansion(stream_, map_);
     EXPECT_EQ(plan.outcome, ExpansionOutcome::Done);
     EXPECT_EQ(plan.bytesAdded, 0x200);
     EXPECT_EQ(ExpansionResultText(plan), "expands the ROM to 4 MiB: 512 zero bytes, $FFFE00 to $FFFFFF");
@@ -83,7 +85,7 @@ TEST_F(RomExpansionTest, AFailedExpansionLeavesTheFileAsItWas)
     ExpansionPlan plan;
     {
         FileSizeLimit limit(before.size() + 0x8000);
-        plan = ExpandRom(stream_, &journal_);
+        plan = ExpandRom(stream_, map_, &journal_);
     }
     EXPECT_EQ(plan.outcome, ExpansionOutcome::WriteFailed);
     EXPECT_EQ(ExpansionResultText(plan), "Error writing to the ROM file.");

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "edit/apply_entry.h"
-#include "edit/edit_messages.h"
 #include "edit/entry_graphics.h"
 #include "edit/entry_picture.h"
 #include "edit/extract_picture.h"
@@ -15,10 +14,15 @@
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
 #include "edit/picture_import.h"
-#include "edit/picture_messages.h"
 #include "edit/rom_expansion.h"
 #include "edit_fixture.h"
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
+#include "texts/expansion_texts.h"
+#include "texts/import_texts.h"
+#include "texts/insertion_texts.h"
+#include "texts/palette_texts.h"
+#include "texts/picture_texts.h"
+#include "texts/words.h"
 
 namespace {
 
@@ -28,11 +32,12 @@ public:
     // The table's operations reach the open ROM through the test.
     using GameRomTest::File;
     using GameRomTest::journal_;
+    using GameRomTest::map_;
     using GameRomTest::stream_;
 
     ImportPlan Import(int entry, Placement placement, uint32_t address = 0, int palette = -1)
     {
-        return ImportPicture(stream_, Request(entry, picture_.path(), placement, address, palette), &journal_);
+        return ImportPicture(stream_, map_, Request(entry, picture_.path(), placement, address, palette), &journal_);
     }
     // The journal's Undo, then Redo, in the result: whether Undo gave back
     // `before` and Redo what was there.
@@ -49,7 +54,7 @@ public:
     std::string Exported(int entry, int palette)
     {
         ScratchFile out(".bmp");
-        const PictureExport result = ExportPicture(stream_, entry, out.c_str(), palette);
+        const PictureExport result = ExportPicture(stream_, map_, entry, out.c_str(), palette);
         const Bytes bmp = out.Read();
         return DescribeExport(result) + ExportFailureText(result) + " " + std::string(bmp.begin(), bmp.end());
     }
@@ -73,7 +78,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
              std::string text;
              for (int entry = 0; entry < kSpriteEntryCount; ++entry)
              {
-                 const EntryPicture picture = ReadEntryPicture(t.stream_, entry);
+                 const EntryPicture picture = ReadEntryPicture(t.stream_, t.map_, entry);
                  text += DescribeEntryPicture(picture) + " " +
                          std::string(picture.pixels.begin(), picture.pixels.end()) + "\n";
              }
@@ -84,10 +89,10 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
              Bytes file;
              ReadWholeStream(t.stream_, file);
              std::string text;
-             for (const EntryGraphics& graphics : AllEntryGraphics(file))
-                 text += EntryName(graphics.entry) + " " + RangeText(graphics.range) + "\n";
-             for (const GameTable& table : GameTables())
-                 text += std::string(table.name) + " " + RangeText(table.range) + "\n";
+             for (const EntryGraphics& graphics : AllEntryGraphics(file, t.map_))
+                 text += EntryName(graphics.entry) + " " + RangeText(t.map_, graphics.range) + "\n";
+             for (const GameTable& table : GameTables(t.map_))
+                 text += std::string(GameTableName(table.kind)) + " " + RangeText(t.map_, table.range) + "\n";
              return text;
          }},
         {"export in its palette", [](RomFormsTest& t) { return t.Exported(15, -1); }},
@@ -115,15 +120,15 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         {"expand, then import in free space",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             const std::string expanded = ExpansionResultText(ExpandRom(t.stream_, &t.journal_)) + t.UndoRedo(before);
+             const std::string expanded = ExpansionResultText(ExpandRom(t.stream_, t.map_, &t.journal_)) + t.UndoRedo(before);
              const Bytes beforeImport = t.File();
              return expanded + " " + DescribeImport(t.Import(2, Placement::FreeSpace)) + t.UndoRedo(beforeImport);
          }},
-        {"expand, dry run", [](RomFormsTest& t) { return ExpansionResultText(ExpandRom(t.stream_, nullptr, true)); }},
+        {"expand, dry run", [](RomFormsTest& t) { return ExpansionResultText(ExpandRom(t.stream_, t.map_, nullptr, true)); }},
         {"palette read",
          [](RomFormsTest& t) {
              Palette colours;
-             std::string text = ReadPaletteColours(t.stream_, 17, colours) ? "read" : "outside";
+             std::string text = ReadPaletteColours(t.stream_, t.map_, 17, colours) ? "read" : "outside";
              for (const Rgb8& colour : colours)
                  text += " " + ColourText(colour);
              return text;
@@ -131,7 +136,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         {"palette written",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             const PaletteWrite written = WritePaletteFromBitmap(t.stream_, 17, t.picture_.c_str(), &t.journal_);
+             const PaletteWrite written = WritePaletteFromBitmap(t.stream_, t.map_, 17, t.picture_.c_str(), &t.journal_);
              std::string text = PaletteFailureText(written);
              for (const Rgb8& colour : written.colours)
                  text += " " + ColourText(colour);
@@ -142,15 +147,15 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         {"insert and the converter's line",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             const std::string line = DescribePlan(PlanInsertionFromHeader(t.picture_.c_str(), 0xCD0000, t.stream_));
-             const InsertionPlan plan = InsertPicture(t.stream_, t.picture_.c_str(), 0xC10000, &t.journal_);
+             const std::string line = DescribePlan(PlanInsertionFromHeader(t.picture_.c_str(), 0xCD0000, t.stream_, t.map_));
+             const InsertionPlan plan = InsertPicture(t.stream_, t.map_, t.picture_.c_str(), 0xC10000, &t.journal_);
              return line + " " + InsertionResultText(plan) + t.UndoRedo(before);
          }},
         {"extract",
          [](RomFormsTest& t) {
-             InsertPicture(t.stream_, t.picture_.c_str(), 0xC10000, nullptr);
+             InsertPicture(t.stream_, t.map_, t.picture_.c_str(), 0xC10000, nullptr);
              ScratchFile out(".bmp");
-             const Extraction extraction = ExtractPicture(t.stream_, 0xC10000, 64, 32, out.c_str());
+             const Extraction extraction = ExtractPicture(t.stream_, t.map_, 0xC10000, 64, 32, out.c_str());
              const Bytes bmp = out.Read();
              return ExtractionFailureText(extraction) + DescribeRun(extraction.run) +
                     std::string(bmp.begin(), bmp.end());
@@ -158,10 +163,10 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         {"apply",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             LoadSpriteTable(t.stream_);
+             LoadSpriteTable(t.stream_, t.map_);
              const EditOutcome outcome = ApplyEntry(t.stream_, 9, 0xD12345, 4, &t.journal_);
              return std::to_string(static_cast<int>(outcome)) + t.UndoRedo(before) + " " +
-                    DescribeEntryPicture(ReadEntryPicture(t.stream_, 9));
+                    DescribeEntryPicture(ReadEntryPicture(t.stream_, t.map_, 9));
          }},
     };
     const Bytes header(GameRomImage().begin(), GameRomImage().begin() + kCopierHeaderSize);

@@ -48,7 +48,7 @@ TEST_P(IdentifyRomTest, ClassifiesByTitleAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, IdentifyRomTest, testing::ValuesIn(kTitleCases),
-                         [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<TitleCase>& param) { return param.param.name; });
 
 // Images with a title at 0xFFC0 (no copier header), at 0x101C0 (behind
 // one), at both or at neither.
@@ -106,13 +106,13 @@ TEST_P(IdentifyRomFormTest, FindsTheTitleAndTheCopierHeader)
     EXPECT_EQ(identity.kind, c.kind);
     if (c.kind != KindUnrecognized)
     {
-        EXPECT_EQ(identity.headerSize, c.headerSize);
+        EXPECT_EQ(identity.map.HeaderSize(), c.headerSize);
     }
     EXPECT_EQ(rom.Read(), image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, IdentifyRomFormTest, testing::ValuesIn(kFormCases),
-                         [](const testing::TestParamInfo<FormCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FormCase>& param) { return param.param.name; });
 
 // The title of each kind is the one it is identified by.
 TEST(RomTitleTest, NamesEachKnownKindByItsHeaderTitle)
@@ -125,11 +125,12 @@ TEST(RomTitleTest, NamesEachKnownKindByItsHeaderTitle)
 
 TEST(SnesToFileOffsetTest, MapsHiRomBanksBehindTheCopierHeader)
 {
-    EXPECT_EQ(SnesToFileOffset(0xC00000), 0x200u);
-    EXPECT_EQ(SnesToFileOffset(0xC00001), 0x201u);
-    EXPECT_EQ(SnesToFileOffset(0xFFFFFF), 0x4001FFu);
+    const RomMap map(kCopierHeaderSize, 0x400200);
+    EXPECT_EQ(map.SnesToFileOffset(0xC00000), 0x200u);
+    EXPECT_EQ(map.SnesToFileOffset(0xC00001), 0x201u);
+    EXPECT_EQ(map.SnesToFileOffset(0xFFFFFF), 0x4001FFu);
     // 32-bit arithmetic: below the copier header wraps around.
-    EXPECT_EQ(SnesToFileOffset(0xBFFDFF), 0xFFFFFFFFu);
+    EXPECT_EQ(map.SnesToFileOffset(0xBFFDFF), 0xFFFFFFFFu);
 }
 
 TEST(CloseRomTest, ClosesTheOpenRomAndIsHarmlessWhenNoneIsOpen)

@@ -8,6 +8,7 @@
 
 #include "rom/sprite_table.h"
 #include "support/rom_image.h"
+#include "texts/rom_texts.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(OpenRomTest, AcceptsBothTitlesAndHandsOverAnUpdateStream)
         ScratchFile rom(".smc", MakeRomImage(title));
         RomOpenResult result = OpenRom(rom.c_str());
         ASSERT_NE(result.stream, nullptr);
-        EXPECT_EQ(result.refusal, nullptr);
+        EXPECT_EQ(RomRefusalOf(result), nullptr);
         // Opened for update: a byte written through it reaches the file.
         SpritePointerEntry entry;
         entry.SetOffset(0x10);
@@ -51,9 +52,9 @@ TEST(OpenRomTest, RefusesWithTheMessageOfItsKind)
         const RomOpenResult result = OpenRom(rom.c_str());
         EXPECT_EQ(result.stream, nullptr);
         EXPECT_EQ(result.kind, c.kind);
-        ASSERT_NE(result.refusal, nullptr);
-        EXPECT_STREQ(result.refusal->text, c.text);
-        EXPECT_STREQ(result.refusal->caption, c.caption);
+        ASSERT_NE(RomRefusalOf(result), nullptr);
+        EXPECT_STREQ(RomRefusalOf(result)->text, c.text);
+        EXPECT_STREQ(RomRefusalOf(result)->caption, c.caption);
         EXPECT_EQ(rom.Read(), before);
     }
 }
@@ -71,7 +72,7 @@ TEST(OpenRomForReadingTest, AcceptsAndRefusesAsOpenRomAndCannotWrite)
             fclose(update.stream);
         const RomOpenResult reading = OpenRomForReading(rom.c_str());
         EXPECT_EQ(reading.kind, update.kind);
-        EXPECT_EQ(reading.refusal, update.refusal);
+        EXPECT_EQ(RomRefusalOf(reading), RomRefusalOf(update));
         EXPECT_EQ(reading.stream != nullptr, update.stream != nullptr);
         if (reading.stream != nullptr)
         {
@@ -122,13 +123,13 @@ TEST(OpenRomTest, TakesImagesWithoutACopierHeaderAndRefusesMother2InEitherPlace)
             EXPECT_EQ(result.stream != nullptr, c.refusal == nullptr);
             if (c.refusal != nullptr)
             {
-                ASSERT_NE(result.refusal, nullptr);
-                EXPECT_STREQ(result.refusal->text, c.refusal);
+                ASSERT_NE(RomRefusalOf(result), nullptr);
+                EXPECT_STREQ(RomRefusalOf(result)->text, c.refusal);
             }
             else
             {
-                EXPECT_EQ(result.refusal, nullptr);
-                EXPECT_EQ(result.headerSize, c.headerSize);
+                EXPECT_EQ(RomRefusalOf(result), nullptr);
+                EXPECT_EQ(result.map.HeaderSize(), c.headerSize);
                 fclose(result.stream);
             }
         }
@@ -140,10 +141,10 @@ TEST(OpenRomTest, MissingFileFailsSilently)
 {
     const RomOpenResult result = OpenRom("");
     EXPECT_EQ(result.stream, nullptr);
-    EXPECT_EQ(result.refusal, nullptr);
+    EXPECT_EQ(RomRefusalOf(result), nullptr);
     const RomOpenResult missing = OpenRom("no-such-folder/no-such-rom.smc");
     EXPECT_EQ(missing.stream, nullptr);
-    EXPECT_EQ(missing.refusal, nullptr);
+    EXPECT_EQ(RomRefusalOf(missing), nullptr);
 }
 
 // The Open command keeps the ROM it has until a new one is accepted.

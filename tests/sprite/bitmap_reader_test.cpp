@@ -103,7 +103,7 @@ TEST_P(BitmapRefusalTest, RefusesAndLeavesTheCanvasClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, BitmapRefusalTest, testing::ValuesIn(kRefusalCases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 TEST(BitmapReaderTest, MissingFileGivesOpenFailed)
 {
@@ -153,7 +153,7 @@ TEST_P(BitmapPictureTest, LoadsEveryPixelIntoPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BitmapPictureTest, testing::ValuesIn(kPictureCases),
-                         [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<PictureCase>& param) { return param.param.name; });
 
 TEST(BitmapReaderTest, FileEndingEarlyKeepsTheRowsRead)
 {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
 #include "support/bmp_file.h"
 #include "support/tile_decoder.h"
 

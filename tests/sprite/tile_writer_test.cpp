@@ -7,7 +7,7 @@
 #include <memory>
 #include <random>
 
-#include "rom/byte_stream.h"
+#include "io/byte_stream.h"
 #include "support/bmp_file.h"
 #include "support/tile_decoder.h"
 

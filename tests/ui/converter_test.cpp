@@ -12,6 +12,7 @@
 #include "support/game_rom.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
+#include "texts/words.h"
 #include "ui/insert_dialog.h"
 #include "window_test.h"
 
@@ -39,9 +40,10 @@ protected:
     // Runs the converter over the ROM, opened as the main window opens it.
     void RunConverter(const std::function<void(const WindowDriver&, HWND)>& script)
     {
-        g_romFile = OpenRom(rom_.c_str()).stream;
+        const RomOpenResult opened = OpenRom(rom_.c_str());
+        g_romFile = opened.stream;
         ASSERT_NE(g_romFile, nullptr);
-        CInsertDialog dialog;
+        CInsertDialog dialog(opened.map);
         RunDialog(dialog, [&](WindowDriver& driver) {
             HWND converter = driver.WaitForWindowTitled(kConverterCaption);
             ASSERT_NE(converter, nullptr) << "the converter did not come up";

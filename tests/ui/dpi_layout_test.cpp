@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "dialog_template.h"
-#include "res/resource.h"
-#include "screenshot.h"
 #include "edit/entry_picture.h"
 #include "picture_check.h"
+#include "res/resource.h"
+#include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "texts/picture_texts.h"
 #include "window_test.h"
 
 namespace {
@@ -219,7 +220,7 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         {
             SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI, entry " + std::to_string(entry));
             driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
-            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), entry));
+            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), RomMap(), entry));
             ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
             const std::vector<PlacedControl> placed = CheckLayout(main, IDD_MAIN, nullptr, {IDC_PICTURE_LINE});
             RECT client;
@@ -277,7 +278,7 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         {
             SCOPED_TRACE("import dialog at " + std::to_string(dpi) + " DPI, entry " + std::to_string(entry));
             driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
-            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), entry));
+            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), RomMap(), entry));
             ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
             driver.Command(main, ID_OTHER_IMPORT);
             HWND import = driver.WaitForWindowTitled("Import picture into Enemy pic " + std::to_string(entry));

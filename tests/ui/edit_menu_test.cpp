@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "edit/edit_journal.h"
 #include "res/resource.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
@@ -14,6 +13,8 @@
 #include "support/bmp_file.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
+#include "texts/edit_names.h"
+#include "ui/rom_journal.h"
 #include "window_test.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool FixtureEntryShown(HWND main, int index)
 std::string UndoNameOnUiThread(HWND main)
 {
     std::string name;
-    EXPECT_TRUE(RunOnUiThread(main, [&] { name = g_romJournal.UndoName(); }));
+    EXPECT_TRUE(RunOnUiThread(main, [&] { name = EditName(g_romJournal.UndoEdit()); }));
     return name;
 }
 

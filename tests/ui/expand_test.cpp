@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "rom_forms.h"
 #include "support/game_rom.h"
+#include "texts/picture_texts.h"
 #include "window_test.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_P(ExpandTest, ExpandsAfterYesAndUndoTakesItBack)
         EXPECT_TRUE(MenuItemGrayed(main, ID_OTHER_EXPAND));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO), "&Undo expand the ROM\tCtrl+Z");
         // The entry's pointer now leads into the new bytes, and its line says what is there.
-        const std::string after = DescribeEntryPicture(ReadEntryPictureIn(expanded, kPointerPastEnd));
+        const std::string after = DescribeEntryPicture(ReadEntryPictureIn(expanded, FixtureMap(copierHeader), kPointerPastEnd));
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), after);
 
         driver.Command(main, ID_EDIT_UNDO);
@@ -55,7 +56,7 @@ TEST_P(ExpandTest, ExpandsAfterYesAndUndoTakesItBack)
         EXPECT_FALSE(MenuItemGrayed(main, ID_OTHER_EXPAND));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_REDO), "&Redo expand the ROM\tCtrl+Y");
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
-                  DescribeEntryPicture(ReadEntryPictureIn(image, kPointerPastEnd)));
+                  DescribeEntryPicture(ReadEntryPictureIn(image, FixtureMap(copierHeader), kPointerPastEnd)));
 
         driver.Command(main, ID_EDIT_REDO);
         ASSERT_TRUE(Settle(main));

@@ -23,12 +23,9 @@ Bytes ExportedByEditLayer(const std::string& romPath, int entry, int palette)
     const RomOpenResult opened = OpenRomForReading(romPath.c_str());
     if (opened.stream == nullptr)
         return {};
-    const uint32_t headerBefore = g_romHeaderSize;
-    g_romHeaderSize = opened.headerSize;
     ScratchFile bitmap(".bmp");
-    const PictureExport result = ExportPicture(opened.stream, entry, bitmap.c_str(), palette);
+    const PictureExport result = ExportPicture(opened.stream, opened.map, entry, bitmap.c_str(), palette);
     fclose(opened.stream);
-    g_romHeaderSize = headerBefore;
     return result.outcome == ExportOutcome::Done ? bitmap.Read() : Bytes();
 }
 

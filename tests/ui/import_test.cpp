@@ -22,6 +22,9 @@
 #include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "texts/edit_names.h"
+#include "texts/import_texts.h"
+#include "texts/picture_texts.h"
 #include "window_test.h"
 
 namespace {
@@ -41,8 +44,7 @@ EditLayerImport ImportedByEditLayer(const Bytes& image, const ImportRequest& req
     EditLayerImport result;
     if (opened.stream == nullptr)
         return result;
-    g_romHeaderSize = opened.headerSize;
-    result.plan = write ? ImportPicture(opened.stream, request, nullptr) : PlanImport(opened.stream, request);
+    result.plan = write ? ImportPicture(opened.stream, opened.map, request, nullptr) : PlanImport(opened.stream, opened.map, request);
     fclose(opened.stream);
     result.after = copy.Read();
     return result;
@@ -213,9 +215,9 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         EXPECT_EQ(rom.Read(), inPlace.after) << DescribeDifferences(inPlace.after, rom.Read());
         const ExpectedPicture blocksShown = BitmapExpected(blocks, BitmapColoursAsShown());
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &blocksShown), "");
-        EXPECT_EQ(ReadEntryPictureIn(rom.Read(), inPlaceEntry).pixels, blocksShown.indices);
+        EXPECT_EQ(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), inPlaceEntry).pixels, blocksShown.indices);
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
-                  DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), inPlaceEntry)));
+                  DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), inPlaceEntry)));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
                   "&Undo " + ImportName(inPlaceEntry, palette26) + "\tCtrl+Z");
 
@@ -288,7 +290,7 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         }
         const ExpectedPicture own = FixtureEntryExpected(inPlaceEntry, palette26);
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, inPlaceEntry)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, FixtureMap(CopierHeader()), inPlaceEntry)));
     });
     EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
 }
@@ -422,7 +424,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
             EXPECT_FALSE(IsEnabled(dialog, IDC_PLACE_IN_PLACE));
             EXPECT_TRUE(Checked(dialog, IDC_PLACE_FREE)) << "the dialog did not start on free space";
             EXPECT_EQ(ControlText(dialog, IDC_IN_PLACE_REASON),
-                      PictureProblemText(ReadEntryPictureIn(image, unreadable)));
+                      PictureProblemText(ReadEntryPictureIn(image, FixtureMap(CopierHeader()), unreadable)));
             driver.Click(dialog, IDCANCEL);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog));
         }
@@ -473,7 +475,7 @@ TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
             driver.Click(dialog, IDOK);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog));
             ASSERT_EQ(rom.Read(), after[k]) << DescribeDifferences(after[k], rom.Read());
-            const EntryPicture decoded = ReadEntryPictureIn(after[k], entry);
+            const EntryPicture decoded = ReadEntryPictureIn(after[k], RomMap(), entry);
             ASSERT_EQ(decoded.problem, PictureProblem::None);
             const ExpectedPicture shown = BitmapExpected(bitmaps[k], BitmapColoursAsShown());
             EXPECT_EQ(decoded.pixels, shown.indices);
@@ -488,7 +490,7 @@ TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
             ASSERT_TRUE(Settle(main));
             EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0), entries[k]);
             EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
-                      DescribeEntryPicture(ReadEntryPictureIn(before, entries[k])));
+                      DescribeEntryPicture(ReadEntryPictureIn(before, RomMap(), entries[k])));
         }
     });
     EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
@@ -548,8 +550,7 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
     {
         const RomOpenResult opened = OpenRomForReading(rom.c_str());
         ASSERT_NE(opened.stream, nullptr);
-        g_romHeaderSize = opened.headerSize;
-        ASSERT_EQ(ExportPicture(opened.stream, from, exported.c_str()).outcome, ExportOutcome::Done);
+        ASSERT_EQ(ExportPicture(opened.stream, opened.map, from, exported.c_str()).outcome, ExportOutcome::Done);
         fclose(opened.stream);
     }
     const EditLayerImport done = ImportedByEditLayer(
@@ -576,7 +577,7 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
         EXPECT_EQ(rom.Read(), done.after) << DescribeDifferences(done.after, rom.Read());
         // The palette written holds the exported colours, 5 bits a channel as they were.
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &asExported), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(done.after, into)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(done.after, RomMap(), into)));
         EXPECT_TRUE(SaveScreenshot(main, "main-window-imported"));
 
         driver.Command(main, ID_EDIT_UNDO);

@@ -12,12 +12,13 @@
 #include "edit/entry_picture.h"
 #include "picture_check.h"
 #include "res/resource.h"
-#include "rom_forms.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
+#include "rom_forms.h"
 #include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "texts/picture_texts.h"
 #include "window_test.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
         {
             SCOPED_TRACE("entry " + std::to_string(index));
             SelectAndWait(driver, main, index, image);
-            const EntryPicture read = ReadEntryPictureIn(image, index);
+            const EntryPicture read = ReadEntryPictureIn(image, FixtureMap(CopierHeader()), index);
             const GameRomEntry& entry = entries[static_cast<size_t>(index)];
             const bool shown = entry.picture >= 0;
             EXPECT_EQ(read.problem == PictureProblem::None, shown);
@@ -195,11 +196,11 @@ TEST_P(PictureTest, PictureFollowsApplyUndoRedoAndTheConverter)
         const std::string pointer = Hex6(entries[other].pointer);
         EXPECT_MESSAGE_BOX(Apply(driver, main, pointer, "6"), "Vorlin", "$" + pointer + "\n6");
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &pointedTo), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), entry)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), entry)));
 
         driver.Command(main, ID_EDIT_UNDO);
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, entry)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, FixtureMap(CopierHeader()), entry)));
         driver.Command(main, ID_EDIT_REDO);
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &pointedTo), "");
         driver.Command(main, ID_EDIT_UNDO);
@@ -217,7 +218,7 @@ TEST_P(PictureTest, PictureFollowsApplyUndoRedoAndTheConverter)
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Sprite successfully converted and inserted!");
         driver.Click(converter, IDCANCEL);
         ASSERT_TRUE(driver.WaitUntilClosed(converter));
-        const EntryPicture broken = ReadEntryPictureIn(rom.Read(), entry);
+        const EntryPicture broken = ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), entry);
         EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == DescribeEntryPicture(broken); }))
             << ControlText(main, IDC_PICTURE_LINE);
         if (broken.problem == PictureProblem::None)

@@ -89,8 +89,7 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
     const RomOpenResult opened = OpenRom(copy.c_str());
     if (opened.stream == nullptr)
         return {};
-    g_romHeaderSize = opened.headerSize;
-    bool done = ExpandRom(opened.stream, nullptr).outcome == ExpansionOutcome::Done;
+    bool done = ExpandRom(opened.stream, opened.map, nullptr).outcome == ExpansionOutcome::Done;
     for (const ProjectPicture& picture : kPictures)
     {
         ImportRequest request;
@@ -98,7 +97,7 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
         request.bitmapPath = project / picture.file;
         request.placement = picture.placement;
         request.address = picture.address;
-        done = done && ImportPicture(opened.stream, request, nullptr).outcome == ImportOutcome::Done;
+        done = done && ImportPicture(opened.stream, opened.map, request, nullptr).outcome == ImportOutcome::Done;
     }
     fclose(opened.stream);
     return done ? copy.Read() : Bytes();

@@ -5,11 +5,17 @@
 #include "res/resource.h"
 #include "rom/sprite_table.h"
 #include "support/game_rom.h"
+#include "texts/picture_texts.h"
 #include "window_test.h"
 
 Bytes FixtureImage(bool copierHeader)
 {
     return copierHeader ? GameRomImage() : WithoutCopierHeader(GameRomImage());
+}
+
+RomMap FixtureMap(bool copierHeader)
+{
+    return RomMap(copierHeader ? kCopierHeaderSize : 0, static_cast<int64_t>(FixtureImage(copierHeader).size()));
 }
 
 std::string TableOffsetText(bool copierHeader, int index)
@@ -24,7 +30,7 @@ std::string RomFormName(const testing::TestParamInfo<bool>& info)
 
 void SelectAndWaitForLine(const WindowDriver& driver, HWND main, bool copierHeader, int index, const Bytes& file)
 {
-    const std::string line = DescribeEntryPicture(ReadEntryPictureIn(file, index));
+    const std::string line = DescribeEntryPicture(ReadEntryPictureIn(file, FixtureMap(copierHeader), index));
     driver.SelectListItem(main, IDC_SPRITE_LIST, index);
     EXPECT_TRUE(WaitUntil([&] {
         return ControlText(main, IDC_PTR_LOCATION) == TableOffsetText(copierHeader, index) &&

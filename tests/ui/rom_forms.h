@@ -7,11 +7,15 @@
 
 #include <string>
 
+#include "rom/rom_map.h"
 #include "support/scratch_file.h"
 #include "window_driver.h"
 
 // tests/support/game_rom.h's image, with its copier header or without.
 Bytes FixtureImage(bool copierHeader);
+
+// The map of that form, as opening it gives it.
+RomMap FixtureMap(bool copierHeader);
 
 // Entry `index`'s pointer-table offset in that form, as "Ptr. Location" shows it.
 std::string TableOffsetText(bool copierHeader, int index);

@@ -4,7 +4,7 @@
 #include "res/resource.h"
 #include <cstdio>
 
-#include "edit/edit_journal.h"
+#include "ui/rom_journal.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "support/rom_image.h"

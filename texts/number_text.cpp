@@ -1,5 +1,5 @@
 // Reading numbers typed by the user.
-#include "edit/number_text.h"
+#include "texts/number_text.h"
 
 namespace {
 

@@ -1,0 +1,45 @@
+// vorlin-cli's commands as a table: each file of commands adds its own
+// subcommands to the application, each with what runs it once the arguments
+// are parsed. A new command is a new entry of one of those files (or a new
+// file added in command_line.cpp).
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/exit_code.h"
+
+class CommandTable
+{
+public:
+    // `run` reads the options CLI11 filled in for `command`.
+    void Add(CLI::App* command, std::function<ExitCode()> run) { m_commands.emplace_back(command, std::move(run)); }
+
+    // Runs the command the arguments chose.
+    ExitCode RunChosen() const
+    {
+        for (const auto& [command, run] : m_commands)
+            if (command->parsed())
+                return run();
+        return ExitUsage;
+    }
+
+private:
+    std::vector<std::pair<CLI::App*, std::function<ExitCode()>>> m_commands;
+};
+
+// The path of the ROM named first, the same for every command.
+void AddRomOption(CLI::App* command, std::string& rom);
+
+// The value an option was given, or null when it was not given.
+const std::string* GivenValue(const CLI::Option* option, const std::string& value);
+
+// Each file of commands: info, list, set and expand; insert and extract;
+// show, export and import; palette.
+void AddRomCommands(CLI::App& app, CommandTable& table);
+void AddTileCommands(CLI::App& app, CommandTable& table);
+void AddPictureCommands(CLI::App& app, CommandTable& table);
+void AddPaletteCommands(CLI::App& app, CommandTable& table);

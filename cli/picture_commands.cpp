@@ -1,0 +1,204 @@
+// vorlin-cli's commands on the game's own pictures: show, export and import.
+#include <cstdio>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/argument_values.h"
+#include "cli/cli_support.h"
+#include "cli/command_table.h"
+#include "edit/entry_picture.h"
+#include "edit/picture_export.h"
+#include "edit/picture_import.h"
+#include "texts/import_texts.h"
+#include "texts/picture_texts.h"
+#include "texts/words.h"
+
+namespace {
+
+void PrintPicture(const EntryPicture& picture, bool json)
+{
+    if (json)
+    {
+        const nlohmann::ordered_json object = {
+            {"entry", picture.entry},        {"pointer", picture.pointer},
+            {"size", picture.sizeValue},     {"width", picture.width},
+            {"height", picture.height},      {"stream_bytes", picture.streamBytes},
+            {"first", picture.firstAddress}, {"last", picture.lastAddress},
+            {"palette", picture.palette},    {"enemies", picture.enemies},
+        };
+        printf("%s\n", object.dump(2).c_str());
+        return;
+    }
+    printf("entry: %d\npointer: %s\nsize: %s\nstream: %s bytes, %s to %s\npalette: %d\nshown by: %s\n",
+           picture.entry, Address(picture.pointer).c_str(), SizeValueText(picture.sizeValue).c_str(),
+           GroupedDigits(static_cast<int64_t>(picture.streamBytes)).c_str(), Address(picture.firstAddress).c_str(),
+           Address(picture.lastAddress).c_str(), picture.palette, EnemiesText(picture.enemies).c_str());
+}
+
+// The placement that --at names: absent or "in-place", "free", or an address.
+bool ParsePlacement(const std::string* at, ImportRequest& request)
+{
+    if (at == nullptr || *at == "in-place")
+        request.placement = Placement::InPlace;
+    else if (*at == "free")
+        request.placement = Placement::FreeSpace;
+    else if (ParseAddressArgument(*at, request.address))
+        request.placement = Placement::AtAddress;
+    else
+        return false;
+    return true;
+}
+
+ExitCode RunShow(const std::string& path, const std::string& entry, bool json)
+{
+    int index = 0;
+    if (!ParseEntryArgument(entry, index))
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
+    RomArgument rom(path, false);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    const EntryPicture picture = ReadEntryPicture(rom.Stream(), rom.Map(), index);
+    rom.Close();
+    if (picture.problem != PictureProblem::None)
+        return Complain(ExitRefused, "ENTRY", entry, PictureProblemText(picture));
+    PrintPicture(picture, json);
+    return ExitDone;
+}
+
+ExitCode RunExport(const std::string& path, const std::string& entry, const std::string& out,
+                   const std::string* palette)
+{
+    int index = 0;
+    int paletteNumber = -1;
+    if (!ParseEntryArgument(entry, index))
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
+    if (palette != nullptr && !ParsePaletteArgument(*palette, paletteNumber))
+        return Complain(ExitRefused, "--palette", *palette, kNotAPalette);
+    RomArgument rom(path, false);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    const PictureExport result = ExportPicture(rom.Stream(), rom.Map(), index, out.c_str(), paletteNumber);
+    rom.Close();
+    switch (result.outcome)
+    {
+    case ExportOutcome::Done:
+        printf("%s\n", DescribeExport(result).c_str());
+        return ExitDone;
+    case ExportOutcome::CannotShow:
+        return Complain(ExitRefused, "ENTRY", entry, ExportFailureText(result));
+    case ExportOutcome::BadPalette:
+        return Complain(ExitRefused, "--palette", palette != nullptr ? *palette : "", ExportFailureText(result));
+    default:
+        return Complain(ExitWriteFailed, "OUT.bmp", out, ExportFailureText(result));
+    }
+}
+
+ExitCode RunImport(const std::string& path, const std::string& entry, const std::string& bmp, const std::string* at,
+                   const std::string* palette, bool dryRun)
+{
+    ImportRequest request;
+    request.bitmapPath = bmp;
+    if (!ParseEntryArgument(entry, request.entry))
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
+    if (!ParsePlacement(at, request))
+        return Complain(ExitRefused, "--at", *at, "not a hexadecimal address, in-place or free");
+    if (palette != nullptr && !ParsePaletteArgument(*palette, request.palette))
+        return Complain(ExitRefused, "--palette", *palette, kNotAPalette);
+
+    RomArgument rom(path, !dryRun);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    const ImportPlan plan = dryRun ? PlanImport(rom.Stream(), rom.Map(), request)
+                                   : ImportPicture(rom.Stream(), rom.Map(), request, nullptr);
+    rom.Close();
+    // A refusal of the place names --at, or the entry when it was in place by default.
+    const bool placeGiven = at != nullptr;
+    switch (plan.outcome)
+    {
+    case ImportOutcome::Done:
+        printf("%s\n", DescribeImport(plan).c_str());
+        return ExitDone;
+    case ImportOutcome::BadPalette:
+        return Complain(ExitRefused, "--palette", *palette, ImportFailureText(plan));
+    case ImportOutcome::BitmapRefused:
+    case ImportOutcome::WrongSize:
+        return Complain(ExitRefused, "IN.bmp", bmp, ImportFailureText(plan));
+    case ImportOutcome::ReadFailed:
+    case ImportOutcome::WriteFailed:
+    case ImportOutcome::WriteFailedPartly:
+        return Complain(ExitWriteFailed, "ROM", path, ImportFailureText(plan));
+    default:
+        return placeGiven ? Complain(ExitRefused, "--at", *at, ImportFailureText(plan))
+                          : Complain(ExitRefused, "ENTRY", entry, ImportFailureText(plan));
+    }
+}
+
+} // namespace
+
+void AddPictureCommands(CLI::App& app, CommandTable& table)
+{
+    struct Arguments
+    {
+        std::string rom;
+        std::string entry;
+        std::string bmp;
+        std::string out;
+        std::string at;
+        std::string palette;
+        bool json = false;
+        bool dryRun = false;
+    };
+    const auto a = std::make_shared<Arguments>();
+
+    CLI::App* show = app.add_subcommand(
+        "show", "Print an entry's picture as the game shows it: the pointer, the size value and the\n"
+                "size drawn, the compressed stream's length and range, the palette and the enemies\n"
+                "that show it; or why it cannot be shown. The ROM is only read.");
+    AddRomOption(show, a->rom);
+    show->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
+    show->add_flag("--json", a->json,
+                   "print one JSON object with the fields entry, pointer, size, width, height,\n"
+                   "stream_bytes, first, last, palette and enemies, numbers as numbers");
+    table.Add(show, [a] { return RunShow(a->rom, a->entry, a->json); });
+
+    CLI::App* exportCommand = app.add_subcommand(
+        "export", "Write an entry's picture as a 16-colour uncompressed BMP whose colour indices are\n"
+                  "the game's and whose colour table is a palette. The ROM is only read.");
+    AddRomOption(exportCommand, a->rom);
+    exportCommand->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
+    exportCommand->add_option("OUT.bmp", a->out, "the bitmap to write (replaced if it exists)")
+        ->required()
+        ->type_name("");
+    CLI::Option* exportPalette =
+        exportCommand
+            ->add_option("--palette", a->palette, "the palette, 0 to 31 (without it, that of the first enemy\n"
+                                                  "that shows the picture)")
+            ->type_name("N");
+    table.Add(exportCommand, [a, exportPalette] {
+        return RunExport(a->rom, a->entry, a->out, GivenValue(exportPalette, a->palette));
+    });
+
+    CLI::App* import = app.add_subcommand(
+        "import", "Compress a 16-colour uncompressed BMP of one of the game's six sizes (32x32, 64x32,\n"
+                  "32x64, 64x64, 128x64, 128x128) into an entry: the stream written, the entry pointed\n"
+                  "at it with the picture's size value; print what was written.");
+    AddRomOption(import, a->rom);
+    import->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
+    import->add_option("IN.bmp", a->bmp, "the bitmap")->required()->type_name("");
+    CLI::Option* importAt =
+        import
+            ->add_option("--at", a->at,
+                         "where the stream goes: in-place (over the entry's stream, when it is no\n"
+                         "longer; the default), free (the first free run from $F00000 up, inside one\n"
+                         "bank: expand the ROM first) or a Super NES address, hexadecimal (C80000)")
+            ->type_name("HEX|free|in-place");
+    CLI::Option* importPalette =
+        import->add_option("--palette", a->palette, "also write the bitmap's 16 colours into this palette, 0 to 31")
+            ->type_name("N");
+    import->add_flag("--dry-run", a->dryRun, "print what would be written and write nothing");
+    table.Add(import, [a, importAt, importPalette] {
+        return RunImport(a->rom, a->entry, a->bmp, GivenValue(importAt, a->at), GivenValue(importPalette, a->palette),
+                         a->dryRun);
+    });
+}

@@ -1,0 +1,175 @@
+// vorlin-cli's commands on the ROM as a whole and on its pointer table:
+// info, list, set and expand.
+#include <cstdio>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/argument_values.h"
+#include "cli/cli_support.h"
+#include "cli/command_table.h"
+#include "edit/apply_entry.h"
+#include "edit/rom_expansion.h"
+#include "rom/sprite_table.h"
+#include "texts/expansion_texts.h"
+#include "texts/rom_texts.h"
+
+namespace {
+
+// The entry as the file holds it now, in the main window's formats.
+void PrintEntry(FILE* rom, int index)
+{
+    SpritePointerEntry& entry = g_spriteTable[index];
+    const uint32_t pointer = entry.ReadPointer(rom);
+    const unsigned size = entry.ReadSize(rom);
+    printf("%d\t%s\t%.6X\t%.6X\t%u\n", index, entry.description, static_cast<unsigned>(entry.GetOffset()),
+           static_cast<unsigned>(pointer), size);
+}
+
+void PrintEntriesAsJson(FILE* rom)
+{
+    // In the order of the text lines: index first.
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (int index = 0; index < kSpriteEntryCount; ++index)
+    {
+        SpritePointerEntry& entry = g_spriteTable[index];
+        entries.push_back({{"index", index},
+                           {"description", entry.description},
+                           {"offset", entry.GetOffset()},
+                           {"pointer", entry.ReadPointer(rom)},
+                           {"size", entry.ReadSize(rom)}});
+    }
+    printf("%s\n", entries.dump(2).c_str());
+}
+
+// A title as the header holds it, without the blanks that pad it.
+std::string TrimmedTitle(RomKind kind)
+{
+    std::string title = RomTitle(kind);
+    title.erase(title.find_last_not_of(' ') + 1);
+    return title;
+}
+
+ExitCode RunInfo(const std::string& path)
+{
+    RomArgument rom(path, false);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    const int64_t length = StreamLength(rom.Stream());
+    rom.Close();
+    printf("title: %s\nlength: %lld bytes\n", TrimmedTitle(rom.Kind()).c_str(), static_cast<long long>(length));
+    if (rom.Map().HeaderSize() == 0)
+        printf("copier header: none\n");
+    else
+        printf("copier header: %u bytes\n", static_cast<unsigned>(rom.Map().HeaderSize()));
+    return ExitDone;
+}
+
+ExitCode RunList(const std::string& path, bool json)
+{
+    RomArgument rom(path, false);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    LoadSpriteTable(rom.Stream(), rom.Map());
+    if (json)
+        PrintEntriesAsJson(rom.Stream());
+    else
+    {
+        for (int index = 0; index < kSpriteEntryCount; ++index)
+            PrintEntry(rom.Stream(), index);
+    }
+    return ExitDone;
+}
+
+// `size` null keeps the entry's size as the file holds it.
+ExitCode RunSet(const std::string& path, const std::string& entry, const std::string& pointer,
+                const std::string* size)
+{
+    int index = 0;
+    uint32_t pointerValue = 0;
+    uint32_t sizeValue = 0;
+    if (!ParseEntryArgument(entry, index))
+        return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
+    if (!ParseAddressArgument(pointer, pointerValue))
+        return Complain(ExitRefused, "--pointer", pointer, kNotHexadecimal);
+    if (size != nullptr && !ParseDecimalArgument(*size, sizeValue))
+        return Complain(ExitRefused, "--size", *size, "not a decimal number");
+
+    RomArgument rom(path, true);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    LoadSpriteTable(rom.Stream(), rom.Map());
+    if (size == nullptr)
+        sizeValue = g_spriteTable[index].size;
+    if (const char* failure = WriteFailureText(ApplyEntry(rom.Stream(), index, pointerValue, sizeValue, nullptr)))
+        return Complain(ExitWriteFailed, "ROM", path, failure);
+    PrintEntry(rom.Stream(), index);
+    return ExitDone;
+}
+
+ExitCode RunExpand(const std::string& path, bool dryRun)
+{
+    RomArgument rom(path, !dryRun);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    const ExpansionPlan plan = ExpandRom(rom.Stream(), rom.Map(), nullptr, dryRun);
+    rom.Close();
+    switch (plan.outcome)
+    {
+    case ExpansionOutcome::Done:
+        printf("%s\n", ExpansionResultText(plan).c_str());
+        return ExitDone;
+    case ExpansionOutcome::AlreadyExpanded:
+        return Complain(ExitRefused, "ROM", path, ExpansionResultText(plan));
+    default:
+        return Complain(ExitWriteFailed, "ROM", path, ExpansionResultText(plan));
+    }
+}
+
+} // namespace
+
+void AddRomCommands(CLI::App& app, CommandTable& table)
+{
+    struct Arguments
+    {
+        std::string rom;
+        std::string entry;
+        std::string pointer;
+        std::string size;
+        bool json = false;
+        bool dryRun = false;
+    };
+    const auto a = std::make_shared<Arguments>();
+
+    CLI::App* info = app.add_subcommand("info", "Print the kind found by the ROM's header title and the file's length.");
+    AddRomOption(info, a->rom);
+    table.Add(info, [a] { return RunInfo(a->rom); });
+
+    CLI::App* list = app.add_subcommand(
+        "list", "Print the 110 entries of the enemy-picture table, one a line: index, description,\n"
+                "file offset and pointer (hexadecimal, six digits), size (decimal), separated by tabs.");
+    AddRomOption(list, a->rom);
+    list->add_flag("--json", a->json,
+                   "print one JSON array of objects with the fields index, description,\n"
+                   "offset, pointer and size, numbers as numbers");
+    table.Add(list, [a] { return RunList(a->rom, a->json); });
+
+    CLI::App* set = app.add_subcommand(
+        "set", "Write a pointer and a size into one entry, as the main window's Apply does,\n"
+               "and print the entry as it then reads from the file.");
+    AddRomOption(set, a->rom);
+    set->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
+    set->add_option("--pointer", a->pointer, "the pointer, hexadecimal (C80000)")->required()->type_name("HEX");
+    CLI::Option* size =
+        set->add_option("--size", a->size, "the size value, decimal; its low eight bits are written\n"
+                                           "(without it, the entry's size stays as it is)")
+            ->type_name("N");
+    table.Add(set, [a, size] { return RunSet(a->rom, a->entry, a->pointer, GivenValue(size, a->size)); });
+
+    CLI::App* expand = app.add_subcommand(
+        "expand", "Expand the ROM to 4 MiB (and its copier header) with zero bytes, so that banks\n"
+                  "F0 to FF are free space for import --at free.");
+    AddRomOption(expand, a->rom);
+    expand->add_flag("--dry-run", a->dryRun, "print what would be written and write nothing");
+    table.Add(expand, [a] { return RunExpand(a->rom, a->dryRun); });
+}

@@ -1,0 +1,32 @@
+// What an edit of the ROM was, as the journal keeps it: enough for the texts
+// to name it in the Undo and Redo items, and for the window to show its
+// entry again.
+#pragma once
+
+#include <cstdint>
+
+enum class EditKind
+{
+    None,
+    // A pointer and a size written into an entry by hand.
+    Apply,
+    // Tile records written at an address.
+    Insert,
+    // A picture compressed into an entry, with its palette when asked.
+    Import,
+    // A bitmap's colours written into a palette.
+    PaletteWrite,
+    // The ROM expanded to 4 MiB.
+    Expansion,
+};
+
+struct EditDescription
+{
+    EditKind kind = EditKind::None;
+    // The pointer-table entry the edit is about (Apply, Import); -1 for none.
+    int entry = -1;
+    // The palette the edit writes (Import, PaletteWrite); -1 for none.
+    int palette = -1;
+    // Where tile records went (Insert).
+    uint32_t address = 0;
+};

@@ -1,0 +1,175 @@
+// Byte-wise positioned access to a file or to bytes in memory.
+#include "io/byte_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+bool ByteStream::Seek(int64_t position)
+{
+    if (position < 0 || position > kMaxStreamPosition)
+        return false;
+    if (m_memory != nullptr)
+    {
+        m_memory->position = position;
+        return true;
+    }
+    return fseek(m_file, static_cast<long>(position), SEEK_SET) == 0;
+}
+
+int ByteStream::GetByte()
+{
+    if (m_memory == nullptr)
+        return fgetc(m_file);
+    if (m_memory->position >= static_cast<int64_t>(m_memory->bytes.size()))
+        return EOF;
+    return m_memory->bytes[static_cast<size_t>(m_memory->position++)];
+}
+
+bool ByteStream::PutByte(uint8_t byte)
+{
+    if (m_memory == nullptr)
+        return fputc(byte, m_file) != EOF;
+    if (m_memory->position >= kMaxStreamPosition)
+    {
+        m_memory->error = true;
+        return false;
+    }
+    const size_t at = static_cast<size_t>(m_memory->position++);
+    if (at >= m_memory->bytes.size())
+        m_memory->bytes.resize(at + 1, 0);
+    m_memory->bytes[at] = byte;
+    return true;
+}
+
+size_t ByteStream::Read(uint8_t* bytes, size_t count)
+{
+    if (m_memory == nullptr)
+        return fread(bytes, 1, count, m_file);
+    const int64_t size = static_cast<int64_t>(m_memory->bytes.size());
+    const size_t available =
+        m_memory->position < size ? std::min(count, static_cast<size_t>(size - m_memory->position)) : 0;
+    if (available > 0)
+        memcpy(bytes, m_memory->bytes.data() + m_memory->position, available);
+    m_memory->position += static_cast<int64_t>(available);
+    return available;
+}
+
+bool ByteStream::Flush()
+{
+    return m_memory != nullptr ? !m_memory->error : fflush(m_file) == 0;
+}
+
+void ByteStream::ClearError()
+{
+    if (m_memory != nullptr)
+        m_memory->error = false;
+    else
+        clearerr(m_file);
+}
+
+int64_t ByteStream::Length()
+{
+    if (m_memory != nullptr)
+        return static_cast<int64_t>(m_memory->bytes.size());
+    if (fseek(m_file, 0, SEEK_END) != 0)
+        return -1;
+    return ftell(m_file);
+}
+
+bool ByteStream::Resize(int64_t length)
+{
+    if (length < 0 || length > kMaxStreamPosition)
+        return false;
+    if (m_memory != nullptr)
+    {
+        m_memory->bytes.resize(static_cast<size_t>(length), 0);
+        return true;
+    }
+#ifdef _WIN32
+    return _chsize_s(_fileno(m_file), length) == 0;
+#else
+    return ftruncate(fileno(m_file), static_cast<off_t>(length)) == 0;
+#endif
+}
+
+bool SeekTo(ByteStream stream, int64_t position)
+{
+    return stream.Seek(position);
+}
+
+uint8_t ReadByteOr0xFF(ByteStream stream)
+{
+    const int c = stream.GetByte();
+    return c == EOF ? 0xFF : static_cast<uint8_t>(c);
+}
+
+bool ReadBytes(ByteStream stream, uint8_t* bytes, int64_t count)
+{
+    for (int64_t i = 0; i < count; ++i)
+    {
+        const int c = stream.GetByte();
+        if (c == EOF)
+            return false;
+        bytes[i] = static_cast<uint8_t>(c);
+    }
+    return true;
+}
+
+bool ReadWholeStream(ByteStream stream, std::vector<uint8_t>& bytes)
+{
+    const int64_t length = StreamLength(stream);
+    if (length < 0 || !SeekTo(stream, 0))
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    return stream.Read(bytes.data(), bytes.size()) == bytes.size();
+}
+
+uint32_t ReadLittleEndian(ByteStream stream, int count)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value |= static_cast<uint32_t>(ReadByteOr0xFF(stream)) << (8 * i);
+    return value;
+}
+
+int64_t StreamLength(ByteStream stream)
+{
+    return stream.Length();
+}
+
+bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count)
+{
+    const int64_t length = StreamLength(stream);
+    return position >= 0 && length >= 0 && count <= length && position <= length - count;
+}
+
+bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (!stream.PutByte(bytes[i]))
+            return false;
+    }
+    return true;
+}
+
+bool FlushStream(ByteStream stream)
+{
+    return stream.Flush();
+}
+
+void ClearStreamError(ByteStream stream)
+{
+    stream.ClearError();
+}
+
+bool TruncateStream(ByteStream stream, int64_t length)
+{
+    return length >= 0 && length <= kMaxStreamPosition && stream.Flush() && stream.Resize(length);
+}

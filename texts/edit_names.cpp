@@ -1,0 +1,52 @@
+// The names of the edits.
+#include "texts/edit_names.h"
+
+#include "rom/sprite_table.h"
+#include "texts/words.h"
+
+std::string ApplyName(int index)
+{
+    return "apply to " + EntryName(index);
+}
+
+std::string InsertName(uint32_t address)
+{
+    return "insert at " + Address(address);
+}
+
+std::string ImportName(int entry, int palette)
+{
+    std::string name = "import into " + EntryName(entry);
+    if (palette >= 0)
+        name += " and palette " + std::to_string(palette);
+    return name;
+}
+
+std::string PaletteWriteName(int number)
+{
+    return "write palette " + std::to_string(number);
+}
+
+std::string ExpansionName()
+{
+    return "expand the ROM";
+}
+
+std::string EditName(const EditDescription& what)
+{
+    switch (what.kind)
+    {
+    case EditKind::Apply:
+        return ApplyName(what.entry);
+    case EditKind::Insert:
+        return InsertName(what.address);
+    case EditKind::Import:
+        return ImportName(what.entry, what.palette);
+    case EditKind::PaletteWrite:
+        return PaletteWriteName(what.palette);
+    case EditKind::Expansion:
+        return ExpansionName();
+    default:
+        return std::string();
+    }
+}

@@ -1,0 +1,22 @@
+// The names of the edits, as the Undo and Redo items show them ("&Undo
+// import into Enemy pic 12 and palette 5").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "edit/edit_description.h"
+
+// "apply to Enemy pic 12".
+std::string ApplyName(int index);
+// "insert at $C10000".
+std::string InsertName(uint32_t address);
+// "import into Enemy pic 12", "import into Enemy pic 12 and palette 5".
+std::string ImportName(int entry, int palette);
+// "write palette 5".
+std::string PaletteWriteName(int number);
+// "expand the ROM".
+std::string ExpansionName();
+
+// The name of the edit `what` describes; empty for none.
+std::string EditName(const EditDescription& what);

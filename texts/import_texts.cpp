@@ -1,0 +1,122 @@
+// The texts of an import.
+#include "texts/import_texts.h"
+
+#include "game_gfx/picture_layout.h"
+#include "rom/sprite_table.h"
+#include "texts/insertion_texts.h"
+#include "texts/picture_texts.h"
+#include "texts/rom_texts.h"
+#include "texts/words.h"
+
+namespace {
+
+const char* PlacementText(Placement placement)
+{
+    switch (placement)
+    {
+    case Placement::InPlace:
+        return "in place";
+    case Placement::AtAddress:
+        return "at the address given";
+    default:
+        return "in free space";
+    }
+}
+
+// "$F00000 to $F004D1" of the plan's place.
+std::string PlaceText(const ImportPlan& plan)
+{
+    return Address(plan.firstAddress) + " to " + Address(plan.lastAddress);
+}
+
+// "Enemy pic 7 ($C2A000 to $C2A4FF)", each overlapped entry.
+std::string OverlapsText(const ImportPlan& plan)
+{
+    std::vector<std::string> named;
+    for (const EntryGraphics& graphics : plan.overlaps)
+        named.push_back(EntryName(graphics.entry) + " (" + RangeText(plan.map, graphics.range) + ")");
+    return ListText(named);
+}
+
+std::string SixSizesText()
+{
+    std::vector<std::string> sizes;
+    for (const PictureShape& shape : kPictureShapes)
+        sizes.push_back(PictureSizeText(shape.width, shape.height));
+    return ListText(sizes, " or ");
+}
+
+// What a done import did beside the stream: the entries that share it, the palette.
+std::string ImportSideEffects(const ImportPlan& plan)
+{
+    std::string text;
+    if (!plan.sharing.empty())
+    {
+        const bool one = plan.sharing.size() == 1;
+        const bool inPlace = plan.request.placement == Placement::InPlace;
+        text += "; " + EntryNames(plan.sharing);
+        if (inPlace)
+            text += one ? " shares it and shows it too" : " share it and show it too";
+        else
+            text += one ? " keeps the old picture" : " keep the old picture";
+    }
+    if (plan.request.palette >= 0)
+    {
+        text += "; palette " + std::to_string(plan.request.palette) + " written";
+        if (!plan.recoloured.empty())
+            text += ", which also colours " + EnemiesText(plan.recoloured);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string DescribeImport(const ImportPlan& plan)
+{
+    if (plan.outcome != ImportOutcome::Done)
+        return OneLine(ImportFailureText(plan));
+    return PictureSizeText(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
+           GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
+           PlacementText(plan.request.placement) + ExtendsText(plan.extendsBy) + ImportSideEffects(plan);
+}
+
+std::string ImportFailureText(const ImportPlan& plan)
+{
+    const std::string stream = ByteCount(plan.streamBytes);
+    switch (plan.outcome)
+    {
+    case ImportOutcome::BadPalette:
+        return NoSuchPaletteText(plan.request.palette);
+    case ImportOutcome::BitmapRefused:
+        return BitmapRefusalText(plan.bitmap);
+    case ImportOutcome::WrongSize:
+        return "The picture is " + PictureSizeText(plan.width, plan.height) + ".\nThe game's pictures are " +
+               SixSizesText() + ".";
+    case ImportOutcome::OutOfRange:
+        return kOutOfRangeText;
+    case ImportOutcome::NoFreeSpace:
+        if (plan.expandFirst)
+            return "No free space for the picture's " + stream + " from " + Address(kFreeSpaceStart) +
+                   " up.\nExpand the ROM first.";
+        return "No run of " + stream + " free inside one bank was found from " + Address(kFreeSpaceStart) +
+               " to $FFFFFF.";
+    case ImportOutcome::InPlaceUnreadable:
+        return "The picture cannot be imported in place.\n" + PictureProblemText(plan.current);
+    case ImportOutcome::InPlaceTooLong:
+        return "The picture cannot be imported in place: its stream takes " + stream + ", the one there " +
+               GroupedDigits(static_cast<int64_t>(plan.oldStreamBytes)) + ".";
+    case ImportOutcome::OverlapsGraphics:
+        return PlaceText(plan) + " overlaps the graphics of " + OverlapsText(plan) + ".";
+    case ImportOutcome::OverlapsTable:
+        return PlaceText(plan) + " overlaps " + GameTableName(plan.table.kind) + " (" +
+               RangeText(plan.map, plan.table.range) + ").";
+    case ImportOutcome::ReadFailed:
+        return kReadFailedText;
+    case ImportOutcome::WriteFailed:
+        return kWriteFailedText;
+    case ImportOutcome::WriteFailedPartly:
+        return kWriteFailedPartlyText;
+    default:
+        return std::string();
+    }
+}

@@ -1,0 +1,15 @@
+// What the user reads about an import: the plan's line before anything is
+// written, what was written, and every refusal.
+#pragma once
+
+#include <string>
+
+#include "edit/picture_import.h"
+
+// What the plan says before anything is written, and what the command line
+// prints after: "64 x 64: 2,048 bytes compressed to 1,234, $F00000 to
+// $F004D1, in free space"; or the first refusal, one line.
+std::string DescribeImport(const ImportPlan& plan);
+
+// The refusal or failure as a message box shows it (lines kept); empty for Done.
+std::string ImportFailureText(const ImportPlan& plan);

@@ -1,0 +1,95 @@
+// The texts of the tile records.
+#include "texts/insertion_texts.h"
+
+#include "texts/rom_texts.h"
+#include "texts/words.h"
+
+const char kBitmapWriteFailedText[] = "Error writing the bitmap file.";
+const char kOutOfRangeText[] = "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
+
+const char* BitmapRefusalText(BitmapLoadResult result)
+{
+    switch (result)
+    {
+    case BmpOpenFailed:
+        return "Error opening bitmap file.";
+    case BmpTooLarge:
+        return "Bitmap dimensions out of range.\nMaximum dimensions are 256x256.";
+    case BmpNot16Color:
+        return "File is not a 16-color bitmap file.";
+    case BmpCompressed:
+        return "Bitmap is compressed. This program will load only uncompressed bitmap files.";
+    default:
+        return nullptr;
+    }
+}
+
+const char* InsertionResultText(const InsertionPlan& plan)
+{
+    switch (plan.outcome)
+    {
+    case EditOutcome::Done:
+        return "Sprite successfully converted and inserted!";
+    case EditOutcome::BitmapRefused:
+        return BitmapRefusalText(plan.bitmap);
+    case EditOutcome::NothingToInsert:
+        return "Nothing was inserted: the picture is smaller than one 8x8 tile.";
+    case EditOutcome::OutOfRange:
+        return kOutOfRangeText;
+    default:
+        return WriteFailureText(plan.outcome);
+    }
+}
+
+std::string DescribeRun(const InsertionPlan& plan)
+{
+    return GroupedDigits(plan.tiles) + (plan.tiles == 1 ? " tile, " : " tiles, ") + GroupedDigits(plan.bytes) +
+           " bytes, " + Address(plan.firstAddress) + " to " + Address(plan.lastAddress);
+}
+
+std::string OverwriteWarning(const std::vector<EntryGraphics>& overwritten)
+{
+    if (overwritten.empty())
+        return std::string();
+    std::vector<int> entries;
+    for (const EntryGraphics& graphics : overwritten)
+        entries.push_back(graphics.entry);
+    return "; overwrites the graphics of " + EntryNames(entries);
+}
+
+std::string DescribePlan(const InsertionPlan& plan)
+{
+    if (plan.outcome == EditOutcome::BitmapRefused)
+        return OneLine(BitmapRefusalText(plan.bitmap));
+    const std::string size = PictureSizeText(plan.width, plan.height) + ": ";
+    switch (plan.outcome)
+    {
+    case EditOutcome::NothingToInsert:
+        return size + "no whole 8x8 tile";
+    case EditOutcome::OutOfRange:
+        return size + "out of range: must fit between $C00000 and $FFFFFF";
+    default:
+        break;
+    }
+    return size + DescribeRun(plan) + ExtendsText(plan.extendsBy) + OverwriteWarning(plan.overwrites);
+}
+
+std::string ExtractionFailureText(const Extraction& extraction)
+{
+    const std::string record = Address(extraction.recordAddress);
+    switch (extraction.outcome)
+    {
+    case ExtractOutcome::BadSize:
+        return "Picture size out of range.\nThe width and height must be multiples of 8 from 8 to 256.";
+    case ExtractOutcome::OutOfRange:
+        return InsertionResultText(extraction.run);
+    case ExtractOutcome::PastEnd:
+        return "The tile record at " + record + " runs past the end of the ROM file.";
+    case ExtractOutcome::Malformed:
+        return "The bytes at " + record + " are not a tile record: its 0x01 bytes are not in place.";
+    case ExtractOutcome::WriteFailed:
+        return kBitmapWriteFailedText;
+    default:
+        return std::string();
+    }
+}

@@ -1,0 +1,103 @@
+// The texts of an entry's picture.
+#include "texts/picture_texts.h"
+
+#include "texts/insertion_texts.h"
+#include "texts/rom_texts.h"
+#include "texts/words.h"
+
+namespace {
+
+const char* StreamFaultText(StreamFault fault)
+{
+    switch (fault)
+    {
+    case StreamFault::DataEnded:
+        return "it runs past the end of the ROM file.";
+    case StreamFault::CopyOfUnwritten:
+        return "a copy reads a byte not yet written.";
+    case StreamFault::TooMuchOutput:
+        return "it decodes to more than 65,536 bytes.";
+    default:
+        return "";
+    }
+}
+
+// "64 x 64", or "32 x 32 (size value 7)" for the values drawn as 32 x 32.
+std::string DrawnSize(const EntryPicture& picture)
+{
+    std::string text = PictureSizeText(picture.width, picture.height);
+    if (picture.sizeValue > 6)
+        text += " (size value " + std::to_string(picture.sizeValue) + ")";
+    return text;
+}
+
+} // namespace
+
+std::string PictureProblemText(const EntryPicture& picture)
+{
+    switch (picture.problem)
+    {
+    case PictureProblem::NoPicture:
+        return "No picture: the size value is 0.";
+    case PictureProblem::PointerOutsideRom:
+        return "The pointer " + Address(picture.pointer) + " is outside the ROM.";
+    case PictureProblem::StreamFault:
+        return "The picture's stream breaks at " + Address(picture.faultAddress) + ": " +
+               StreamFaultText(picture.fault);
+    case PictureProblem::WrongLength:
+        return "The picture's stream decodes to " + ByteCount(picture.decodedBytes) + "; size value " +
+               SizeValueText(picture.sizeValue) + " takes " +
+               GroupedDigits(static_cast<int64_t>(picture.expectedBytes)) + ".";
+    case PictureProblem::ReadFailed:
+        return kReadFailedText;
+    default:
+        return std::string();
+    }
+}
+
+std::string DescribeEntryPicture(const EntryPicture& picture)
+{
+    if (picture.problem != PictureProblem::None)
+        return PictureProblemText(picture);
+    return DrawnSize(picture) + ", " + ByteCount(picture.streamBytes) + " compressed, palette " +
+           std::to_string(picture.palette) + ", shown by " + EnemiesText(picture.enemies);
+}
+
+std::string NoSuchPaletteText(int number)
+{
+    return "There is no palette " + std::to_string(number) + ": the palettes are 0 to 31.";
+}
+
+std::string DescribeExport(const PictureExport& result)
+{
+    return PictureSizeText(result.picture.width, result.picture.height) + " in palette " +
+           std::to_string(result.palette);
+}
+
+std::string ExportFailureText(const PictureExport& result)
+{
+    switch (result.outcome)
+    {
+    case ExportOutcome::CannotShow:
+        return PictureProblemText(result.picture);
+    case ExportOutcome::BadPalette:
+        return NoSuchPaletteText(result.palette);
+    case ExportOutcome::WriteFailed:
+        return kBitmapWriteFailedText;
+    default:
+        return std::string();
+    }
+}
+
+const char* GameTableName(GameTableKind kind)
+{
+    switch (kind)
+    {
+    case GameTableKind::PointerTable:
+        return "the pointer table";
+    case GameTableKind::Palettes:
+        return "the palettes";
+    default:
+        return "the enemy table";
+    }
+}

@@ -1,0 +1,30 @@
+// What the user reads about an entry's picture: why it cannot be shown, the
+// line under it in the main window, what an export wrote or why it did not.
+#pragma once
+
+#include <string>
+
+#include "edit/entry_graphics.h"
+#include "edit/entry_picture.h"
+#include "edit/picture_export.h"
+
+// Why the picture cannot be shown: "No picture: the size value is 0.",
+// "The pointer $123456 is outside the ROM.", the stream's fault with its
+// address, the lengths that do not match; empty with no problem.
+std::string PictureProblemText(const EntryPicture& picture);
+
+// The window's line under the picture: "64 x 64, 1,234 bytes compressed,
+// palette 5, shown by enemies 17 and 18"; the problem's text when there is one.
+std::string DescribeEntryPicture(const EntryPicture& picture);
+
+// "There is no palette 40: the palettes are 0 to 31."
+std::string NoSuchPaletteText(int number);
+
+// What an export wrote: "64 x 64 in palette 5".
+std::string DescribeExport(const PictureExport& result);
+
+// Why an export wrote nothing; empty when it was done.
+std::string ExportFailureText(const PictureExport& result);
+
+// "the pointer table", "the palettes", "the enemy table".
+const char* GameTableName(GameTableKind kind);

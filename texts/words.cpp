@@ -1,0 +1,96 @@
+// The shared words of the texts.
+#include "texts/words.h"
+
+#include <cstdio>
+
+#include "game_gfx/picture_layout.h"
+#include "rom/sprite_table.h"
+
+std::string GroupedDigits(int64_t value)
+{
+    std::string digits = std::to_string(value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<size_t>(i), ",");
+    return digits;
+}
+
+std::string ByteCount(size_t count)
+{
+    return GroupedDigits(static_cast<int64_t>(count)) + " bytes";
+}
+
+std::string Address(uint32_t address)
+{
+    char text[16];
+    snprintf(text, sizeof text, "$%.6X", static_cast<unsigned>(address));
+    return text;
+}
+
+std::string RangeText(const RomMap& map, const FileRange& range)
+{
+    return Address(map.FileOffsetToSnes(range.start)) + " to " + Address(map.FileOffsetToSnes(range.end - 1));
+}
+
+std::string ExtendsText(int64_t bytes)
+{
+    return bytes > 0 ? ", extends the ROM by " + GroupedDigits(bytes) + " bytes" : std::string();
+}
+
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n')
+            c = ' ';
+    return text;
+}
+
+std::string ListText(const std::vector<std::string>& items, const char* lastJoin)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        if (i > 0)
+            text += i + 1 == items.size() ? lastJoin : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
+std::string EntryNames(const std::vector<int>& entries)
+{
+    std::vector<std::string> names;
+    for (int entry : entries)
+        names.push_back(EntryName(entry));
+    return ListText(names);
+}
+
+std::string EnemiesText(const std::vector<int>& enemies)
+{
+    if (enemies.empty())
+        return "no enemy";
+    std::vector<std::string> numbers;
+    for (int enemy : enemies)
+        numbers.push_back(std::to_string(enemy));
+    return (enemies.size() == 1 ? "enemy " : "enemies ") + ListText(numbers);
+}
+
+std::string PictureSizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+std::string SizeValueText(uint8_t sizeValue)
+{
+    const PictureShape* shape = ShapeOfSizeValue(sizeValue);
+    const std::string value = std::to_string(sizeValue);
+    if (shape == nullptr)
+        return value + " (no picture)";
+    return value + (sizeValue > 6 ? " (drawn as " : " (") + PictureSizeText(shape->width, shape->height) + ")";
+}
+
+std::string ColourText(const Rgb8& colour)
+{
+    char text[8];
+    snprintf(text, sizeof text, "#%.2X%.2X%.2X", unsigned{colour.red}, unsigned{colour.green}, unsigned{colour.blue});
+    return text;
+}

@@ -1,0 +1,51 @@
+// The words every text of Vorlin is made of, the same in the windows and on
+// the command line: numbers with their digits grouped, addresses, sizes,
+// lists of entries and enemies.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rom/rom_map.h"
+#include "sprite/colour_table.h"
+
+// 5760 as "5,760".
+std::string GroupedDigits(int64_t value);
+
+// "1,234 bytes".
+std::string ByteCount(size_t count);
+
+// A Super NES address as the user reads it: "$C10000".
+std::string Address(uint32_t address);
+
+// Addresses of a run of file offsets of the image `map` places:
+// "$C2A000 to $C2A4D1".
+std::string RangeText(const RomMap& map, const FileRange& range);
+
+// What a run past the end of the file does: ", extends the ROM by 1,024 bytes";
+// empty for none.
+std::string ExtendsText(int64_t bytes);
+
+// A message box's text on one line: its lines joined with blanks.
+std::string OneLine(std::string text);
+
+// "a", "a and b", "a, b and c" (or "a, b or c"); empty for none.
+std::string ListText(const std::vector<std::string>& items, const char* lastJoin = " and ");
+
+// "Enemy pic 7", "Enemy pic 7 and Enemy pic 9", ...
+std::string EntryNames(const std::vector<int>& entries);
+
+// "enemy 3", "enemies 1, 2 and 3", "no enemy".
+std::string EnemiesText(const std::vector<int>& enemies);
+
+// "64 x 32".
+std::string PictureSizeText(int width, int height);
+
+// A size value with the size the game draws: "4 (64 x 64)", "7 (drawn as
+// 32 x 32)", "0 (no picture)".
+std::string SizeValueText(uint8_t sizeValue);
+
+// "#RRGGBB".
+std::string ColourText(const Rgb8& colour);
