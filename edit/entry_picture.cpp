@@ -6,6 +6,7 @@
 #include "edit/entry_graphics.h"
 #include "game_gfx/picture_layout.h"
 #include "rom/enemy_table.h"
+#include "rom/palette_table.h"
 
 namespace {
 
@@ -103,9 +104,9 @@ EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry)
 bool PaletteColoursIn(const std::vector<uint8_t>& file, const RomMap& map, int number, Palette& colours)
 {
     colours = Palette{};
-    const int64_t at = map.PaletteOffset(number);
-    if (number < 0 || number >= kPaletteCount || at + kPaletteBytes > static_cast<int64_t>(file.size()))
+    FileRange range;
+    if (!PaletteRange(map.WithFileLength(static_cast<int64_t>(file.size())), number, range))
         return false;
-    colours = DecodePalette(file.data() + at);
+    colours = DecodePalette(file.data() + range.start);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "rom/palette_table.h"
+#include "rom/rom_file.h"
 
 PlannedRun PaletteRun(const RomMap& map, int number, const Palette& colours)
 {
@@ -47,7 +48,8 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
                                     EditJournal* journal, bool dryRun)
 {
     PaletteWrite result;
-    if (number < 0 || number >= kPaletteCount || !RangeInsideFile(rom, map.PaletteOffset(number), kPaletteBytes))
+    FileRange range;
+    if (!PaletteRange(CurrentMap(rom, map), number, range))
         return result;
     const auto canvas = std::make_unique<SpriteCanvas>();
     int32_t width = 0;

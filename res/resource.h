@@ -6,6 +6,9 @@
 #include <windows.h>
 #undef IDC_SIZE
 
+// The ids stand in aligned columns, grouped by their prefix.
+// clang-format off
+
 // Dialog templates
 #define IDD_MAIN                 102
 #define IDD_INSERT               130
@@ -70,3 +73,4 @@
 
 // The main window's keys for the Edit menu and Import picture
 #define IDR_MAIN_ACCELERATORS    138
+// clang-format on

@@ -1,11 +1,19 @@
 // The enemy palettes.
 #include "rom/palette_table.h"
 
-bool ReadPaletteBytes(ByteStream rom, const RomMap& map, int number, uint8_t bytes[kPaletteEntryBytes])
+#include "rom/rom_file.h"
+
+bool PaletteRange(const RomMap& map, int number, FileRange& range)
 {
     if (number < 0 || number >= kPaletteCount)
         return false;
-    const int64_t at = map.PaletteOffset(number);
-    return RangeInsideFile(rom, at, kPaletteEntryBytes) && SeekTo(rom, at) &&
+    range = {map.PaletteOffset(number), map.PaletteOffset(number) + kPaletteEntryBytes};
+    return map.InsideFile(range);
+}
+
+bool ReadPaletteBytes(ByteStream rom, const RomMap& map, int number, uint8_t bytes[kPaletteEntryBytes])
+{
+    FileRange range;
+    return PaletteRange(CurrentMap(rom, map), number, range) && SeekTo(rom, range.start) &&
            ReadBytes(rom, bytes, kPaletteEntryBytes);
 }

@@ -8,6 +8,11 @@
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
 
-// Reads palette `number`'s (0 to 31) 32 bytes; false when the number is out
-// of range or the bytes do not lie wholly inside the file.
+// The bytes palette `number` takes in the image `map` places; false for a
+// number that is not 0 to 31, or when they do not lie wholly inside a file
+// of the map's length.
+bool PaletteRange(const RomMap& map, int number, FileRange& range);
+
+// Reads palette `number`'s 32 bytes; false when PaletteRange refuses it for
+// the file as it is now.
 bool ReadPaletteBytes(ByteStream rom, const RomMap& map, int number, uint8_t bytes[kPaletteEntryBytes]);

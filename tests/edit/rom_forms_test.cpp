@@ -17,6 +17,7 @@
 #include "edit/rom_expansion.h"
 #include "edit_fixture.h"
 #include "io/byte_stream.h"
+#include "rom/rom_open.h"
 #include "texts/expansion_texts.h"
 #include "texts/import_texts.h"
 #include "texts/insertion_texts.h"
@@ -186,6 +187,51 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         EXPECT_EQ(withHeader, without);
         EXPECT_FILE_EQ(expected, headeredFile);
     }
+}
+
+// Both forms open at once in one process, each read and planned on with the
+// map its opening gave, one step of each in turn: the same results.
+TEST(RomFormsSideBySideTest, TwoImagesOpenAtOnceReadAlike)
+{
+    ScratchFile headered(".smc", GameRomImage());
+    ScratchFile headerless(".smc", WithoutCopierHeader(GameRomImage()));
+    ScratchFile picture(".bmp", MakePicture(64, 32));
+    const RomOpenResult first = OpenRom(headered.c_str());
+    const RomOpenResult second = OpenRom(headerless.c_str());
+    ASSERT_NE(first.stream, nullptr);
+    ASSERT_NE(second.stream, nullptr);
+    EXPECT_EQ(first.map.HeaderSize(), kCopierHeaderSize);
+    EXPECT_EQ(second.map.HeaderSize(), 0u);
+    for (int entry = 0; entry < kSpriteEntryCount; ++entry)
+    {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        const EntryPicture a = ReadEntryPicture(first.stream, first.map, entry);
+        const EntryPicture b = ReadEntryPicture(second.stream, second.map, entry);
+        EXPECT_EQ(DescribeEntryPicture(a), DescribeEntryPicture(b));
+        EXPECT_EQ(a.pixels, b.pixels);
+        // Each plan reads and decodes the whole image: a third of the entries, each place in turn.
+        if (entry % 3 != 0)
+            continue;
+        for (Placement placement : {Placement::InPlace, Placement::AtAddress, Placement::FreeSpace})
+        {
+            const ImportRequest request = Request(entry, picture.path(), placement, 0xC80000, entry % 32);
+            EXPECT_EQ(DescribeImport(PlanImport(first.stream, first.map, request)),
+                      DescribeImport(PlanImport(second.stream, second.map, request)));
+        }
+    }
+    for (int number = 0; number < kPaletteCount; ++number)
+    {
+        Palette a;
+        Palette b;
+        EXPECT_TRUE(ReadPaletteColours(first.stream, first.map, number, a));
+        EXPECT_TRUE(ReadPaletteColours(second.stream, second.map, number, b));
+        EXPECT_EQ(a, b) << "palette " << number;
+    }
+    EXPECT_EQ(ExpansionResultText(PlanExpansion(first.stream, first.map)),
+              ExpansionResultText(PlanExpansion(second.stream, second.map)));
+    fclose(first.stream);
+    fclose(second.stream);
+    EXPECT_EQ(headered.Read(), GameRomImage());
 }
 
 } // namespace

@@ -1,0 +1,2 @@
+// The header the upward include reaches.
+#pragma once
