@@ -27,6 +27,16 @@ void AddRomOption(CLI::App* command, std::string& rom)
     command->add_option("ROM", rom, "the ROM image")->required()->type_name("");
 }
 
+void AddEntryOption(CLI::App* command, std::string& entry)
+{
+    command->add_option("ENTRY", entry, "the entry, 0 to 109")->required()->type_name("");
+}
+
+void AddDryRunFlag(CLI::App* command, bool& dryRun)
+{
+    command->add_flag("--dry-run", dryRun, "print what would be written and write nothing");
+}
+
 const std::string* GivenValue(const CLI::Option* option, const std::string& value)
 {
     return option->count() > 0 ? &value : nullptr;

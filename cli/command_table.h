@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,28 @@ private:
     std::vector<std::pair<CLI::App*, std::function<ExitCode()>>> m_commands;
 };
 
-// The path of the ROM named first, the same for every command.
+// What CLI11 fills in for the commands of one file: each command takes the
+// fields it names.
+struct CommandArguments
+{
+    std::string rom;
+    std::string entry;
+    std::string picture;
+    std::string out;
+    std::string at;
+    std::string pointer;
+    std::string size;
+    std::string palette;
+    std::string from;
+    bool json = false;
+    bool dryRun = false;
+};
+
+// The arguments every command of that kind takes, in the same words: the ROM
+// named first, an entry, --dry-run.
 void AddRomOption(CLI::App* command, std::string& rom);
+void AddEntryOption(CLI::App* command, std::string& entry);
+void AddDryRunFlag(CLI::App* command, bool& dryRun);
 
 // The value an option was given, or null when it was not given.
 const std::string* GivenValue(const CLI::Option* option, const std::string& value);

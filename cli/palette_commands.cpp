@@ -63,25 +63,17 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
 
 void AddPaletteCommands(CLI::App& app, CommandTable& table)
 {
-    struct Arguments
-    {
-        std::string rom;
-        std::string number;
-        std::string from;
-        bool json = false;
-        bool dryRun = false;
-    };
-    const auto a = std::make_shared<Arguments>();
+    const auto a = std::make_shared<CommandArguments>();
 
     CLI::App* palette = app.add_subcommand(
         "palette", "Print a palette's 16 colours as #RRGGBB, one a line; with --from, write a bitmap's\n"
                    "colour table into it first.");
     AddRomOption(palette, a->rom);
-    palette->add_option("N", a->number, "the palette, 0 to 31")->required()->type_name("");
+    palette->add_option("N", a->palette, "the palette, 0 to 31")->required()->type_name("");
     CLI::Option* from =
         palette->add_option("--from", a->from, "a 16-colour bitmap whose colour table is written")->type_name("IN.bmp");
     palette->add_flag("--dry-run", a->dryRun, "with --from: print what would be written and write nothing")
         ->needs(from);
     palette->add_flag("--json", a->json, "print one JSON array of the colours");
-    table.Add(palette, [a, from] { return RunPalette(a->rom, a->number, GivenValue(from, a->from), a->dryRun, a->json); });
+    table.Add(palette, [a, from] { return RunPalette(a->rom, a->palette, GivenValue(from, a->from), a->dryRun, a->json); });
 }

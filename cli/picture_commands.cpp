@@ -138,25 +138,14 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
 
 void AddPictureCommands(CLI::App& app, CommandTable& table)
 {
-    struct Arguments
-    {
-        std::string rom;
-        std::string entry;
-        std::string bmp;
-        std::string out;
-        std::string at;
-        std::string palette;
-        bool json = false;
-        bool dryRun = false;
-    };
-    const auto a = std::make_shared<Arguments>();
+    const auto a = std::make_shared<CommandArguments>();
 
     CLI::App* show = app.add_subcommand(
         "show", "Print an entry's picture as the game shows it: the pointer, the size value and the\n"
                 "size drawn, the compressed stream's length and range, the palette and the enemies\n"
                 "that show it; or why it cannot be shown. The ROM is only read.");
     AddRomOption(show, a->rom);
-    show->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
+    AddEntryOption(show, a->entry);
     show->add_flag("--json", a->json,
                    "print one JSON object with the fields entry, pointer, size, width, height,\n"
                    "stream_bytes, first, last, palette and enemies, numbers as numbers");
@@ -166,7 +155,7 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
         "export", "Write an entry's picture as a 16-colour uncompressed BMP whose colour indices are\n"
                   "the game's and whose colour table is a palette. The ROM is only read.");
     AddRomOption(exportCommand, a->rom);
-    exportCommand->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
+    AddEntryOption(exportCommand, a->entry);
     exportCommand->add_option("OUT.bmp", a->out, "the bitmap to write (replaced if it exists)")
         ->required()
         ->type_name("");
@@ -184,8 +173,8 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
                   "32x64, 64x64, 128x64, 128x128) into an entry: the stream written, the entry pointed\n"
                   "at it with the picture's size value; print what was written.");
     AddRomOption(import, a->rom);
-    import->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
-    import->add_option("IN.bmp", a->bmp, "the bitmap")->required()->type_name("");
+    AddEntryOption(import, a->entry);
+    import->add_option("IN.bmp", a->picture, "the bitmap")->required()->type_name("");
     CLI::Option* importAt =
         import
             ->add_option("--at", a->at,
@@ -196,9 +185,9 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
     CLI::Option* importPalette =
         import->add_option("--palette", a->palette, "also write the bitmap's 16 colours into this palette, 0 to 31")
             ->type_name("N");
-    import->add_flag("--dry-run", a->dryRun, "print what would be written and write nothing");
+    AddDryRunFlag(import, a->dryRun);
     table.Add(import, [a, importAt, importPalette] {
-        return RunImport(a->rom, a->entry, a->bmp, GivenValue(importAt, a->at), GivenValue(importPalette, a->palette),
+        return RunImport(a->rom, a->entry, a->picture, GivenValue(importAt, a->at), GivenValue(importPalette, a->palette),
                          a->dryRun);
     });
 }

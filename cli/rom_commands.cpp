@@ -130,16 +130,7 @@ ExitCode RunExpand(const std::string& path, bool dryRun)
 
 void AddRomCommands(CLI::App& app, CommandTable& table)
 {
-    struct Arguments
-    {
-        std::string rom;
-        std::string entry;
-        std::string pointer;
-        std::string size;
-        bool json = false;
-        bool dryRun = false;
-    };
-    const auto a = std::make_shared<Arguments>();
+    const auto a = std::make_shared<CommandArguments>();
 
     CLI::App* info = app.add_subcommand("info", "Print the kind found by the ROM's header title and the file's length.");
     AddRomOption(info, a->rom);
@@ -158,7 +149,7 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
         "set", "Write a pointer and a size into one entry, as the main window's Apply does,\n"
                "and print the entry as it then reads from the file.");
     AddRomOption(set, a->rom);
-    set->add_option("ENTRY", a->entry, "the entry, 0 to 109")->required()->type_name("");
+    AddEntryOption(set, a->entry);
     set->add_option("--pointer", a->pointer, "the pointer, hexadecimal (C80000)")->required()->type_name("HEX");
     CLI::Option* size =
         set->add_option("--size", a->size, "the size value, decimal; its low eight bits are written\n"
@@ -170,6 +161,6 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
         "expand", "Expand the ROM to 4 MiB (and its copier header) with zero bytes, so that banks\n"
                   "F0 to FF are free space for import --at free.");
     AddRomOption(expand, a->rom);
-    expand->add_flag("--dry-run", a->dryRun, "print what would be written and write nothing");
+    AddDryRunFlag(expand, a->dryRun);
     table.Add(expand, [a] { return RunExpand(a->rom, a->dryRun); });
 }

@@ -72,40 +72,31 @@ ExitCode RunExtract(const std::string& path, const std::string& address, const s
 
 void AddTileCommands(CLI::App& app, CommandTable& table)
 {
-    struct Arguments
-    {
-        std::string rom;
-        std::string bmp;
-        std::string out;
-        std::string address;
-        std::string size;
-        bool dryRun = false;
-    };
-    const auto a = std::make_shared<Arguments>();
+    const auto a = std::make_shared<CommandArguments>();
 
     CLI::App* insert = app.add_subcommand(
         "insert", "Convert a 16-colour uncompressed BMP of up to 256 x 256 pixels into tile records\n"
                   "and write them at a Super NES address (banks C0 to FF), as the converter's\n"
                   "Convert and Insert does; print what was written.");
     AddRomOption(insert, a->rom);
-    insert->add_option("BMP", a->bmp, "the bitmap")->required()->type_name("");
-    insert->add_option("--at", a->address, "the Super NES address, hexadecimal (C10000)")
+    insert->add_option("BMP", a->picture, "the bitmap")->required()->type_name("");
+    insert->add_option("--at", a->at, "the Super NES address, hexadecimal (C10000)")
         ->required()
         ->type_name("HEX");
-    insert->add_flag("--dry-run", a->dryRun, "print what would be written and write nothing");
-    table.Add(insert, [a] { return RunInsert(a->rom, a->bmp, a->address, a->dryRun); });
+    AddDryRunFlag(insert, a->dryRun);
+    table.Add(insert, [a] { return RunInsert(a->rom, a->picture, a->at, a->dryRun); });
 
     CLI::App* extract = app.add_subcommand(
         "extract", "Read the tile records of a picture from a Super NES address and write them as a\n"
                    "16-colour uncompressed BMP (grey palette) that insert turns back into the same\n"
                    "records; print what was read. The ROM is only read.");
     AddRomOption(extract, a->rom);
-    extract->add_option("--at", a->address, "the Super NES address, hexadecimal (C10000)")
+    extract->add_option("--at", a->at, "the Super NES address, hexadecimal (C10000)")
         ->required()
         ->type_name("HEX");
     extract->add_option("--size", a->size, "the picture's size in pixels, multiples of 8 up to 256 (128x64)")
         ->required()
         ->type_name("WxH");
     extract->add_option("OUT.bmp", a->out, "the bitmap to write (replaced if it exists)")->required()->type_name("");
-    table.Add(extract, [a] { return RunExtract(a->rom, a->address, a->size, a->out); });
+    table.Add(extract, [a] { return RunExtract(a->rom, a->at, a->size, a->out); });
 }
