@@ -38,6 +38,10 @@ bool RangeInsideFile(FILE* stream, int64_t position, int64_t count);
 // the stream accepted every one of them.
 bool WriteBytes(FILE* stream, const uint8_t* bytes, int count);
 
+// Writes `bytes` as the whole file at `path`, replacing any file there; true
+// only when every byte reached the file. A file written in part is removed.
+bool WriteFileBytes(const char* path, const std::vector<uint8_t>& bytes);
+
 // Flushes, then sets the file's length to `length` bytes through the stream's
 // file descriptor; true when both worked. The position is left unspecified.
 bool TruncateStream(FILE* stream, int64_t length);
