@@ -126,15 +126,6 @@ void ExpectDecodedPicture(const SpngImage& image, const std::function<unsigned(i
     }
 }
 
-std::unique_ptr<SpriteCanvas> MixedCanvas()
-{
-    auto canvas = std::make_unique<SpriteCanvas>();
-    for (int y = 0; y < kCanvasSide; ++y)
-        for (int x = 0; x < kCanvasSide; ++x)
-            canvas->pixels[y * kCanvasSide + x] = MixedColour(x, y);
-    return canvas;
-}
-
 // Sixteen colours, no two alike and none grey.
 ColourTable DistinctColours()
 {

@@ -7,10 +7,10 @@
 
 #include <zlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "picture_writer_checks.h"
 #include "sprite/png_reader.h"
 #include "support/bmp_file.h"
 #include "support/png_file.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // The canvas's bytes carry bits above the index, which the writer must drop.
-std::unique_ptr<SpriteCanvas> MixedCanvas()
+std::unique_ptr<SpriteCanvas> MixedCanvasWithHighBits()
 {
     auto canvas = std::make_unique<SpriteCanvas>();
     for (int y = 0; y < kCanvasSide; ++y)
@@ -93,7 +93,7 @@ Bytes Inflate(const Bytes& stream, size_t expectedSize)
 
 TEST(PngWriterTest, WritesTheFiveChunksWithRowsOfFilter0)
 {
-    const auto canvas = MixedCanvas();
+    const auto canvas = MixedCanvasWithHighBits();
     const ColourTable colours = SomeColours();
     for (const Size& size : kSizes)
     {
@@ -114,7 +114,7 @@ TEST(PngWriterTest, WritesTheFiveChunksWithRowsOfFilter0)
 
 TEST(PngWriterTest, ReaderLoadsTheSameIndicesAndColoursBack)
 {
-    const auto canvas = MixedCanvas();
+    const auto canvas = MixedCanvasWithHighBits();
     const ColourTable colours = SomeColours();
     for (const Size& size : kSizes)
     {
@@ -143,7 +143,7 @@ TEST(PngWriterTest, ReaderLoadsTheSameIndicesAndColoursBack)
 // that compresses otherwise changes it.
 TEST(PngWriterTest, SameBytesOnEveryRunAndInEveryBuild)
 {
-    const auto canvas = MixedCanvas();
+    const auto canvas = MixedCanvasWithHighBits();
     const Bytes first = EncodePng4bpp(*canvas, 128, 128, SomeColours());
     EXPECT_EQ(EncodePng4bpp(*canvas, 128, 128, SomeColours()), first);
     EXPECT_EQ(Sha256Hex(first), "30c1e31757e931b90b2100e9f24b7ca165d4cdfb0e318a7d0392979664209e27");
@@ -152,16 +152,12 @@ TEST(PngWriterTest, SameBytesOnEveryRunAndInEveryBuild)
 
 TEST(PngWriterTest, WritesNothingForASizeOutsideTheCanvasOrAPathThatCannotBeMade)
 {
-    const auto canvas = MixedCanvas();
-    for (const Size& size : {Size{0, 8}, Size{8, 0}, Size{257, 1}, Size{1, 257}, Size{-8, 8}})
-        EXPECT_TRUE(EncodePng4bpp(*canvas, size.width, size.height).empty()) << Named(size);
-
-    ScratchFile existing(".png", {'k', 'e', 'e', 'p'});
-    EXPECT_FALSE(WritePng4bpp(existing.c_str(), *canvas, 0, 8));
-    EXPECT_EQ(existing.Read(), (Bytes{'k', 'e', 'e', 'p'}));
-    const std::string missing = (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "a.png").string();
-    EXPECT_FALSE(WritePng4bpp(missing.c_str(), *canvas, 8, 8));
-    EXPECT_FALSE(std::filesystem::exists(missing));
+    ExpectNothingWrittenWhereItCannotBe(
+        [](const SpriteCanvas& canvas, int32_t width, int32_t height) { return EncodePng4bpp(canvas, width, height); },
+        [](const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height) {
+            return WritePng4bpp(path, canvas, width, height);
+        },
+        ".png");
 }
 
 } // namespace
