@@ -159,6 +159,20 @@ bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count)
     return true;
 }
 
+bool WriteFileBytes(const char* path, const std::vector<uint8_t>& bytes)
+{
+    FILE* file = fopen(path, "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && fflush(file) == 0;
+    if (fclose(file) != 0 || !written)
+    {
+        remove(path);
+        return false;
+    }
+    return true;
+}
+
 bool FlushStream(ByteStream stream)
 {
     return stream.Flush();

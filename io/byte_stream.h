@@ -77,6 +77,10 @@ bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count);
 // the stream accepted every one of them.
 bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count);
 
+// Writes `bytes` as the whole file at `path`, replacing any file there; true
+// only when every byte reached the file. A file written in part is removed.
+bool WriteFileBytes(const char* path, const std::vector<uint8_t>& bytes);
+
 // Hands what the stream buffers to the file; true when it got there.
 bool FlushStream(ByteStream stream);
 

@@ -1,8 +1,6 @@
 // The 16-colour bitmap writer.
 #include "sprite/bitmap_writer.h"
 
-#include <cstdio>
-
 #include "io/byte_stream.h"
 #include "sprite/bitmap_reader.h"
 
@@ -75,16 +73,5 @@ bool WriteBitmap4bpp(const char* path, const SpriteCanvas& canvas, int32_t width
                      const ColourTable& colours)
 {
     const std::vector<uint8_t> bytes = EncodeBitmap4bpp(canvas, width, height, colours);
-    if (bytes.empty())
-        return false;
-    FILE* file = fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = WriteBytes(file, bytes.data(), static_cast<int>(bytes.size())) && fflush(file) == 0;
-    if (fclose(file) != 0 || !written)
-    {
-        remove(path);
-        return false;
-    }
-    return true;
+    return !bytes.empty() && WriteFileBytes(path, bytes);
 }

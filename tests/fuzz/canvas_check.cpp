@@ -15,25 +15,40 @@ void Require(bool condition, const char* violation)
     }
 }
 
-void CheckCanvas(const SpriteCanvas& canvas, int32_t width, int32_t height)
+namespace {
+
+// Indices below `colours` inside width x height, zeros outside.
+void CheckPixels(const SpriteCanvas& canvas, int32_t width, int32_t height, int colours)
 {
-    Require(width >= 1 && width <= kCanvasSide && height >= 1 && height <= kCanvasSide,
-            "accepted size outside 1..256");
     for (int y = 0; y < kCanvasSide; ++y)
     {
         const uint8_t* row = canvas.pixels + y * kCanvasSide;
-        // OR-ing a row's bytes lets the compiler vectorise the common case;
-        // the pixel-by-pixel look happens only to confirm what is wrong.
+        // Reducing a row's bytes lets the compiler vectorise the common case.
         const int inside = y < height ? width : 0;
-        uint8_t picture = 0;
+        uint8_t highest = 0;
         for (int x = 0; x < inside; ++x)
-            picture |= row[x];
+            highest = row[x] > highest ? row[x] : highest;
         uint8_t outside = 0;
         for (int x = inside; x < kCanvasSide; ++x)
             outside |= row[x];
-        Require(picture <= 0x0F, "canvas byte is not a 4-bit colour index");
+        Require(highest < colours, colours == 16 ? "canvas byte is not a 4-bit colour index"
+                                                 : "canvas byte is not an index of the palette");
         Require(outside == 0, "canvas written outside the picture");
     }
+}
+
+} // namespace
+
+void CheckCanvas(const SpriteCanvas& canvas, int32_t width, int32_t height, int colours)
+{
+    Require(width >= 1 && width <= kCanvasSide && height >= 1 && height <= kCanvasSide,
+            "accepted size outside 1..256");
+    CheckPixels(canvas, width, height, colours);
+}
+
+void CheckCanvasClear(const SpriteCanvas& canvas)
+{
+    CheckPixels(canvas, 0, 0, 16);
 }
 
 std::function<uint8_t(int x, int y)> CanvasPixels(const SpriteCanvas& canvas)

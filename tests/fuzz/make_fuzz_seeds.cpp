@@ -1,13 +1,17 @@
 // Writes the bitmap fuzzers' seed bitmaps into the first folder named on the
 // command line: pictures the reader accepts, each refusal, and a file cut
-// short; and, into the second when one is named, the stream fuzzer's seeds:
-// the stream vectors' pictures and streams, and the edge cases' streams.
+// short; into the second when one is named, the stream fuzzer's seeds: the
+// stream vectors' pictures and streams, and the edge cases' streams; and into
+// the third when one is named, the PNG reader's seeds: every bit depth,
+// interlaced and not, every filter, several IDATs, a short palette, extra
+// chunks, and files it refuses.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
 #include "support/bmp_file.h"
+#include "support/png_file.h"
 #include "support/stream_vectors.h"
 
 namespace {
@@ -35,13 +39,70 @@ Bytes Picture(int32_t width, int32_t height, RunStartChoice start = InsideTheRom
     return file;
 }
 
+PngDescription SeedPng(uint32_t width, uint32_t height, uint8_t bitDepth, uint8_t interlace)
+{
+    PngDescription d;
+    d.width = width;
+    d.height = height;
+    d.bitDepth = bitDepth;
+    d.interlace = interlace;
+    d.paletteEntries = bitDepth >= 4 ? 16 : 1 << bitDepth;
+    const unsigned colours = static_cast<unsigned>(d.paletteEntries);
+    d.pixel = [colours](int x, int y) { return static_cast<unsigned>(x * 5 + y * 3 + x * y) % colours; };
+    d.filter = [](int row) { return static_cast<uint8_t>(row % 5); };
+    return d;
+}
+
+void WritePngSeeds(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, const Bytes& contents) {
+        WriteWholeFile((folder / name).string(), contents);
+    };
+    for (uint8_t depth : {1, 2, 4, 8})
+        for (uint8_t interlace : {0, 1})
+            write(std::to_string(depth) + "bit" + (interlace ? "-interlaced" : "") + ".png",
+                  MakePng(SeedPng(19, 13, depth, interlace)));
+    write("64x64.png", MakePng(SeedPng(64, 64, 4, 0)));
+    write("128x128-interlaced.png", MakePng(SeedPng(128, 128, 4, 1)));
+
+    PngDescription split = SeedPng(32, 32, 4, 0);
+    split.idatChunks = 4;
+    split.ancillaryChunks = true;
+    write("four-idats-and-ancillary-chunks.png", MakePng(split));
+    PngDescription shortPalette = SeedPng(16, 8, 4, 0);
+    shortPalette.paletteEntries = 5;
+    write("short-palette-index-outside.png", MakePng(shortPalette));
+    PngDescription over15 = SeedPng(16, 8, 8, 1);
+    over15.paletteEntries = 256;
+    over15.pixel = [](int x, int y) { return static_cast<unsigned>(x * 16 + y); };
+    write("8bit-index-over-15.png", MakePng(over15));
+    PngDescription truecolour = SeedPng(8, 8, 8, 0);
+    truecolour.colourType = 6;
+    truecolour.paletteEntries = 0;
+    write("truecolour-with-alpha.png", MakePng(truecolour));
+    PngDescription badFilter = SeedPng(8, 8, 4, 0);
+    badFilter.filter = [](int row) { return static_cast<uint8_t>(row == 5 ? 9 : 0); };
+    write("bad-filter.png", MakePng(badFilter));
+    PngDescription longStream = SeedPng(8, 8, 4, 0);
+    longStream.extraRowBytes = 100;
+    write("stream-too-long.png", MakePng(longStream));
+
+    std::vector<PngChunk> critical = MakePngChunks(SeedPng(8, 8, 4, 0));
+    critical.insert(critical.begin() + 1, PngChunk{"CgBI", {0, 0, 0, 0}});
+    write("unknown-critical-chunk.png", AssemblePng(critical));
+    Bytes truncated = MakePng(SeedPng(32, 32, 4, 0));
+    truncated.resize(truncated.size() - 30);
+    write("truncated.png", truncated);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3)
+    if (argc < 2 || argc > 4)
     {
-        fprintf(stderr, "usage: make_fuzz_seeds BITMAP_FOLDER [STREAM_FOLDER]\n");
+        fprintf(stderr, "usage: make_fuzz_seeds BITMAP_FOLDER [STREAM_FOLDER [PNG_FOLDER]]\n");
         return 2;
     }
     try
@@ -70,7 +131,7 @@ int main(int argc, char** argv)
         truncated.resize(truncated.size() / 2);
         write("64x64-truncated.bmp", truncated);
 
-        if (argc == 3)
+        if (argc >= 3)
         {
             const std::filesystem::path streams = argv[2];
             std::filesystem::create_directories(streams);
@@ -83,6 +144,8 @@ int main(int argc, char** argv)
             for (const EdgeCase& edge : LoadEdgeCases(VORLIN_VECTORS_DIR))
                 WriteWholeFile((streams / (edge.name + ".hal")).string(), edge.stream);
         }
+        if (argc == 4)
+            WritePngSeeds(argv[3]);
     }
     catch (const std::exception& failure)
     {

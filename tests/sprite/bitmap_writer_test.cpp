@@ -5,22 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
+#include "picture_writer_checks.h"
 #include "sprite/bitmap_reader.h"
 #include "support/bmp_file.h"
 
 namespace {
-
-std::unique_ptr<SpriteCanvas> MixedCanvas()
-{
-    auto canvas = std::make_unique<SpriteCanvas>();
-    for (int y = 0; y < kCanvasSide; ++y)
-        for (int x = 0; x < kCanvasSide; ++x)
-            canvas->pixels[y * kCanvasSide + x] = MixedColour(x, y);
-    return canvas;
-}
 
 struct Size
 {
@@ -70,16 +61,14 @@ TEST(BitmapWriterTest, ReaderLoadsTheSameCanvasBack)
 
 TEST(BitmapWriterTest, WritesNothingForASizeOutsideTheCanvasOrAPathThatCannotBeMade)
 {
-    const auto canvas = MixedCanvas();
-    for (const Size& size : {Size{0, 8}, Size{8, 0}, Size{257, 1}, Size{1, 257}, Size{-8, 8}})
-        EXPECT_TRUE(EncodeBitmap4bpp(*canvas, size.width, size.height).empty()) << size.width << " x " << size.height;
-
-    ScratchFile existing(".bmp", {'k', 'e', 'e', 'p'});
-    EXPECT_FALSE(WriteBitmap4bpp(existing.c_str(), *canvas, 0, 8));
-    EXPECT_EQ(existing.Read(), (Bytes{'k', 'e', 'e', 'p'}));
-    const std::string missing = (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "a.bmp").string();
-    EXPECT_FALSE(WriteBitmap4bpp(missing.c_str(), *canvas, 8, 8));
-    EXPECT_FALSE(std::filesystem::exists(missing));
+    ExpectNothingWrittenWhereItCannotBe(
+        [](const SpriteCanvas& canvas, int32_t width, int32_t height) {
+            return EncodeBitmap4bpp(canvas, width, height);
+        },
+        [](const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height) {
+            return WriteBitmap4bpp(path, canvas, width, height);
+        },
+        ".bmp");
 }
 
 } // namespace

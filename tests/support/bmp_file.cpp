@@ -21,6 +21,15 @@ uint8_t MixedColour(int x, int y)
     return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);
 }
 
+std::unique_ptr<SpriteCanvas> MixedCanvas()
+{
+    auto canvas = std::make_unique<SpriteCanvas>();
+    for (int y = 0; y < kCanvasSide; ++y)
+        for (int x = 0; x < kCanvasSide; ++x)
+            canvas->pixels[y * kCanvasSide + x] = MixedColour(x, y);
+    return canvas;
+}
+
 int32_t BmpStride(int32_t width)
 {
     return (width * 4 + 31) / 32 * 4;

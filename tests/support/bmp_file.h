@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "sprite/sprite_canvas.h"
 #include "support/scratch_file.h"
 
 struct BmpDescription
@@ -23,6 +25,9 @@ struct BmpDescription
 // A colour pattern in which neighbouring pixels, rows and tiles all differ,
 // so that a pixel, row or tile out of place shows.
 uint8_t MixedColour(int x, int y);
+
+// A canvas (on the heap, for the sanitizer) whose every pixel is MixedColour.
+std::unique_ptr<SpriteCanvas> MixedCanvas();
 
 // A 4-bit bottom-up file of `width` x `height` (negative: top-down) in the
 // `pixel` pattern, as most tests need one.

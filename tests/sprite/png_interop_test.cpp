@@ -1,0 +1,272 @@
+// PNGs checked against other programs' PNG code, natively only: the writer's
+// files and the test maker's decoded by libspng to the same indices, palette
+// and transparency, and, where ImageMagick's convert is installed, its png8:
+// output of a 16-colour bitmap read by the PNG reader to the same colours.
+#include <gtest/gtest.h>
+
+#include <spng.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "sprite/bitmap_writer.h"
+#include "sprite/png_reader.h"
+#include "sprite/png_writer.h"
+#include "support/bmp_file.h"
+#include "support/png_file.h"
+
+namespace {
+
+struct SpngImage
+{
+    std::string error;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int bitDepth = 0;
+    int colourType = 0;
+    // Row by row, one index a byte (indexed PNGs only).
+    std::vector<uint8_t> indices;
+    std::vector<Rgb8> palette;
+    // tRNS's alpha of each palette entry it names.
+    std::vector<uint8_t> alphas;
+    // RGBA, 8 bits a channel, tRNS applied.
+    std::vector<uint8_t> rgba;
+};
+
+using SpngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+SpngContext OpenSpng(const Bytes& file)
+{
+    SpngContext context(spng_ctx_new(0), spng_ctx_free);
+    spng_set_png_buffer(context.get(), file.data(), file.size());
+    return context;
+}
+
+// libspng's decoding of `file`; `error` names the first call that failed.
+SpngImage DecodeWithSpng(const Bytes& file)
+{
+    SpngImage image;
+    const auto failed = [&image](const char* call, int status) {
+        image.error = std::string(call) + ": " + spng_strerror(status);
+        return image;
+    };
+    SpngContext packed = OpenSpng(file);
+    spng_ihdr header{};
+    if (int status = spng_get_ihdr(packed.get(), &header))
+        return failed("spng_get_ihdr", status);
+    image.width = header.width;
+    image.height = header.height;
+    image.bitDepth = header.bit_depth;
+    image.colourType = header.color_type;
+
+    if (header.color_type == SPNG_COLOR_TYPE_INDEXED)
+    {
+        spng_plte palette{};
+        if (int status = spng_get_plte(packed.get(), &palette))
+            return failed("spng_get_plte", status);
+        for (uint32_t i = 0; i < palette.n_entries; ++i)
+            image.palette.push_back({palette.entries[i].red, palette.entries[i].green, palette.entries[i].blue});
+        spng_trns transparency{};
+        if (spng_get_trns(packed.get(), &transparency) == 0)
+            image.alphas.assign(transparency.type3_alpha, transparency.type3_alpha + transparency.n_type3_entries);
+
+        // The PNG's own packing, deinterlaced: whole bytes a row, high bits first.
+        size_t size = 0;
+        if (int status = spng_decoded_image_size(packed.get(), SPNG_FMT_PNG, &size))
+            return failed("spng_decoded_image_size", status);
+        std::vector<uint8_t> rows(size);
+        if (int status = spng_decode_image(packed.get(), rows.data(), rows.size(), SPNG_FMT_PNG, 0))
+            return failed("spng_decode_image", status);
+        const size_t stride = size / header.height;
+        for (uint32_t y = 0; y < header.height; ++y)
+        {
+            for (uint32_t x = 0; x < header.width; ++x)
+            {
+                const uint32_t bit = x * header.bit_depth;
+                const uint8_t byte = rows[y * stride + bit / 8];
+                image.indices.push_back(
+                    static_cast<uint8_t>(byte >> (8 - header.bit_depth - bit % 8) & ((1 << header.bit_depth) - 1)));
+            }
+        }
+    }
+
+    SpngContext converted = OpenSpng(file);
+    size_t size = 0;
+    if (int status = spng_decoded_image_size(converted.get(), SPNG_FMT_RGBA8, &size))
+        return failed("spng_decoded_image_size", status);
+    image.rgba.resize(size);
+    if (int status = spng_decode_image(converted.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        return failed("spng_decode_image", status);
+    return image;
+}
+
+// Every pixel's index as `expected`, every pixel's colour its palette entry's,
+// with colour 0 transparent when `colour0Transparent` and every other opaque.
+void ExpectDecodedPicture(const SpngImage& image, const std::function<unsigned(int, int)>& expected,
+                          bool colour0Transparent)
+{
+    ASSERT_EQ(image.error, "");
+    int wrong = 0;
+    for (uint32_t y = 0; y < image.height; ++y)
+    {
+        for (uint32_t x = 0; x < image.width; ++x)
+        {
+            const size_t at = y * image.width + x;
+            const unsigned index = expected(static_cast<int>(x), static_cast<int>(y));
+            const uint8_t alpha = index == 0 && colour0Transparent ? 0 : 255;
+            const Rgb8 colour = index < image.palette.size() ? image.palette[index] : Rgb8{};
+            const uint8_t* rgba = &image.rgba[4 * at];
+            if ((image.indices[at] != index || Rgb8{rgba[0], rgba[1], rgba[2]} != colour || rgba[3] != alpha) &&
+                wrong++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": index " << int{image.indices[at]} << " alpha "
+                              << int{rgba[3]} << ", expected index " << index;
+        }
+    }
+}
+
+// Sixteen colours, no two alike and none grey.
+ColourTable DistinctColours()
+{
+    ColourTable colours;
+    for (int i = 0; i < kColourTableSize; ++i)
+        colours[static_cast<size_t>(i)] = {static_cast<uint8_t>(17 * i), static_cast<uint8_t>(255 - 13 * i),
+                                           static_cast<uint8_t>(i * 40 % 256)};
+    return colours;
+}
+
+TEST(PngInteropTest, LibspngDecodesTheWritersFiles)
+{
+    struct Size
+    {
+        int32_t width;
+        int32_t height;
+    };
+    const auto canvas = MixedCanvas();
+    const ColourTable colours = DistinctColours();
+    for (const Size& size : {Size{32, 32}, Size{64, 32}, Size{32, 64}, Size{64, 64}, Size{128, 64}, Size{128, 128},
+                             Size{1, 1}, Size{7, 3}, Size{255, 1}, Size{33, 17}, Size{256, 256}})
+    {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        const SpngImage image = DecodeWithSpng(EncodePng4bpp(*canvas, size.width, size.height, colours));
+        ASSERT_EQ(image.error, "");
+        EXPECT_EQ(image.width, static_cast<uint32_t>(size.width));
+        EXPECT_EQ(image.height, static_cast<uint32_t>(size.height));
+        EXPECT_EQ(image.bitDepth, 4);
+        EXPECT_EQ(image.colourType, SPNG_COLOR_TYPE_INDEXED);
+        EXPECT_EQ(image.palette, std::vector<Rgb8>(colours.begin(), colours.end()));
+        EXPECT_EQ(image.alphas, std::vector<uint8_t>{0});
+        ExpectDecodedPicture(image, [](int x, int y) { return unsigned{MixedColour(x, y)}; }, true);
+    }
+}
+
+// The maker's indexed PNGs as the reader's tests use them, so that what the
+// reader is held to is what PNG says.
+TEST(PngInteropTest, LibspngDecodesTheTestMakersFiles)
+{
+    for (uint8_t depth : {1, 2, 4, 8})
+    {
+        for (uint8_t interlace : {0, 1})
+        {
+            for (int filters : {0, 1, 2, 3, 4, 5})
+            {
+                SCOPED_TRACE("depth " + std::to_string(depth) + ", interlace " + std::to_string(interlace) +
+                             ", filters " + std::to_string(filters));
+                PngDescription d;
+                d.width = 37;
+                d.height = 21;
+                d.bitDepth = depth;
+                d.interlace = interlace;
+                d.paletteEntries = depth == 8 ? 200 : 1 << depth;
+                d.colour = [](int i) { return 0x030507u * static_cast<uint32_t>(i) + 0x100000u; };
+                const int colours = d.paletteEntries;
+                d.pixel = [colours](int x, int y) { return static_cast<unsigned>((x * 7 + y * 3 + x * y) % colours); };
+                // 5: every row its own filter in turn.
+                d.filter = [filters](int row) { return static_cast<uint8_t>(filters == 5 ? row % 5 : filters); };
+                d.idatChunks = 3;
+                d.ancillaryChunks = true;
+                const SpngImage image = DecodeWithSpng(MakePng(d));
+                ASSERT_EQ(image.error, "");
+                EXPECT_EQ(image.width, d.width);
+                EXPECT_EQ(image.height, d.height);
+                EXPECT_EQ(image.bitDepth, depth);
+                ASSERT_EQ(image.palette.size(), static_cast<size_t>(colours));
+                for (int i = 0; i < colours; ++i)
+                {
+                    const uint32_t rgb = d.colour(i);
+                    EXPECT_EQ(image.palette[static_cast<size_t>(i)],
+                              (Rgb8{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                    static_cast<uint8_t>(rgb)}));
+                }
+                ExpectDecodedPicture(image, d.pixel, true);
+            }
+        }
+    }
+}
+
+TEST(PngInteropTest, LibspngDecodesTheTestMakersOtherColourTypes)
+{
+    for (uint8_t colourType : {0, 2, 4, 6})
+    {
+        for (uint8_t depth : {8, 16})
+        {
+            SCOPED_TRACE("colour type " + std::to_string(colourType) + ", depth " + std::to_string(depth));
+            PngDescription d;
+            d.width = 9;
+            d.height = 5;
+            d.colourType = colourType;
+            d.bitDepth = depth;
+            d.paletteEntries = 0;
+            d.interlace = 1;
+            d.filter = [](int row) { return static_cast<uint8_t>(row % 5); };
+            d.pixel = [](int x, int y) { return static_cast<unsigned>(x * 40 + y * 7); };
+            const SpngImage image = DecodeWithSpng(MakePng(d));
+            ASSERT_EQ(image.error, "");
+            EXPECT_EQ(image.colourType, colourType);
+            EXPECT_EQ(image.bitDepth, depth);
+            // Every channel of every pixel holds the sample value, 16 bits
+            // being cut to their high byte; grey's channels repeat it.
+            for (uint32_t y = 0; y < d.height; ++y)
+            {
+                for (uint32_t x = 0; x < d.width; ++x)
+                {
+                    const unsigned value = d.pixel(static_cast<int>(x), static_cast<int>(y));
+                    const uint8_t sample = static_cast<uint8_t>(depth == 16 ? value >> 8 : value);
+                    const uint8_t* rgba = &image.rgba[4 * (y * d.width + x)];
+                    const uint8_t alpha = colourType == 4 || colourType == 6 ? sample : 255;
+                    ASSERT_EQ((std::vector<uint8_t>(rgba, rgba + 4)), (std::vector<uint8_t>{sample, sample, sample, alpha}))
+                        << "pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// ImageMagick's png8: of a 16-colour bitmap, read by the PNG reader: each
+// pixel's colour is the bitmap's, whatever order the palette came in.
+TEST(PngInteropTest, ReadsImageMagicksPng8)
+{
+    if (std::system("convert -version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    const auto canvas = MixedCanvas();
+    const ColourTable colours = DistinctColours();
+    ScratchFile bmp(".bmp");
+    ScratchFile png(".png");
+    ASSERT_TRUE(WriteBitmap4bpp(bmp.c_str(), *canvas, 64, 32, colours));
+    const std::string command = "convert '" + bmp.path() + "' 'png8:" + png.path() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    const Bytes file = png.Read();
+    auto loaded = std::make_unique<SpriteCanvas>();
+    const PngReadResult result = ReadIndexedPng(file.data(), file.size(), *loaded);
+    ASSERT_EQ(result.code, PngReadCode::Ok) << static_cast<int>(result.code);
+    ASSERT_EQ(result.width, 64u);
+    ASSERT_EQ(result.height, 32u);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(result.colours[loaded->pixels[y * kCanvasSide + x]], colours[MixedColour(x, y)])
+                << "pixel " << x << "," << y;
+}
+
+} // namespace

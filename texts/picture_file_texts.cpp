@@ -1,0 +1,111 @@
+// The texts of picture files.
+#include "texts/picture_file_texts.h"
+
+namespace {
+
+const char kSaveIndexed[] = "save it as an indexed PNG of 16 colours or fewer.";
+
+// A chunk's type as the user reads it, each byte that is not a printable
+// character as "?".
+std::string ChunkName(const PngReadResult& result)
+{
+    std::string name;
+    for (int i = 0; i < 4; ++i)
+    {
+        const char c = result.chunk[i];
+        name += c >= 0x20 && c <= 0x7E ? c : '?';
+    }
+    return name;
+}
+
+// "a truecolour picture with alpha", "a 16-bit grey picture" of colour types 0, 2, 4 and 6.
+std::string NotIndexedKind(const PngReadResult& result)
+{
+    const bool grey = result.colourType == 0 || result.colourType == 4;
+    const bool alpha = result.colourType == 4 || result.colourType == 6;
+    std::string kind = result.bitDepth == 16 ? "a 16-bit " : "a ";
+    kind += grey ? "grey picture" : "truecolour picture";
+    if (alpha)
+        kind += " with alpha";
+    return kind;
+}
+
+std::string Colours(int count)
+{
+    return std::to_string(count) + (count == 1 ? " colour" : " colours");
+}
+
+} // namespace
+
+std::string PngRefusalText(const PngReadResult& result)
+{
+    const std::string width = std::to_string(result.width);
+    const std::string height = std::to_string(result.height);
+    const std::string chunk = ChunkName(result);
+    const std::string method = std::to_string(result.method);
+    const std::string pixel = "The pixel at " + std::to_string(result.x) + ", " + std::to_string(result.y) +
+                              " has colour " + std::to_string(result.index);
+    switch (result.code)
+    {
+    case PngReadCode::Ok:
+        return "";
+    case PngReadCode::NotPng:
+        return "File is not a PNG file.";
+    case PngReadCode::Truncated:
+        return "The PNG file is cut short (it ends inside a chunk).";
+    case PngReadCode::BadCrc:
+        return "The PNG's " + chunk + " chunk is damaged (its CRC does not match).";
+    case PngReadCode::HeaderNotFirst:
+        return "The PNG file is damaged: its first chunk is " + chunk + ", not IHDR.";
+    case PngReadCode::BadHeaderLength:
+        return "The PNG file is damaged: its IHDR chunk is " + std::to_string(result.length) +
+               " bytes long, not 13.";
+    case PngReadCode::BadSize:
+        if (result.width == 0 || result.height == 0)
+            return "The PNG is " + width + " x " + height + " pixels: it holds no picture.";
+        return "The PNG is " + width + " x " + height + " pixels: the most is 256 x 256.";
+    case PngReadCode::NotIndexed:
+        return "The PNG is " + NotIndexedKind(result) + ", not an indexed one: " + kSaveIndexed;
+    case PngReadCode::BadColourType:
+        return "The PNG has colour type " + std::to_string(result.colourType) + ", which PNG does not define: " +
+               kSaveIndexed;
+    case PngReadCode::BadBitDepth:
+        return "The PNG is an indexed picture of " + std::to_string(result.bitDepth) +
+               " bits a pixel, which PNG does not allow: " + kSaveIndexed;
+    case PngReadCode::UnknownCompressionMethod:
+        return "The PNG uses compression method " + method + ", which this program does not know: " + kSaveIndexed;
+    case PngReadCode::UnknownFilterMethod:
+        return "The PNG uses filter method " + method + ", which this program does not know: " + kSaveIndexed;
+    case PngReadCode::UnknownInterlaceMethod:
+        return "The PNG uses interlace method " + method + ", which this program does not know: " + kSaveIndexed;
+    case PngReadCode::ChunkOutOfOrder:
+        if (chunk == "IDAT")
+            return "The PNG file is damaged: its IDAT chunks are not all together.";
+        return "The PNG file is damaged: it has a second " + chunk + " chunk.";
+    case PngReadCode::NoPalette:
+        return "The PNG has no palette (PLTE chunk) before its picture: " + std::string(kSaveIndexed);
+    case PngReadCode::BadPaletteLength:
+        return "The PNG's palette (PLTE chunk) is " + std::to_string(result.length) +
+               " bytes long: a palette has 1 to 256 colours of 3 bytes each.";
+    case PngReadCode::UnknownCriticalChunk:
+        return "The PNG has a chunk this program does not know and cannot skip (" + chunk + "): " + kSaveIndexed;
+    case PngReadCode::NoEnd:
+        return "The PNG file is cut short (it has no IEND chunk).";
+    case PngReadCode::NoImageData:
+        return "The PNG holds no picture (it has no IDAT chunk).";
+    case PngReadCode::BrokenStream:
+        return "The PNG's picture data is damaged (its zlib stream is broken).";
+    case PngReadCode::StreamTooShort:
+        return "The PNG's picture data is damaged (it ends before the picture's last row).";
+    case PngReadCode::StreamTooLong:
+        return "The PNG's picture data is damaged (it goes on past the picture's last row).";
+    case PngReadCode::BadFilter:
+        return "The PNG's picture data is damaged (a row has filter type " + std::to_string(result.filter) +
+               ", where the types are 0 to 4).";
+    case PngReadCode::IndexOver15:
+        return pixel + ": the game's pictures have 16 colours, 0 to 15.";
+    case PngReadCode::IndexOutsidePalette:
+        return pixel + ", but the PNG's palette has only " + Colours(result.paletteEntries) + ".";
+    }
+    return "";
+}
