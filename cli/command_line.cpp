@@ -16,7 +16,7 @@ const char kDescription[] =
     "a sign and \"0x\" allowed in front); a command refused writes nothing.";
 
 const char kExitCodes[] =
-    "Exit codes: 0 done, 1 usage error, 2 input refused (ROM, bitmap, address, entry,\n"
+    "Exit codes: 0 done, 1 usage error, 2 input refused (ROM, picture, address, entry,\n"
     "a number), 3 a write failed. Results go to standard output, messages to standard\n"
     "error.";
 
@@ -57,6 +57,7 @@ ExitCode RunCommandLine(int argc, char** argv)
     AddTileCommands(app, commands);
     AddPictureCommands(app, commands);
     AddPaletteCommands(app, commands);
+    AddFolderCommands(app, commands);
 
     // CLI11 takes an unknown command for an argument it did not expect.
     if (argc > 1 && argv[1][0] != '-' &&

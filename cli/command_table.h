@@ -59,8 +59,9 @@ void AddDryRunFlag(CLI::App* command, bool& dryRun);
 const std::string* GivenValue(const CLI::Option* option, const std::string& value);
 
 // Each file of commands: info, list, set and expand; insert and extract;
-// show, export and import; palette.
+// show, export and import; palette; export-all and import-all.
 void AddRomCommands(CLI::App& app, CommandTable& table);
 void AddTileCommands(CLI::App& app, CommandTable& table);
 void AddPictureCommands(CLI::App& app, CommandTable& table);
 void AddPaletteCommands(CLI::App& app, CommandTable& table);
+void AddFolderCommands(CLI::App& app, CommandTable& table);

@@ -27,7 +27,7 @@ void PrintColours(const Palette& colours, bool json)
         printf("%s\n", text.get<std::string>().c_str());
 }
 
-// With `from`, the bitmap's colour table is written into the palette first.
+// With `from`, the picture's colour table is written into the palette first.
 ExitCode RunPalette(const std::string& path, const std::string& number, const std::string* from, bool dryRun,
                     bool json)
 {
@@ -66,12 +66,12 @@ void AddPaletteCommands(CLI::App& app, CommandTable& table)
     const auto a = std::make_shared<CommandArguments>();
 
     CLI::App* palette = app.add_subcommand(
-        "palette", "Print a palette's 16 colours as #RRGGBB, one a line; with --from, write a bitmap's\n"
-                   "colour table into it first.");
+        "palette", "Print a palette's 16 colours as #RRGGBB, one a line; with --from, write a picture's\n"
+                   "colour table (an indexed PNG's or a BMP's) into it first.");
     AddRomOption(palette, a->rom);
     palette->add_option("N", a->palette, "the palette, 0 to 31")->required()->type_name("");
     CLI::Option* from =
-        palette->add_option("--from", a->from, "a 16-colour bitmap whose colour table is written")->type_name("IN.bmp");
+        palette->add_option("--from", a->from, "a picture whose colour table is written")->type_name("PICTURE");
     palette->add_flag("--dry-run", a->dryRun, "with --from: print what would be written and write nothing")
         ->needs(from);
     palette->add_flag("--json", a->json, "print one JSON array of the colours");

@@ -90,7 +90,7 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
     case ExportOutcome::BadPalette:
         return Complain(ExitRefused, "--palette", palette != nullptr ? *palette : "", ExportFailureText(result));
     default:
-        return Complain(ExitWriteFailed, "OUT.bmp", out, ExportFailureText(result));
+        return Complain(ExitWriteFailed, "OUT", out, ExportFailureText(result));
     }
 }
 
@@ -123,7 +123,7 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
         return Complain(ExitRefused, "--palette", *palette, ImportFailureText(plan));
     case ImportOutcome::BitmapRefused:
     case ImportOutcome::WrongSize:
-        return Complain(ExitRefused, "IN.bmp", bmp, ImportFailureText(plan));
+        return Complain(ExitRefused, "PICTURE", bmp, ImportFailureText(plan));
     case ImportOutcome::ReadFailed:
     case ImportOutcome::WriteFailed:
     case ImportOutcome::WriteFailedPartly:
@@ -152,11 +152,13 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
     table.Add(show, [a] { return RunShow(a->rom, a->entry, a->json); });
 
     CLI::App* exportCommand = app.add_subcommand(
-        "export", "Write an entry's picture as a 16-colour uncompressed BMP whose colour indices are\n"
-                  "the game's and whose colour table is a palette. The ROM is only read.");
+        "export", "Write an entry's picture as an indexed PNG of 16 colours when OUT ends in .png (in\n"
+                  "any case), else as a 16-colour uncompressed BMP, whose colour indices are the game's\n"
+                  "and whose colour table is a palette (colour 0 transparent in a PNG). The ROM is only\n"
+                  "read.");
     AddRomOption(exportCommand, a->rom);
     AddEntryOption(exportCommand, a->entry);
-    exportCommand->add_option("OUT.bmp", a->out, "the bitmap to write (replaced if it exists)")
+    exportCommand->add_option("OUT", a->out, "the picture to write, .png or .bmp (replaced if it exists)")
         ->required()
         ->type_name("");
     CLI::Option* exportPalette =
@@ -169,12 +171,14 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
     });
 
     CLI::App* import = app.add_subcommand(
-        "import", "Compress a 16-colour uncompressed BMP of one of the game's six sizes (32x32, 64x32,\n"
-                  "32x64, 64x64, 128x64, 128x128) into an entry: the stream written, the entry pointed\n"
-                  "at it with the picture's size value; print what was written.");
+        "import", "Compress a picture of one of the game's six sizes (32x32, 64x32, 32x64, 64x64,\n"
+                  "128x64, 128x128) into an entry: the stream written, the entry pointed at it with the\n"
+                  "picture's size value; print what was written. The picture is an indexed PNG or an\n"
+                  "uncompressed BMP of 4 or 8 bits a pixel, every colour index below 16, told apart by\n"
+                  "the file's first bytes.");
     AddRomOption(import, a->rom);
     AddEntryOption(import, a->entry);
-    import->add_option("IN.bmp", a->picture, "the bitmap")->required()->type_name("");
+    import->add_option("PICTURE", a->picture, "the picture, .png or .bmp")->required()->type_name("");
     CLI::Option* importAt =
         import
             ->add_option("--at", a->at,
@@ -183,7 +187,7 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
                          "bank: expand the ROM first) or a Super NES address, hexadecimal (C80000)")
             ->type_name("HEX|free|in-place");
     CLI::Option* importPalette =
-        import->add_option("--palette", a->palette, "also write the bitmap's 16 colours into this palette, 0 to 31")
+        import->add_option("--palette", a->palette, "also write the picture's 16 colours into this palette, 0 to 31")
             ->type_name("N");
     AddDryRunFlag(import, a->dryRun);
     table.Add(import, [a, importAt, importPalette] {

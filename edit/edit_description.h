@@ -18,6 +18,8 @@ enum class EditKind
     PaletteWrite,
     // The ROM expanded to 4 MiB.
     Expansion,
+    // The pictures of a folder imported, with their palettes when asked.
+    FolderImport,
 };
 
 struct EditDescription

@@ -1,4 +1,4 @@
-// Reading a palette, and writing a bitmap's colour table into one.
+// Reading a palette, and writing a picture file's colour table into one.
 #include "edit/palette_edit.h"
 
 #include <memory>
@@ -44,7 +44,7 @@ EditDescription PaletteWriteEdit(int number)
     return what;
 }
 
-PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* bmpPath,
+PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* picturePath,
                                     EditJournal* journal, bool dryRun)
 {
     PaletteWrite result;
@@ -52,16 +52,13 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
     if (!PaletteRange(CurrentMap(rom, map), number, range))
         return result;
     const auto canvas = std::make_unique<SpriteCanvas>();
-    int32_t width = 0;
-    int32_t height = 0;
-    Palette colours{};
-    result.bitmap = LoadBitmap4bppWithColours(bmpPath, *canvas, width, height, colours);
-    if (result.bitmap != BmpOk)
+    result.picture = ReadPictureFile(picturePath, *canvas);
+    if (result.picture.code != PictureFileCode::Ok)
     {
         result.outcome = PaletteOutcome::BitmapRefused;
         return result;
     }
-    const PlannedRun run = PaletteRun(map, number, colours);
+    const PlannedRun run = PaletteRun(map, number, result.picture.colours);
     result.colours = DecodePalette(run.bytes.data());
     result.enemies = EnemiesInPalette(ReadEnemyTable(rom, map), number);
     result.outcome = PaletteOutcome::Done;

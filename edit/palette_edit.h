@@ -1,5 +1,5 @@
-// Reading a palette's colours, and writing a bitmap's colour table into a
-// palette: the command line's palette.
+// Reading a palette's colours, and writing a picture file's colour table
+// into a palette: the command line's palette.
 #pragma once
 
 #include <vector>
@@ -11,14 +11,14 @@
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
 #include "rom/rom_map.h"
-#include "sprite/bitmap_reader.h"
+#include "sprite/picture_file.h"
 
 enum class PaletteOutcome
 {
     Done,
     // The palette lies outside the file.
     OutsideFile,
-    // The bitmap reader refused the bitmap (`bitmap` says why).
+    // The picture file was refused (`picture` says why).
     BitmapRefused,
     WriteFailed,
     WriteFailedPartly,
@@ -27,7 +27,7 @@ enum class PaletteOutcome
 struct PaletteWrite
 {
     PaletteOutcome outcome = PaletteOutcome::OutsideFile;
-    BitmapLoadResult bitmap = BmpOpenFailed;
+    PictureFileRead picture;
     // The colours as the palette holds them afterwards (8 -> 5 -> 8 bits).
     Palette colours{};
     // The enemies whose palette this is.
@@ -47,7 +47,8 @@ bool ReadPaletteColours(ByteStream rom, const RomMap& map, int number, Palette& 
 // What the journal keeps of a write of palette `number`.
 EditDescription PaletteWriteEdit(int number);
 
-// Writes the bitmap's 16 colours (black where its table has fewer) into
-// palette `number` as one edit; `dryRun` writes nothing.
-PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* bmpPath,
+// Writes the 16 colours of the picture file at `picturePath`, a PNG or a
+// bitmap (black where its table has fewer), into palette `number` as one
+// edit; `dryRun` writes nothing.
+PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* picturePath,
                                     EditJournal* journal, bool dryRun = false);

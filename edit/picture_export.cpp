@@ -1,13 +1,13 @@
-// Exporting an entry's picture as a 16-colour bitmap in one of the game's palettes.
+// Exporting an entry's picture as an indexed PNG or a 16-colour bitmap in one
+// of the game's palettes.
 #include "edit/picture_export.h"
 
 #include <memory>
 
-#include "sprite/bitmap_writer.h"
-
-PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* bmpPath, int palette)
+PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* path, int palette)
 {
     PictureExport result;
+    result.format = PictureFormatOfName(path);
     std::vector<uint8_t> file;
     if (!ReadWholeStream(rom, file))
     {
@@ -34,7 +34,7 @@ PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const 
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             canvas->pixels[y * kCanvasSide + x] = picture.pixels[static_cast<size_t>(y * picture.width + x)];
-    result.outcome = WriteBitmap4bpp(bmpPath, *canvas, picture.width, picture.height, colours)
+    result.outcome = WritePictureFile(path, result.format, *canvas, picture.width, picture.height, colours)
                          ? ExportOutcome::Done
                          : ExportOutcome::WriteFailed;
     return result;

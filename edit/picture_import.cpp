@@ -139,17 +139,15 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
         return plan;
     }
 
-    // 1. The bitmap, and its size.
+    // 1. The picture, and its size.
     const auto canvas = std::make_unique<SpriteCanvas>();
-    ClearCanvas(*canvas);
-    int32_t width = 0;
-    int32_t height = 0;
-    plan.bitmap = LoadBitmap4bppWithColours(request.bitmapPath.c_str(), *canvas, width, height, prepared.colours);
-    if (plan.bitmap != BmpOk)
+    plan.picture = ReadPictureFile(request.bitmapPath.c_str(), *canvas);
+    if (plan.picture.code != PictureFileCode::Ok)
         return plan;
-    plan.width = width;
-    plan.height = height;
-    const PictureShape* shape = ShapeOfPicture(width, height);
+    prepared.colours = plan.picture.colours;
+    plan.width = plan.picture.width;
+    plan.height = plan.picture.height;
+    const PictureShape* shape = ShapeOfPicture(plan.width, plan.height);
     if (shape == nullptr)
     {
         plan.outcome = ImportOutcome::WrongSize;

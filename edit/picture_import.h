@@ -1,6 +1,6 @@
-// Importing a picture into an entry as the game shows it: the bitmap read,
+// Importing a picture into an entry as the game shows it: the picture read,
 // compressed in the game's block order, placed, and written with the entry's
-// pointer and size value (and, when asked, the bitmap's colours as a
+// pointer and size value (and, when asked, the picture's colours as a
 // palette) as one edit, all or nothing. The import dialog and the command
 // line's import ask this; PlanImport tells beforehand what Import would do.
 #pragma once
@@ -16,7 +16,7 @@
 #include "edit/entry_picture.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
-#include "sprite/bitmap_reader.h"
+#include "sprite/picture_file.h"
 
 enum class Placement
 {
@@ -36,11 +36,12 @@ constexpr uint32_t kFreeSpaceStart = 0xF00000;
 struct ImportRequest
 {
     int entry = 0;
+    // The picture file, a PNG or a bitmap (sprite/picture_file.h).
     std::string bitmapPath;
     Placement placement = Placement::InPlace;
     // For AtAddress.
     uint32_t address = 0;
-    // The palette (0 to 31) the bitmap's 16 colours are written to; -1 for none.
+    // The palette (0 to 31) the picture's 16 colours are written to; -1 for none.
     int palette = -1;
 };
 
@@ -51,7 +52,7 @@ enum class ImportOutcome
     // 0. The request's palette is not -1 nor 0 to 31 (the front ends offer
     // no other).
     BadPalette,
-    // 1. The bitmap reader refused the bitmap (`bitmap` says why).
+    // 1. The picture file was refused (`picture` says why).
     BitmapRefused,
     // 1. Its size is not one of the six.
     WrongSize,
@@ -83,8 +84,8 @@ struct ImportPlan
     // The image as the plan found it, from the place on: what its file
     // offsets are offsets of.
     RomMap map;
-    BitmapLoadResult bitmap = BmpOpenFailed;
-    // From the bitmap on: its size, the bytes its tiles take, the stream's length.
+    PictureFileRead picture;
+    // From the picture on: its size, the bytes its tiles take, the stream's length.
     int width = 0;
     int height = 0;
     size_t rawBytes = 0;
@@ -111,7 +112,7 @@ struct ImportPlan
     std::vector<int> recoloured;
 };
 
-// The checks in order, on the bitmap and the ROM as they are; writes nothing.
+// The checks in order, on the picture and the ROM as they are; writes nothing.
 ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request);
 
 // PlanImport, then for Done the one edit: the stream, the entry's pointer

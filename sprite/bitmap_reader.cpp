@@ -16,30 +16,6 @@ constexpr long kInfoHeaderSizeField = 14;  // biSize: the colour table follows t
 constexpr long kColoursUsedField = 46;     // biClrUsed
 constexpr uint32_t kCoreHeaderSize = 12;   // the old header, with 3-byte colour entries
 
-// Reads the pixel rows: `height` rows of the standard stride, two pixels a
-// byte, high nibble first. Stops quietly at the
-// end of the file, leaving the rest of the canvas as it was.
-void ReadPixelRows(ByteStream file, SpriteCanvas& canvas, int32_t width, int32_t height,
-                   bool bottomUp)
-{
-    const int32_t stride = BitmapRowStride4bpp(width);
-    for (int32_t fileRow = 0; fileRow < height; ++fileRow)
-    {
-        const int32_t row = bottomUp ? height - 1 - fileRow : fileRow;
-        uint8_t* line = canvas.pixels + row * kCanvasSide;
-        for (int32_t k = 0; k < stride; ++k)
-        {
-            const int c = file.GetByte();
-            if (c == EOF)
-                return;
-            if (2 * k < width)
-                line[2 * k] = static_cast<uint8_t>(c >> 4);
-            if (2 * k + 1 < width)
-                line[2 * k + 1] = static_cast<uint8_t>(c & 0x0F);
-        }
-    }
-}
-
 } // namespace
 
 BitmapHeader ReadBitmapHeader(ByteStream file)
@@ -58,19 +34,22 @@ BitmapHeader ReadBitmapHeader(ByteStream file)
     // absolute value of the most negative 32-bit height is still compared.
     BitmapHeader header;
     header.bottomUp = storedHeight > 0;
+    header.bitCount = bitCount;
+    header.compression = compression;
     const int64_t rows = header.bottomUp ? storedHeight : -storedHeight;
     if (storedWidth <= 0 || storedWidth > kCanvasSide || rows == 0 || rows > kCanvasSide)
+    {
         header.result = BmpTooLarge;
-    else if (bitCount != 4)
+        return header;
+    }
+    header.width = storedWidth;
+    header.height = static_cast<int32_t>(rows);
+    if (bitCount != 4)
         header.result = BmpNot16Color;
     else if (compression != 0)
         header.result = BmpCompressed;
     else
-    {
         header.result = BmpOk;
-        header.width = storedWidth;
-        header.height = static_cast<int32_t>(rows);
-    }
     return header;
 }
 
@@ -83,12 +62,40 @@ BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas,
     width = header.width;
     height = header.height;
 
+    ReadBitmapRows(file, header, 4, canvas);
+    return BmpOk;
+}
+
+void ReadBitmapRows(ByteStream file, const BitmapHeader& header, int bitsPerPixel, SpriteCanvas& canvas)
+{
     const uint32_t pixelData =
         SeekTo(file, kPixelDataOffsetField) ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
     // Pixel data the file cannot be positioned at is treated as a file that ends there.
-    if (SeekTo(file, pixelData))
-        ReadPixelRows(file, canvas, width, height, header.bottomUp);
-    return BmpOk;
+    if (!SeekTo(file, pixelData))
+        return;
+    const int32_t width = header.width;
+    const int32_t stride = BitmapRowStride(width, bitsPerPixel);
+    for (int32_t fileRow = 0; fileRow < header.height; ++fileRow)
+    {
+        const int32_t row = header.bottomUp ? header.height - 1 - fileRow : fileRow;
+        uint8_t* line = canvas.pixels + row * kCanvasSide;
+        for (int32_t k = 0; k < stride; ++k)
+        {
+            const int c = file.GetByte();
+            if (c == EOF)
+                return;
+            if (bitsPerPixel == 8)
+            {
+                if (k < width)
+                    line[k] = static_cast<uint8_t>(c);
+                continue;
+            }
+            if (2 * k < width)
+                line[2 * k] = static_cast<uint8_t>(c >> 4);
+            if (2 * k + 1 < width)
+                line[2 * k + 1] = static_cast<uint8_t>(c & 0x0F);
+        }
+    }
 }
 
 ColourTable ReadBitmapColours(ByteStream file)

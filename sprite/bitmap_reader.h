@@ -1,5 +1,6 @@
 // Reads a 16-colour uncompressed Windows bitmap of up to 256 x 256 pixels
-// into the sprite canvas, one colour index per canvas byte.
+// into the sprite canvas, one colour index per canvas byte; and the rows of
+// an 8-bit one, for the picture-file reader to check.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,16 @@ enum BitmapLoadResult
     BmpCompressed = 4,
 };
 
-// Bytes a row of `width` 4-bit pixels takes in the file: whole bytes,
-// padded to a multiple of four.
+// Bytes a row of `width` pixels of `bitsPerPixel` takes in the file: whole
+// bytes, padded to a multiple of four.
+constexpr int32_t BitmapRowStride(int32_t width, int bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
 constexpr int32_t BitmapRowStride4bpp(int32_t width)
 {
-    return (width * 4 + 31) / 32 * 4;
+    return BitmapRowStride(width, 4);
 }
 
 // What the header says of a bitmap, checked in the loader's order: the size,
@@ -30,15 +36,26 @@ constexpr int32_t BitmapRowStride4bpp(int32_t width)
 struct BitmapHeader
 {
     BitmapLoadResult result = BmpOpenFailed;
-    // On BmpOk: the picture's size, a top-down bitmap's height as its
-    // absolute value.
+    // Once the size has passed (every result but BmpTooLarge): the picture's
+    // size, a top-down bitmap's height as its absolute value.
     int32_t width = 0;
     int32_t height = 0;
     bool bottomUp = true;
+    // biBitCount and biCompression as read, whatever the result.
+    uint32_t bitCount = 0;
+    uint32_t compression = 0;
 };
 
 // Reads and checks the header fields of an open stream. Moves the position.
 BitmapHeader ReadBitmapHeader(ByteStream file);
+
+// Reads the pixel rows of a bitmap whose header passed the size check, from
+// the pixel-data offset on: `height` rows of the standard stride for
+// `bitsPerPixel` (4: two pixels a byte, high nibble first; 8: a byte a
+// pixel, its whole index), bottom row first unless the header says top-down.
+// Stops quietly at the end of the file, leaving the rest of the canvas as it
+// was.
+void ReadBitmapRows(ByteStream file, const BitmapHeader& header, int bitsPerPixel, SpriteCanvas& canvas);
 
 // As LoadBitmap4bpp, from a stream open for reading; the stream stays open.
 BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width,

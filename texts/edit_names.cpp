@@ -32,6 +32,11 @@ std::string ExpansionName()
     return "expand the ROM";
 }
 
+std::string FolderImportName()
+{
+    return "import a folder of pictures";
+}
+
 std::string EditName(const EditDescription& what)
 {
     switch (what.kind)
@@ -46,6 +51,8 @@ std::string EditName(const EditDescription& what)
         return PaletteWriteName(what.palette);
     case EditKind::Expansion:
         return ExpansionName();
+    case EditKind::FolderImport:
+        return FolderImportName();
     default:
         return std::string();
     }

@@ -17,6 +17,8 @@ std::string ImportName(int entry, int palette);
 std::string PaletteWriteName(int number);
 // "expand the ROM".
 std::string ExpansionName();
+// "import a folder of pictures".
+std::string FolderImportName();
 
 // The name of the edit `what` describes; empty for none.
 std::string EditName(const EditDescription& what);

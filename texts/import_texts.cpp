@@ -4,6 +4,7 @@
 #include "game_gfx/picture_layout.h"
 #include "rom/sprite_table.h"
 #include "texts/insertion_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
 #include "texts/words.h"
@@ -88,7 +89,7 @@ std::string ImportFailureText(const ImportPlan& plan)
     case ImportOutcome::BadPalette:
         return NoSuchPaletteText(plan.request.palette);
     case ImportOutcome::BitmapRefused:
-        return BitmapRefusalText(plan.bitmap);
+        return PictureFileRefusalText(plan.picture);
     case ImportOutcome::WrongSize:
         return "The picture is " + PictureSizeText(plan.width, plan.height) + ".\nThe game's pictures are " +
                SixSizesText() + ".";

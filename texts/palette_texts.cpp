@@ -1,7 +1,7 @@
 // The texts of a palette's write.
 #include "texts/palette_texts.h"
 
-#include "texts/insertion_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/rom_texts.h"
 
 std::string PaletteFailureText(const PaletteWrite& result)
@@ -11,7 +11,7 @@ std::string PaletteFailureText(const PaletteWrite& result)
     case PaletteOutcome::OutsideFile:
         return "The palette lies outside the ROM file.";
     case PaletteOutcome::BitmapRefused:
-        return BitmapRefusalText(result.bitmap);
+        return PictureFileRefusalText(result.picture);
     case PaletteOutcome::WriteFailed:
         return kWriteFailedText;
     case PaletteOutcome::WriteFailedPartly:

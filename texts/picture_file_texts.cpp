@@ -1,6 +1,8 @@
 // The texts of picture files.
 #include "texts/picture_file_texts.h"
 
+#include "texts/insertion_texts.h"
+
 namespace {
 
 const char kSaveIndexed[] = "save it as an indexed PNG of 16 colours or fewer.";
@@ -35,6 +37,14 @@ std::string Colours(int count)
     return std::to_string(count) + (count == 1 ? " colour" : " colours");
 }
 
+// "The pixel at 3, 7 has colour 200".
+std::string PixelText(int x, int y, int index)
+{
+    return "The pixel at " + std::to_string(x) + ", " + std::to_string(y) + " has colour " + std::to_string(index);
+}
+
+const char kSixteenColours[] = ": the game's pictures have 16 colours, 0 to 15.";
+
 } // namespace
 
 std::string PngRefusalText(const PngReadResult& result)
@@ -43,8 +53,7 @@ std::string PngRefusalText(const PngReadResult& result)
     const std::string height = std::to_string(result.height);
     const std::string chunk = ChunkName(result);
     const std::string method = std::to_string(result.method);
-    const std::string pixel = "The pixel at " + std::to_string(result.x) + ", " + std::to_string(result.y) +
-                              " has colour " + std::to_string(result.index);
+    const std::string pixel = PixelText(result.x, result.y, result.index);
     switch (result.code)
     {
     case PngReadCode::Ok:
@@ -103,9 +112,30 @@ std::string PngRefusalText(const PngReadResult& result)
         return "The PNG's picture data is damaged (a row has filter type " + std::to_string(result.filter) +
                ", where the types are 0 to 4).";
     case PngReadCode::IndexOver15:
-        return pixel + ": the game's pictures have 16 colours, 0 to 15.";
+        return pixel + kSixteenColours;
     case PngReadCode::IndexOutsidePalette:
         return pixel + ", but the PNG's palette has only " + Colours(result.paletteEntries) + ".";
+    }
+    return "";
+}
+
+std::string PictureFileRefusalText(const PictureFileRead& read)
+{
+    switch (read.code)
+    {
+    case PictureFileCode::Ok:
+        return "";
+    case PictureFileCode::OpenFailed:
+        return "Error opening the picture file.";
+    case PictureFileCode::PngRefused:
+        return PngRefusalText(read.png);
+    case PictureFileCode::BitmapRefused:
+        return BitmapRefusalText(read.bitmap);
+    case PictureFileCode::BitmapWithoutColourTable:
+        return "The bitmap has " + std::to_string(read.bitCount) +
+               " bits a pixel and no colour table: save it with a colour table of 16 colours or fewer.";
+    case PictureFileCode::BitmapIndexOver15:
+        return PixelText(read.x, read.y, read.index) + kSixteenColours;
     }
     return "";
 }

@@ -83,7 +83,7 @@ std::string ExportFailureText(const PictureExport& result)
     case ExportOutcome::BadPalette:
         return NoSuchPaletteText(result.palette);
     case ExportOutcome::WriteFailed:
-        return kBitmapWriteFailedText;
+        return result.format == PictureFormat::Png ? "Error writing the PNG file." : kBitmapWriteFailedText;
     default:
         return std::string();
     }

@@ -1,12 +1,13 @@
-// Browsing for a bitmap into a path field.
+// Browsing for a bitmap or a picture into a path field.
 #include "ui/bitmap_browse.h"
 
 #include "ui/framework/file_dialog.h"
 
-void BrowseBitmapIntoField(CWnd& dialog, int fieldId)
+namespace {
+
+void BrowseIntoField(CWnd& dialog, int fieldId, const char* filter)
 {
-    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
-                           "Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||", &dialog);
+    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING, filter, &dialog);
     fileDialog.DoModal();
     const CString path = fileDialog.GetPathName();
     if (path.IsEmpty())
@@ -16,4 +17,17 @@ void BrowseBitmapIntoField(CWnd& dialog, int fieldId)
     // The end of a long path, the file's name, in view.
     field.SendMessage(EM_SETSEL, static_cast<WPARAM>(path.GetLength()), path.GetLength());
     field.SendMessage(EM_SCROLLCARET);
+}
+
+} // namespace
+
+void BrowseBitmapIntoField(CWnd& dialog, int fieldId)
+{
+    BrowseIntoField(dialog, fieldId, "Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||");
+}
+
+void BrowsePictureIntoField(CWnd& dialog, int fieldId)
+{
+    BrowseIntoField(dialog, fieldId,
+                    "Pictures (*.png; *.bmp)|*.png;*.bmp|Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||");
 }

@@ -1,4 +1,4 @@
-// CImportDialog: the bitmap, its place and its palette, the line, Import.
+// CImportDialog: the picture, its place and its palette, the line, Import.
 #include "ui/import_dialog.h"
 
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
-#include "sprite/bitmap_reader.h"
+#include "sprite/picture_file.h"
 #include "texts/import_texts.h"
 #include "texts/picture_texts.h"
 #include "ui/bitmap_browse.h"
@@ -65,7 +65,7 @@ void CImportDialog::DoDataExchange(CDataExchange* pDX)
 void CImportDialog::OnBrowse()
 {
     // The field's change notification does the rest.
-    BrowseBitmapIntoField(*this, IDC_IMPORT_PATH);
+    BrowsePictureIntoField(*this, IDC_IMPORT_PATH);
 }
 
 void CImportDialog::OnPathChange()
@@ -84,13 +84,14 @@ void CImportDialog::OnPlacementClicked()
 void CImportDialog::LoadPreview()
 {
     ClearCanvas(*m_bitmap);
-    int32_t width = 0;
-    int32_t height = 0;
     const CString path = GetDlgItem(IDC_IMPORT_PATH).GetWindowText();
-    m_bitmapRead = !path.IsEmpty() &&
-                   LoadBitmap4bppWithColours(path, *m_bitmap, width, height, m_bitmapColours) == BmpOk;
-    m_bitmapWidth = m_bitmapRead ? width : 0;
-    m_bitmapHeight = m_bitmapRead ? height : 0;
+    PictureFileRead read;
+    if (!path.IsEmpty())
+        read = ReadPictureFile(path, *m_bitmap);
+    m_bitmapRead = read.code == PictureFileCode::Ok;
+    m_bitmapColours = read.colours;
+    m_bitmapWidth = m_bitmapRead ? read.width : 0;
+    m_bitmapHeight = m_bitmapRead ? read.height : 0;
     ::InvalidateRect(GetDlgItem(IDC_IMPORT_PREVIEW).m_hWnd, nullptr, FALSE);
 }
 

@@ -1,7 +1,7 @@
-// CImportDialog: importing a bitmap into one entry as the game shows
-// pictures. Shows the bitmap its path field names in the bitmap's own
-// colours, offers the places (in place, at an address, in free space) and
-// writing the bitmap's colours to the entry's palette, and says in a line,
+// CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
+// entry as the game shows pictures. Shows the picture its path field names in
+// its own colours, offers the places (in place, at an address, in free space)
+// and writing the picture's colours to the entry's palette, and says in a line,
 // before anything is written, what Import will do; Import makes it one edit.
 #pragma once
 
@@ -34,7 +34,7 @@ private:
     void OnPathChange();
     void OnPlacementClicked();
     void OnDrawPreview();
-    // Reads the bitmap the path field names for the preview.
+    // Reads the picture the path field names for the preview.
     void LoadPreview();
     // Grays "In place" when the current picture cannot be read or the
     // bitmap's stream would not fit there, with the reason beside it, and
@@ -52,7 +52,7 @@ private:
     RomMap m_romMap;
     CString m_strPath;
     CString m_strAddress;
-    // The bitmap the path field names, when it is readable.
+    // The picture the path field names, when it is readable.
     std::unique_ptr<SpriteCanvas> m_bitmap;
     bool m_bitmapRead = false;
     int m_bitmapWidth = 0;

@@ -257,9 +257,11 @@ void CMainDialog::OnExportPicture()
         return;
     char description[kSpriteDescriptionSize];
     g_spriteTable[index].GetDescription(description);
-    const std::string proposed = std::string(description) + ".bmp";
-    CFileDialog fileDialog(FALSE, "bmp", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
-                           "Bitmap Files (*.bmp)|*.bmp||", this);
+    // The name's extension decides the format written; a name typed without
+    // one gets the chosen filter's.
+    const std::string proposed = std::string(description) + ".png";
+    CFileDialog fileDialog(FALSE, "png", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                           "PNG image (*.png)|*.png|Bitmap Files (*.bmp)|*.bmp||", this);
     if (fileDialog.DoModal() != IDOK)
         return;
     const PictureExport result = ExportPicture(g_romFile, m_romMap, index, fileDialog.GetPathName(), m_shownPalette);

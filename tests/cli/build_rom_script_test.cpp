@@ -1,7 +1,8 @@
 // The README's build script (docs/build-rom.sh) run natively with the built
-// vorlin-cli on a project of three pictures, in place, in free space and at
-// an address, with a last line that has no newline: its ROM holds exactly
-// the bytes of the same edits made through the edit layer.
+// vorlin-cli on a project of three pictures (two bitmaps and a PNG), in
+// place, in free space and at an address, with a last line that has no
+// newline: its ROM holds exactly the bytes of the same edits made through
+// the edit layer.
 #ifndef _WIN32
 
 #include <gtest/gtest.h>
@@ -9,13 +10,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "cli/cli_process.h"
 #include "edit/edit_fixture.h"
 #include "edit/picture_import.h"
 #include "edit/rom_expansion.h"
+#include "sprite/picture_file.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "support/png_file.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ struct ProjectPicture
 const ProjectPicture kPictures[] = {
     {15, "in-place", Placement::InPlace, 0, "boss.bmp", 64, 64},
     {40, "free", Placement::FreeSpace, 0, "ally.bmp", 128, 128},
-    {41, "F80000", Placement::AtAddress, 0xF80000, "ghost.bmp", 32, 64},
+    {41, "F80000", Placement::AtAddress, 0xF80000, "ghost.png", 32, 64},
 };
 
 class ProjectFolder
@@ -58,6 +62,17 @@ private:
     std::filesystem::path path_;
 };
 
+// A picture as a pixel editor saves it: an indexed PNG of 8 bits a pixel.
+Bytes PngPicture(int32_t width, int32_t height, const std::function<uint8_t(int, int)>& pixel)
+{
+    PngDescription d;
+    d.width = static_cast<uint32_t>(width);
+    d.height = static_cast<uint32_t>(height);
+    d.bitDepth = 8;
+    d.pixel = [pixel](int x, int y) { return unsigned{pixel(x, y)}; };
+    return MakePng(d);
+}
+
 // The original as a project keeps it: the game's 3 MiB, or already
 // expanded to 4 MiB by another tool, which the script leaves as it is.
 Bytes Expanded(const Bytes& image)
@@ -79,7 +94,9 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
         for (const ProjectPicture& picture : kPictures)
         {
             const auto pixel = [&](int x, int y) { return MixedColour(x + picture.entry, y); };
-            WriteWholeFile(project / picture.file, MakePicture(picture.width, picture.height, pixel));
+            WriteWholeFile(project / picture.file, PictureFormatOfName(picture.file) == PictureFormat::Png
+                                                       ? PngPicture(picture.width, picture.height, pixel)
+                                                       : MakePicture(picture.width, picture.height, pixel));
             list += std::to_string(picture.entry) + " " + picture.place + " " + picture.file + "\n";
         }
         list.pop_back(); // the last line without its newline

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +24,17 @@ protected:
 
     ScratchFile rom_{".smc", MakeRomImage("EARTH BOUND    ")};
 };
+
+// `edit` made through the edit layer on a file holding `before`: the file after.
+inline Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE*)>& edit)
+{
+    ScratchFile copy(".smc", before);
+    FILE* stream = fopen(copy.c_str(), "rb+");
+    EXPECT_NE(stream, nullptr);
+    edit(stream);
+    fclose(stream);
+    return copy.Read();
+}
 
 // A case of a table of refusals.
 struct ErrorCase

@@ -18,6 +18,7 @@
 #include "edit/rom_expansion.h"
 #include "rom/rom_file.h"
 #include "support/game_rom.h"
+#include "support/png_file.h"
 #include "texts/import_texts.h"
 #include "texts/words.h"
 
@@ -33,29 +34,33 @@ uint32_t Vivid(int i)
     return static_cast<uint32_t>((i * 16 + 5) << 16 | (250 - i * 13) << 8 | (i * 37 + 3) % 256);
 }
 
-Bytes VividPicture(int32_t width, int32_t height)
+Bytes VividPicture(int32_t width, int32_t height, uint16_t bitCount = 4)
 {
     BmpDescription description;
     description.width = width;
     description.height = height;
     description.pixel = MixedColour;
     description.colour = Vivid;
+    description.bitCount = bitCount;
     return MakeBmp(description);
+}
+
+// The same picture as an interlaced indexed PNG of 8 bits a pixel.
+Bytes VividPng(uint32_t width, uint32_t height)
+{
+    PngDescription description;
+    description.width = width;
+    description.height = height;
+    description.bitDepth = 8;
+    description.interlace = 1;
+    description.pixel = [](int x, int y) { return unsigned{MixedColour(x, y)}; };
+    description.colour = Vivid;
+    return MakePng(description);
 }
 
 class CliPictureTest : public testing::Test
 {
 protected:
-    // `edit` made through the edit layer on a file holding `before`: the file after.
-    static Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE*)>& edit)
-    {
-        ScratchFile copy(".smc", before);
-        FILE* stream = fopen(copy.c_str(), "rb+");
-        EXPECT_NE(stream, nullptr);
-        edit(stream);
-        fclose(stream);
-        return copy.Read();
-    }
     ScratchFile rom_{".smc", GameRomImage()};
 };
 
@@ -101,22 +106,25 @@ TEST_F(CliPictureTest, ShowPrintsThePictureAsTextAndAsJson)
 TEST_F(CliPictureTest, ExportWritesWhatTheEditLayerWrites)
 {
     const Bytes rom = rom_.Read();
-    for (const std::vector<std::string>& palette : {std::vector<std::string>{}, {"--palette", "31"}})
+    for (const char* extension : {".bmp", ".png"})
     {
-        SCOPED_TRACE(palette.empty() ? "own palette" : "palette 31");
-        ScratchFile out(".bmp");
-        std::vector<std::string> arguments = {"export", rom_.path(), "26", out.path()};
-        arguments.insert(arguments.end(), palette.begin(), palette.end());
-        const CliRun run = RunCli(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, palette.empty() ? "128 x 128 in palette 5\n" : "128 x 128 in palette 31\n");
-        EXPECT_EQ(run.err, "");
-        ScratchFile expected(".bmp");
-        ThroughEditLayer(rom, [&](FILE* stream) {
-            ExportPicture(stream, RomMap(), 26, expected.c_str(), palette.empty() ? -1 : 31);
-        });
-        EXPECT_FILE_EQ(expected.Read(), out.Read());
-        EXPECT_FILE_EQ(rom, rom_.Read());
+        for (const std::vector<std::string>& palette : {std::vector<std::string>{}, {"--palette", "31"}})
+        {
+            SCOPED_TRACE(std::string(extension) + (palette.empty() ? ", own palette" : ", palette 31"));
+            ScratchFile out(extension);
+            std::vector<std::string> arguments = {"export", rom_.path(), "26", out.path()};
+            arguments.insert(arguments.end(), palette.begin(), palette.end());
+            const CliRun run = RunCli(arguments);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.out, palette.empty() ? "128 x 128 in palette 5\n" : "128 x 128 in palette 31\n");
+            EXPECT_EQ(run.err, "");
+            ScratchFile expected(extension);
+            ThroughEditLayer(rom, [&](FILE* stream) {
+                ExportPicture(stream, RomMap(), 26, expected.c_str(), palette.empty() ? -1 : 31);
+            });
+            EXPECT_FILE_EQ(expected.Read(), out.Read());
+            EXPECT_FILE_EQ(rom, rom_.Read());
+        }
     }
 }
 
@@ -125,6 +133,8 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
     ScratchFile exported(".bmp");
     ASSERT_EQ(RunCli({"export", rom_.path(), "15", exported.path()}).exitCode, 0);
     ScratchFile vivid(".bmp", VividPicture(128, 64));
+    ScratchFile vividPng(".png", VividPng(128, 64));
+    ScratchFile vivid8(".bmp", VividPicture(128, 64, 8));
     struct Case
     {
         const char* name;
@@ -137,6 +147,10 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         {"at an address with a palette", {"--at", "c80000", "--palette", "5"},
          Request(15, vivid.path(), Placement::AtAddress, 0xC80000, 5)},
         {"past the end", {"--at", "F20000"}, Request(15, vivid.path(), Placement::AtAddress, 0xF20000)},
+        {"a PNG with a palette", {"--at", "c80000", "--palette", "5"},
+         Request(15, vividPng.path(), Placement::AtAddress, 0xC80000, 5)},
+        {"an 8-bit bitmap with a palette", {"--at", "c80000", "--palette", "5"},
+         Request(15, vivid8.path(), Placement::AtAddress, 0xC80000, 5)},
     };
     for (const Case& c : cases)
     {
@@ -221,24 +235,28 @@ TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(colours[static_cast<size_t>(i)], ColourText(ColourFromBgr555(GameRomColour(7, i))));
 
-    ScratchFile bmp(".bmp", VividPicture(8, 8));
-    const Bytes before = rom_.Read();
-    PaletteWrite written;
-    const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-        written = WritePaletteFromBitmap(stream, RomMap(), 7, bmp.c_str(), nullptr);
-    });
-    std::string writtenLines;
-    for (const Rgb8& colour : written.colours)
-        writtenLines += ColourText(colour) + "\n";
-    const CliRun dryRun = RunCli({"palette", rom_.path(), "7", "--from", bmp.path(), "--dry-run"});
-    EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-    EXPECT_EQ(dryRun.out, writtenLines);
-    EXPECT_FILE_EQ(before, rom_.Read());
-    const CliRun write = RunCli({"palette", rom_.path(), "7", "--from", bmp.path()});
-    EXPECT_EQ(write.exitCode, 0) << write.err;
-    EXPECT_EQ(write.out, writtenLines);
-    EXPECT_FILE_EQ(expected, rom_.Read());
-    EXPECT_EQ(RunCli({"palette", rom_.path(), "7"}).out, writtenLines);
+    for (const Bytes& picture : {VividPicture(8, 8), VividPng(8, 8)})
+    {
+        rom_.Write(GameRomImage());
+        ScratchFile file(".png", picture);
+        const Bytes before = rom_.Read();
+        PaletteWrite written;
+        const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
+            written = WritePaletteFromBitmap(stream, RomMap(), 7, file.c_str(), nullptr);
+        });
+        std::string writtenLines;
+        for (const Rgb8& colour : written.colours)
+            writtenLines += ColourText(colour) + "\n";
+        const CliRun dryRun = RunCli({"palette", rom_.path(), "7", "--from", file.path(), "--dry-run"});
+        EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+        EXPECT_EQ(dryRun.out, writtenLines);
+        EXPECT_FILE_EQ(before, rom_.Read());
+        const CliRun write = RunCli({"palette", rom_.path(), "7", "--from", file.path()});
+        EXPECT_EQ(write.exitCode, 0) << write.err;
+        EXPECT_EQ(write.out, writtenLines);
+        EXPECT_FILE_EQ(expected, rom_.Read());
+        EXPECT_EQ(RunCli({"palette", rom_.path(), "7"}).out, writtenLines);
+    }
 }
 
 TEST_F(CliPictureTest, AnUnknownCommandNamesItselfAndVersionPrintsTheVersion)
@@ -265,6 +283,11 @@ protected:
                          d.compression = 2;
                          return MakeBmp(d);
                      }()};
+    ScratchFile truecolour_{".bmp", [] {
+                                BmpDescription d;
+                                d.bitCount = 24;
+                                return MakeBmp(d);
+                            }()};
     // The ROM ends inside palette 31.
     ScratchFile short_{".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + 0xE6B00)};
     const std::string missingFolder_ =
@@ -272,6 +295,7 @@ protected:
     const std::map<std::string, std::string> paths_ = {
         {"{rom}", rom_.path()},   {"{odd}", odd_.path()},     {"{flat}", flat_.path()},
         {"{rle}", rle_.path()},   {"{short}", short_.path()}, {"{nofolder}", missingFolder_},
+        {"{24bit}", truecolour_.path()},
     };
 };
 
@@ -293,16 +317,21 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"export in palette 32", {"export", "{rom}", "3", "{nofolder}", "--palette", "32"}, 2,
          "vorlin-cli: --palette \"32\": not a palette number from 0 to 31\n"},
         {"export into a missing folder", {"export", "{rom}", "3", "{nofolder}"}, 3,
-         "vorlin-cli: OUT.bmp \"{nofolder}\": Error writing the bitmap file.\n"},
+         "vorlin-cli: OUT \"{nofolder}\": Error writing the bitmap file.\n"},
+        {"export a PNG into a missing folder", {"export", "{rom}", "3", "{nofolder}.PNG"}, 3,
+         "vorlin-cli: OUT \"{nofolder}.PNG\": Error writing the PNG file.\n"},
         {"import at a typo", {"import", "{rom}", "3", "{flat}", "--at", "C8000G"}, 2,
          "vorlin-cli: --at \"C8000G\": not a hexadecimal address, in-place or free\n"},
         {"import in palette x", {"import", "{rom}", "3", "{flat}", "--palette", "x"}, 2,
          "vorlin-cli: --palette \"x\": not a palette number from 0 to 31\n"},
         {"import a bitmap of no size of the game's", {"import", "{rom}", "3", "{odd}", "--at", "BFFFFF"}, 2,
-         "vorlin-cli: IN.bmp \"{odd}\": The picture is 100 x 50.\n"
+         "vorlin-cli: PICTURE \"{odd}\": The picture is 100 x 50.\n"
          "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128.\n"},
         {"import a compressed bitmap", {"import", "{rom}", "3", "{rle}"}, 2,
-         "vorlin-cli: IN.bmp \"{rle}\": " + compressed + "\n"},
+         "vorlin-cli: PICTURE \"{rle}\": " + compressed + "\n"},
+        {"import a 24-bit bitmap", {"import", "{rom}", "3", "{24bit}"}, 2,
+         "vorlin-cli: PICTURE \"{24bit}\": The bitmap has 24 bits a pixel and no colour table: save it with a colour "
+         "table of 16 colours or fewer.\n"},
         {"import in place of no picture", {"import", "{rom}", "34", "{flat}"}, 2,
          "vorlin-cli: ENTRY \"34\": The picture cannot be imported in place.\n" + noPicture + "\n"},
         {"import in place, named, of no picture", {"import", "{rom}", "34", "{flat}", "--at", "in-place"}, 2,
@@ -315,6 +344,9 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          "vorlin-cli: N \"31\": The palette lies outside the ROM file.\n"},
         {"palette from a compressed bitmap", {"palette", "{rom}", "3", "--from", "{rle}"}, 2,
          "vorlin-cli: --from \"{rle}\": " + compressed + "\n"},
+        {"palette from a 24-bit bitmap", {"palette", "{rom}", "3", "--from", "{24bit}"}, 2,
+         "vorlin-cli: --from \"{24bit}\": The bitmap has 24 bits a pixel and no colour table: save it with a "
+         "colour table of 16 colours or fewer.\n"},
         {"palette --dry-run without --from", {"palette", "{rom}", "3", "--dry-run"}, 1, ""},
         {"expand an unknown option", {"expand", "{rom}", "--size", "8"}, 1, ""},
     };

@@ -1,11 +1,13 @@
 // The palettes of the game-like fixture ROM read in both forms, and a
-// bitmap's colour table written into one as an edit of its 32 bytes alone.
+// picture's colour table (a bitmap's or a PNG's) written into one as an edit
+// of its 32 bytes alone.
 #include "edit/palette_edit.h"
 
 #include <gtest/gtest.h>
 
 #include "edit_fixture.h"
 #include "rom/palette_table.h"
+#include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/palette_texts.h"
 #include "texts/rom_texts.h"
@@ -59,47 +61,71 @@ TEST_F(PaletteEditTest, ReadsEveryPaletteInBothForms)
     EXPECT_EQ(ColourText({0x0A, 0xFF, 0x80}), "#0AFF80");
 }
 
-TEST_F(PaletteEditTest, WritesTheBitmapsColoursAsOneEdit)
+// The same colour table as a PNG's palette, with `count` entries.
+Bytes PngWithColours(int count, uint32_t (*colour)(int))
 {
-    for (bool withHeader : {true, false})
-    {
-        SCOPED_TRACE(withHeader ? "with a copier header" : "without one");
-        UseForm(withHeader);
-        journal_.Clear();
-        ScratchFile bmp(".bmp", BitmapWithColours(0, Vivid));
-        const Bytes before = File();
-        const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 9, bmp.c_str(), &journal_);
-        ASSERT_EQ(result.outcome, PaletteOutcome::Done) << PaletteFailureText(result);
+    PngDescription description;
+    description.paletteEntries = count;
+    description.colour = colour;
+    return MakePng(description);
+}
 
-        Bytes expected = before;
-        const size_t at = At(0xE6714 + 9 * 32);
-        for (int i = 0; i < kPaletteColours; ++i)
+TEST_F(PaletteEditTest, WritesThePicturesColoursAsOneEdit)
+{
+    BmpDescription eightBit;
+    eightBit.bitCount = 8;
+    eightBit.colourCount = 256;
+    eightBit.colour = Vivid;
+    const std::pair<const char*, Bytes> pictures[] = {
+        {"4-bit bitmap", BitmapWithColours(0, Vivid)},
+        {"8-bit bitmap", MakeBmp(eightBit)},
+        {"PNG", PngWithColours(16, Vivid)},
+    };
+    for (const auto& [name, picture] : pictures)
+    {
+        for (bool withHeader : {true, false})
         {
-            const uint16_t word = Bgr555FromColour(AsRgb(Vivid(i)));
-            expected[at + 2 * i] = static_cast<uint8_t>(word);
-            expected[at + 2 * i + 1] = static_cast<uint8_t>(word >> 8);
-            EXPECT_EQ(result.colours[static_cast<size_t>(i)], AsShown(AsRgb(Vivid(i))));
+            SCOPED_TRACE(std::string(name) + (withHeader ? " with a copier header" : " without one"));
+            UseForm(withHeader);
+            journal_.Clear();
+            ScratchFile bmp(".bmp", picture);
+            const Bytes before = File();
+            const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 9, bmp.c_str(), &journal_);
+            ASSERT_EQ(result.outcome, PaletteOutcome::Done) << PaletteFailureText(result);
+
+            Bytes expected = before;
+            const size_t at = At(0xE6714 + 9 * 32);
+            for (int i = 0; i < kPaletteColours; ++i)
+            {
+                const uint16_t word = Bgr555FromColour(AsRgb(Vivid(i)));
+                expected[at + 2 * i] = static_cast<uint8_t>(word);
+                expected[at + 2 * i + 1] = static_cast<uint8_t>(word >> 8);
+                EXPECT_EQ(result.colours[static_cast<size_t>(i)], AsShown(AsRgb(Vivid(i))));
+            }
+            EXPECT_FILE_EQ(expected, File());
+            // The enemies n below 110 whose palette (5n + 3) % 32 is 9, and enemy 130.
+            EXPECT_EQ(result.enemies, (std::vector<int>{14, 46, 78, 130}));
+            EXPECT_EQ(EditName(journal_.UndoEdit()), "write palette 9");
+            EXPECT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
+            EXPECT_FILE_EQ(before, File());
+            EXPECT_EQ(journal_.Redo(stream_).outcome, JournalOutcome::Done);
+            EXPECT_FILE_EQ(expected, File());
         }
-        EXPECT_FILE_EQ(expected, File());
-        // The enemies n below 110 whose palette (5n + 3) % 32 is 9, and enemy 130.
-        EXPECT_EQ(result.enemies, (std::vector<int>{14, 46, 78, 130}));
-        EXPECT_EQ(EditName(journal_.UndoEdit()), "write palette 9");
-        EXPECT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
-        EXPECT_FILE_EQ(before, File());
-        EXPECT_EQ(journal_.Redo(stream_).outcome, JournalOutcome::Done);
-        EXPECT_FILE_EQ(expected, File());
     }
 }
 
-TEST_F(PaletteEditTest, ColoursTheBitmapLacksAreBlack)
+TEST_F(PaletteEditTest, ColoursThePictureLacksAreBlack)
 {
-    ScratchFile bmp(".bmp", BitmapWithColours(3, Vivid));
-    const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 0, bmp.c_str(), nullptr);
-    ASSERT_EQ(result.outcome, PaletteOutcome::Done);
-    Palette written;
-    ASSERT_TRUE(ReadPaletteColours(stream_, map_, 0, written));
-    for (int i = 0; i < kPaletteColours; ++i)
-        EXPECT_EQ(written[static_cast<size_t>(i)], i < 3 ? AsShown(AsRgb(Vivid(i))) : Rgb8{}) << i;
+    for (const Bytes& picture : {BitmapWithColours(3, Vivid), PngWithColours(3, Vivid)})
+    {
+        ScratchFile file(".png", picture);
+        const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 0, file.c_str(), nullptr);
+        ASSERT_EQ(result.outcome, PaletteOutcome::Done);
+        Palette written;
+        ASSERT_TRUE(ReadPaletteColours(stream_, map_, 0, written));
+        for (int i = 0; i < kPaletteColours; ++i)
+            EXPECT_EQ(written[static_cast<size_t>(i)], i < 3 ? AsShown(AsRgb(Vivid(i))) : Rgb8{}) << i;
+    }
 }
 
 TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)

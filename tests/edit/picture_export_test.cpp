@@ -1,14 +1,16 @@
-// Exporting the entries' pictures of the game-like fixture ROM: a bitmap
-// whose colour indices are the game's and whose colour table is a palette,
-// read back by the bitmap reader; the ROM only read; each refusal.
+// Exporting the entries' pictures of the game-like fixture ROM: a bitmap or
+// a PNG, as the name says, whose colour indices are the game's and whose
+// colour table is a palette, read back by the picture reader; the ROM only
+// read; each refusal.
 #include "edit/picture_export.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "edit_fixture.h"
-#include "sprite/bitmap_reader.h"
+#include "sprite/picture_file.h"
 #include "texts/picture_texts.h"
 
 namespace {
@@ -17,50 +19,53 @@ using PictureExportTest = GameRomTest;
 
 struct ReadBack
 {
-    BitmapLoadResult result = BmpOpenFailed;
-    int32_t width = 0;
-    int32_t height = 0;
+    PictureFileRead read;
     std::vector<uint8_t> pixels;
-    ColourTable colours{};
 };
 
-ReadBack ReadBitmap(const std::string& path)
+ReadBack ReadPicture(const std::string& path)
 {
     ReadBack back;
-    SpriteCanvas canvas;
-    ClearCanvas(canvas);
-    back.result = LoadBitmap4bppWithColours(path.c_str(), canvas, back.width, back.height, back.colours);
-    for (int y = 0; y < back.height; ++y)
-        back.pixels.insert(back.pixels.end(), canvas.pixels + y * kCanvasSide,
-                           canvas.pixels + y * kCanvasSide + back.width);
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    back.read = ReadPictureFile(path.c_str(), *canvas);
+    for (int y = 0; y < back.read.height; ++y)
+        back.pixels.insert(back.pixels.end(), canvas->pixels + y * kCanvasSide,
+                           canvas->pixels + y * kCanvasSide + back.read.width);
     return back;
 }
 
 TEST_F(PictureExportTest, WritesTheGamesIndicesWithThePaletteAsColourTable)
 {
-    ScratchFile bmp(".bmp");
     const Bytes rom = File();
-    // One entry of each size, size value 7, and the entry no enemy shows.
-    for (int entry : {0, 7, 11, 15, 22, 26, kSizeValue7, kShownByNoEnemy})
+    for (const char* extension : {".bmp", ".png", ".PNG"})
     {
-        for (int palette : {-1, 0, 17, 31})
+        ScratchFile file(extension);
+        const PictureFormat format = PictureFormatOfName(extension);
+        // One entry of each size, size value 7, and the entry no enemy shows.
+        for (int entry : {0, 7, 11, 15, 22, 26, kSizeValue7, kShownByNoEnemy})
         {
-            SCOPED_TRACE("entry " + std::to_string(entry) + " in palette " + std::to_string(palette));
-            const PictureExport result = ExportPicture(stream_, map_, entry, bmp.c_str(), palette);
-            ASSERT_EQ(result.outcome, ExportOutcome::Done) << ExportFailureText(result);
-            EXPECT_EQ(ExportFailureText(result), "");
-            const int expectedPalette = palette == -1 ? GameRomPaletteOf(entry) : palette;
-            EXPECT_EQ(result.palette, expectedPalette);
+            for (int palette : {-1, 0, 17, 31})
+            {
+                SCOPED_TRACE(std::string(extension) + ": entry " + std::to_string(entry) + " in palette " +
+                             std::to_string(palette));
+                const PictureExport result = ExportPicture(stream_, map_, entry, file.c_str(), palette);
+                ASSERT_EQ(result.outcome, ExportOutcome::Done) << ExportFailureText(result);
+                EXPECT_EQ(ExportFailureText(result), "");
+                EXPECT_EQ(result.format, format);
+                const int expectedPalette = palette == -1 ? GameRomPaletteOf(entry) : palette;
+                EXPECT_EQ(result.palette, expectedPalette);
 
-            const ReadBack back = ReadBitmap(bmp.path());
-            ASSERT_EQ(back.result, BmpOk);
-            EXPECT_EQ(back.width, result.picture.width);
-            EXPECT_EQ(back.height, result.picture.height);
-            EXPECT_EQ(back.pixels, result.picture.pixels);
-            for (int i = 0; i < kPaletteColours; ++i)
-                EXPECT_EQ(back.colours[static_cast<size_t>(i)],
-                          ColourFromBgr555(GameRomColour(expectedPalette, i)))
-                    << "colour " << i;
+                const ReadBack back = ReadPicture(file.path());
+                ASSERT_EQ(back.read.code, PictureFileCode::Ok);
+                EXPECT_EQ(back.read.format, format);
+                EXPECT_EQ(back.read.width, result.picture.width);
+                EXPECT_EQ(back.read.height, result.picture.height);
+                EXPECT_EQ(back.pixels, result.picture.pixels);
+                for (int i = 0; i < kPaletteColours; ++i)
+                    EXPECT_EQ(back.read.colours[static_cast<size_t>(i)],
+                              ColourFromBgr555(GameRomColour(expectedPalette, i)))
+                        << "colour " << i;
+            }
         }
     }
     EXPECT_FILE_EQ(rom, File());
@@ -70,6 +75,7 @@ TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
 {
     const std::string missingFolder =
         (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingPng = missingFolder + ".png";
     const std::string out = (std::filesystem::temp_directory_path() / "vorlin-export-refused.bmp").string();
     struct Case
     {
@@ -90,6 +96,8 @@ TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
         {"palette -2", 0, -2, &out, ExportOutcome::BadPalette, "There is no palette -2: the palettes are 0 to 31."},
         {"a folder that is not there", 0, -1, &missingFolder, ExportOutcome::WriteFailed,
          "Error writing the bitmap file."},
+        {"a PNG in a folder that is not there", 0, -1, &missingPng, ExportOutcome::WriteFailed,
+         "Error writing the PNG file."},
     };
     const Bytes rom = File();
     for (const Case& c : cases)

@@ -14,6 +14,7 @@
 #include "game_gfx/picture_layout.h"
 #include "rom/enemy_table.h"
 #include "rom/palette_table.h"
+#include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/import_texts.h"
 #include "texts/picture_texts.h"
@@ -37,14 +38,34 @@ Rgb8 VividRgb(int i)
     return {static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8), static_cast<uint8_t>(colour)};
 }
 
-Bytes Bitmap(int32_t width, int32_t height, std::function<uint8_t(int, int)> pixel = MixedColour)
+Bytes Bitmap(int32_t width, int32_t height, std::function<uint8_t(int, int)> pixel = MixedColour, uint16_t bitCount = 4)
 {
     BmpDescription description;
     description.width = width;
     description.height = height;
     description.pixel = std::move(pixel);
     description.colour = Vivid;
+    description.bitCount = bitCount;
+    description.colourCount = bitCount == 8 ? 256 : 16;
     return MakeBmp(description);
+}
+
+// The same picture as an indexed PNG of the tests' own making.
+Bytes PngPicture(int32_t width, int32_t height, uint8_t bitDepth, uint8_t interlace,
+                 std::function<uint8_t(int, int)> pixel = MixedColour)
+{
+    PngDescription description;
+    description.width = static_cast<uint32_t>(width);
+    description.height = static_cast<uint32_t>(height);
+    description.bitDepth = bitDepth;
+    description.interlace = interlace;
+    description.paletteEntries = bitDepth == 8 ? 16 : 1 << bitDepth;
+    description.pixel = [pixel](int x, int y) { return unsigned{pixel(x, y)}; };
+    description.colour = Vivid;
+    description.filter = [](int row) { return static_cast<uint8_t>(row % 5); };
+    description.idatChunks = 3;
+    description.ancillaryChunks = true;
+    return MakePng(description);
 }
 
 uint8_t Flat(int, int)
@@ -198,6 +219,51 @@ TEST_F(PictureImportTest, EachOfTheSixSizesWithItsPaletteReadsBackExactly)
         EXPECT_FILE_EQ(expected, File());
         EXPECT_EQ(EditName(journal_.UndoEdit()), "import into Enemy pic " + std::to_string(entry) + " and palette " +
                                            std::to_string(palette));
+
+        // The same picture from a PNG and from an 8-bit bitmap: the same file.
+        const Bytes fromBitmap = File();
+        for (const Bytes& same : {PngPicture(shape.width, shape.height, 4, shape.sizeValue % 2),
+                                  Bitmap(shape.width, shape.height, MixedColour, 8)})
+        {
+            ASSERT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
+            ScratchFile other(".png", same);
+            const ImportPlan again = Import(entry, other, Placement::FreeSpace, 0, palette);
+            ASSERT_EQ(again.outcome, ImportOutcome::Done) << DescribeImport(again);
+            EXPECT_EQ(DescribeImport(again), DescribeImport(plan));
+            EXPECT_FILE_EQ(fromBitmap, File());
+        }
+    }
+}
+
+// A PNG of each bit depth, interlaced or not, imports as the 4-bit bitmap of
+// the same picture and colours does (black where the PNG's palette ends).
+TEST_F(PictureImportTest, APngOfEveryBitDepthImportsAsTheSameBitmapDoes)
+{
+    Expand();
+    for (uint8_t depth : {1, 2, 4, 8})
+    {
+        for (uint8_t interlace : {0, 1})
+        {
+            SCOPED_TRACE("depth " + std::to_string(depth) + ", interlace " + std::to_string(interlace));
+            const int colours = depth == 8 ? 16 : 1 << depth;
+            const auto pixel = [colours](int x, int y) { return static_cast<uint8_t>(MixedColour(x, y) % colours); };
+            BmpDescription bitmap;
+            bitmap.width = 64;
+            bitmap.height = 32;
+            bitmap.pixel = pixel;
+            bitmap.colour = [colours](int i) { return i < colours ? Vivid(i) : 0u; };
+            ScratchFile bmp(".bmp", MakeBmp(bitmap));
+            ScratchFile png(".png", PngPicture(64, 32, depth, interlace, pixel));
+            const Bytes before = File();
+            ASSERT_EQ(Import(44, bmp, Placement::FreeSpace, 0, 12).outcome, ImportOutcome::Done);
+            const Bytes fromBitmap = File();
+            ASSERT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
+            const ImportPlan plan = Import(44, png, Placement::FreeSpace, 0, 12);
+            ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+            EXPECT_FILE_EQ(fromBitmap, File());
+            ASSERT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
+            EXPECT_FILE_EQ(before, File());
+        }
     }
 }
 
@@ -398,14 +464,33 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
     ScratchFile odd(".bmp", Bitmap(100, 50));
     ScratchFile flat(".bmp", Bitmap(32, 32, Flat));
     ScratchFile noise(".bmp", Bitmap(128, 128, Noise));
+    ScratchFile truecolourBitmap(".bmp", Bitmap(32, 32, Flat, 24));
+    PngDescription truecolour;
+    truecolour.colourType = 6;
+    truecolour.bitDepth = 8;
+    truecolour.paletteEntries = 0;
+    ScratchFile truecolourPng(".png", MakePng(truecolour));
+    ScratchFile missing(".png");
+    std::remove(missing.c_str());
     const std::map<std::string, const ScratchFile*> bitmaps = {
-        {"rle", &rle}, {"odd", &odd}, {"flat", &flat}, {"noise", &noise}};
+        {"rle", &rle},     {"odd", &odd},         {"flat", &flat},
+        {"noise", &noise}, {"24-bit", &truecolourBitmap}, {"RGBA PNG", &truecolourPng},
+        {"missing", &missing},
+    };
     const uint32_t entry7 = GameRomEntries()[7].pointer;
     const RefusalCase cases[] = {
         {"palette 32, and a refused bitmap", 1, "rle", Placement::AtAddress, 0x10, 32, ImportOutcome::BadPalette,
          "There is no palette 32: the palettes are 0 to 31."},
         {"a refused bitmap at a bad address", 1, "rle", Placement::AtAddress, 0x10, -1, ImportOutcome::BitmapRefused,
          "Bitmap is compressed. This program will load only uncompressed bitmap files."},
+        {"a 24-bit bitmap at a bad address", 1, "24-bit", Placement::AtAddress, 0x10, -1, ImportOutcome::BitmapRefused,
+         "The bitmap has 24 bits a pixel and no colour table: save it with a colour table of 16 colours or fewer."},
+        {"a truecolour PNG at a bad address", 1, "RGBA PNG", Placement::AtAddress, 0x10, -1,
+         ImportOutcome::BitmapRefused,
+         "The PNG is a truecolour picture with alpha, not an indexed one: save it as an indexed PNG of 16 colours or "
+         "fewer."},
+        {"no file", 1, "missing", Placement::InPlace, 0, -1, ImportOutcome::BitmapRefused,
+         "Error opening the picture file."},
         {"100 x 50 at a bad address", 1, "odd", Placement::AtAddress, 0x10, -1, ImportOutcome::WrongSize,
          "The picture is 100 x 50.\n"
          "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128."},
@@ -421,8 +506,7 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
          "The picture cannot be imported in place.\n"
          "The picture's stream decodes to 512 bytes; size value 4 (64 x 64) takes 2,048."},
         {"too long for the place", 1, "noise", Placement::InPlace, 0, -1, ImportOutcome::InPlaceTooLong, ""},
-        {"over entries 7 and 8", 1, "noise", Placement::AtAddress, entry7 + 1, -1, ImportOutcome::OverlapsGraphics,
-         ""},
+        {"over entries 7 and 8", 1, "noise", Placement::AtAddress, entry7 + 1, -1, ImportOutcome::OverlapsGraphics, ""},
         {"over the pointer table", 1, "flat", Placement::AtAddress, 0xCE62EE - 2, -1, ImportOutcome::OverlapsTable, ""},
         {"over the palettes", 1, "flat", Placement::AtAddress, 0xCE6913, -1, ImportOutcome::OverlapsTable, ""},
         {"over the enemy table", 1, "flat", Placement::AtAddress, 0xD59589 + 231 * 94 - 1, -1,

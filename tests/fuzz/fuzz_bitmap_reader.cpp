@@ -1,10 +1,13 @@
-// libFuzzer target: any bytes as a bitmap for the reader, read from a stream
-// over the bytes in memory, so that an input costs no file and no system call.
+// libFuzzer target: any bytes as a bitmap for the reader, and as a picture
+// file for the reader every import uses (8-bit bitmaps among them), read
+// from a stream over the bytes in memory, so that an input costs no file
+// and no system call.
 #include <cstdint>
 #include <cstdio>
 
 #include "canvas_check.h"
 #include "sprite/bitmap_reader.h"
+#include "sprite/picture_file.h"
 
 namespace {
 
@@ -25,11 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t width = 0;
     int32_t height = 0;
     const BitmapLoadResult result = LoadBitmap4bppFromStream(file, g_canvas, width, height);
-    fclose(file);
     Require(result == BmpOk || result == BmpTooLarge || result == BmpNot16Color ||
                 result == BmpCompressed,
             "the reader returned a code a stream cannot give");
     if (result == BmpOk)
         CheckCanvas(g_canvas, width, height);
+
+    // The picture reader clears the canvas itself: it starts from the 4-bit
+    // reader's leftovers.
+    const PictureFileRead read = ReadPicture(file, g_canvas);
+    fclose(file);
+    Require(read.code != PictureFileCode::OpenFailed, "a file in memory could not be read");
+    if (read.code == PictureFileCode::Ok)
+        CheckCanvas(g_canvas, read.width, read.height);
+    else
+        CheckCanvasClear(g_canvas);
     return 0;
 }

@@ -121,7 +121,14 @@ int main(int argc, char** argv)
 
         BmpDescription eightBit;
         eightBit.bitCount = 8;
+        eightBit.width = 13;
+        eightBit.pixel = [](int x, int y) { return static_cast<uint8_t>((x + y) % 16); };
         write("8bpp.bmp", MakeBmp(eightBit));
+        eightBit.pixel = [](int x, int y) { return static_cast<uint8_t>(x == 7 && y == 3 ? 16 : x); };
+        write("8bpp-index-16.bmp", MakeBmp(eightBit));
+        BmpDescription trueColour;
+        trueColour.bitCount = 24;
+        write("24bpp.bmp", MakeBmp(trueColour));
 
         BmpDescription compressed;
         compressed.compression = 2; // BI_RLE4

@@ -1,7 +1,8 @@
 // PNGs checked against other programs' PNG code, natively only: the writer's
-// files and the test maker's decoded by libspng to the same indices, palette
-// and transparency, and, where ImageMagick's convert is installed, its png8:
-// output of a 16-colour bitmap read by the PNG reader to the same colours.
+// files, every picture export writes of the game-like ROM and the test
+// maker's decoded by libspng to the same indices, palette and transparency,
+// and, where ImageMagick's convert is installed, its png8: output of a
+// 16-colour bitmap read by the PNG reader, and imported, to the same colours.
 #include <gtest/gtest.h>
 
 #include <spng.h>
@@ -11,6 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "edit/edit_fixture.h"
+#include "edit/picture_export.h"
+#include "edit/picture_import.h"
+#include "edit/rom_expansion.h"
 #include "sprite/bitmap_writer.h"
 #include "sprite/png_reader.h"
 #include "sprite/png_writer.h"
@@ -161,6 +166,43 @@ TEST(PngInteropTest, LibspngDecodesTheWritersFiles)
     }
 }
 
+// Every picture of the game-like ROM exported as a PNG: its indices the
+// game's, its palette the one shown, colour 0 transparent.
+TEST(PngInteropTest, LibspngDecodesEveryExportedPicture)
+{
+    ScratchFile rom(".smc", GameRomImage());
+    FILE* stream = fopen(rom.c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    ScratchFile png(".png");
+    int exported = 0;
+    for (int entry = 0; entry < kSpriteEntryCount; ++entry)
+    {
+        const PictureExport result = ExportPicture(stream, RomMap(), entry, png.c_str());
+        if (result.picture.problem != PictureProblem::None)
+            continue;
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        ASSERT_EQ(result.outcome, ExportOutcome::Done);
+        const SpngImage image = DecodeWithSpng(png.Read());
+        ASSERT_EQ(image.error, "");
+        EXPECT_EQ(image.width, static_cast<uint32_t>(result.picture.width));
+        EXPECT_EQ(image.height, static_cast<uint32_t>(result.picture.height));
+        EXPECT_EQ(image.colourType, SPNG_COLOR_TYPE_INDEXED);
+        std::vector<Rgb8> palette;
+        for (int i = 0; i < kColourTableSize; ++i)
+            palette.push_back(ColourFromBgr555(GameRomColour(GameRomPaletteOf(entry), i)));
+        EXPECT_EQ(image.palette, palette);
+        EXPECT_EQ(image.alphas, std::vector<uint8_t>{0});
+        const EntryPicture& picture = result.picture;
+        ExpectDecodedPicture(
+            image,
+            [&picture](int x, int y) { return unsigned{picture.pixels[static_cast<size_t>(y * picture.width + x)]}; },
+            true);
+        ++exported;
+    }
+    fclose(stream);
+    EXPECT_EQ(exported, 105);
+}
+
 // The maker's indexed PNGs as the reader's tests use them, so that what the
 // reader is held to is what PNG says.
 TEST(PngInteropTest, LibspngDecodesTheTestMakersFiles)
@@ -266,6 +308,26 @@ TEST(PngInteropTest, ReadsImageMagicksPng8)
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
             ASSERT_EQ(result.colours[loaded->pixels[y * kCanvasSide + x]], colours[MixedColour(x, y)])
+                << "pixel " << x << "," << y;
+
+    // Imported with its palette, the entry shows each pixel in the bitmap's
+    // colour as the game shows it, whatever indices ImageMagick gave them.
+    Bytes image = GameRomImage();
+    image.resize(0x400200, 0);
+    ScratchFile rom(".smc", image);
+    FILE* stream = fopen(rom.c_str(), "rb+");
+    ASSERT_NE(stream, nullptr);
+    const ImportPlan plan =
+        ImportPicture(stream, RomMap(), Request(44, png.path(), Placement::FreeSpace, 0, 12), nullptr);
+    ASSERT_EQ(plan.outcome, ImportOutcome::Done);
+    const EntryPicture shown = ReadEntryPicture(stream, RomMap(), 44);
+    fclose(stream);
+    ASSERT_EQ(shown.problem, PictureProblem::None);
+    Palette written{};
+    ASSERT_TRUE(PaletteColoursIn(rom.Read(), RomMap(), 12, written));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(written[shown.pixels[static_cast<size_t>(y * 64 + x)]], AsShown(colours[MixedColour(x, y)]))
                 << "pixel " << x << "," << y;
 }
 

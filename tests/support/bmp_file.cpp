@@ -12,7 +12,50 @@ void PutLittleEndian(Bytes& out, uint32_t value, int count)
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-constexpr uint32_t kHeadersSize = 14 + 40 + 16 * 4;
+int32_t StrideOf(const BmpDescription& d)
+{
+    return (d.width * d.bitCount + 31) / 32 * 4;
+}
+
+// One stored row of picture row `y`, padded to its stride.
+Bytes BmpRow(const BmpDescription& d, int y)
+{
+    Bytes row;
+    if (d.bitCount <= 8)
+    {
+        const int perByte = 8 / d.bitCount;
+        const unsigned mask = (1u << d.bitCount) - 1;
+        for (int32_t x = 0; x < d.width; x += perByte)
+        {
+            unsigned byte = 0;
+            for (int k = 0; k < perByte; ++k)
+            {
+                // The bits past the width are the padding's.
+                const unsigned value = x + k < d.width ? d.pixel(x + k, y) : d.padding;
+                byte |= (value & mask) << (8 - d.bitCount * (k + 1));
+            }
+            row.push_back(static_cast<uint8_t>(byte));
+        }
+    }
+    else
+    {
+        for (int32_t x = 0; x < d.width; ++x)
+        {
+            const uint32_t colour = d.colour(d.pixel(x, y));
+            if (d.bitCount == 16)
+            {
+                const uint32_t word = (colour >> 19 & 0x1F) << 10 | (colour >> 11 & 0x1F) << 5 | (colour >> 3 & 0x1F);
+                PutLittleEndian(row, word, 2);
+                continue;
+            }
+            PutLittleEndian(row, colour, 3);
+            if (d.bitCount == 32)
+                row.push_back(0);
+        }
+    }
+    row.resize(static_cast<size_t>(StrideOf(d)), d.padding);
+    return row;
+}
 
 } // namespace
 
@@ -47,13 +90,15 @@ Bytes MakePicture(int32_t width, int32_t height, std::function<uint8_t(int x, in
 Bytes MakeBmp(const BmpDescription& d)
 {
     const int32_t rows = std::abs(d.height);
-    const int32_t stride = BmpStride(d.width);
+    const int32_t stride = StrideOf(d);
+    const int colours = d.bitCount <= 8 ? d.colourCount : 0;
+    const uint32_t headersSize = 14 + 40 + 4 * static_cast<uint32_t>(colours);
     Bytes out;
     out.push_back('B');
     out.push_back('M');
-    PutLittleEndian(out, kHeadersSize + static_cast<uint32_t>(stride * rows), 4);
+    PutLittleEndian(out, headersSize + static_cast<uint32_t>(stride * rows), 4);
     PutLittleEndian(out, 0, 4);
-    PutLittleEndian(out, kHeadersSize, 4); // bfOffBits
+    PutLittleEndian(out, headersSize, 4); // bfOffBits
     PutLittleEndian(out, 40, 4);
     PutLittleEndian(out, static_cast<uint32_t>(d.width), 4);
     PutLittleEndian(out, static_cast<uint32_t>(d.height), 4);
@@ -63,25 +108,15 @@ Bytes MakeBmp(const BmpDescription& d)
     PutLittleEndian(out, static_cast<uint32_t>(stride * rows), 4);
     PutLittleEndian(out, 2835, 4);
     PutLittleEndian(out, 2835, 4);
-    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, static_cast<uint32_t>(colours), 4);
     PutLittleEndian(out, 0, 4);
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < colours; ++i)
         PutLittleEndian(out, d.colour(i), 4);
 
     for (int32_t fileRow = 0; fileRow < rows; ++fileRow)
     {
-        const int y = d.height > 0 ? rows - 1 - fileRow : fileRow;
-        for (int32_t k = 0; k < stride; ++k)
-        {
-            if (2 * k >= d.width)
-            {
-                out.push_back(d.padding);
-                continue;
-            }
-            const uint8_t high = d.pixel(2 * k, y) & 0x0F;
-            const uint8_t low = 2 * k + 1 < d.width ? d.pixel(2 * k + 1, y) & 0x0F : d.padding & 0x0F;
-            out.push_back(static_cast<uint8_t>(high << 4 | low));
-        }
+        const Bytes row = BmpRow(d, d.height > 0 ? rows - 1 - fileRow : fileRow);
+        out.insert(out.end(), row.begin(), row.end());
     }
     return out;
 }

@@ -12,12 +12,20 @@ struct BmpDescription
 {
     int32_t width = 8;
     int32_t height = 8; // negative: rows stored top first
+    // 1, 2, 4 or 8: colour indices packed into bytes, the leftmost pixel in
+    // the high bits, behind a colour table; 16, 24 or 32: each pixel its
+    // colour (5 bits a channel, or blue, green, red and for 32 a zero byte),
+    // and no colour table.
     uint16_t bitCount = 4;
     uint32_t compression = 0;
-    // Colour index of the pixel at column x, row y (row 0 at the top).
+    // Colour index of the pixel at column x, row y (row 0 at the top),
+    // masked to the bit count; with 16 bits or more, the index whose
+    // `colour` the pixel has.
     std::function<uint8_t(int x, int y)> pixel = [](int, int) { return uint8_t{0}; };
-    // Palette entry i as 0x00RRGGBB; the reader must ignore it.
+    // Palette entry i as 0x00RRGGBB; the 4-bit reader must ignore it.
     std::function<uint32_t(int index)> colour = [](int index) { return 0x111111u * index; };
+    // The colour table's entries, and biClrUsed (up to 8 bits a pixel).
+    int colourCount = 16;
     // Bytes that fill each row up to the stride.
     uint8_t padding = 0;
 };
@@ -33,9 +41,9 @@ std::unique_ptr<SpriteCanvas> MixedCanvas();
 // `pixel` pattern, as most tests need one.
 Bytes MakePicture(int32_t width, int32_t height, std::function<uint8_t(int x, int y)> pixel = MixedColour);
 
-// A complete 4-bit file: file header, 40-byte info header, 16 palette entries,
-// then the rows in the standard stride, bottom row first unless the height is
-// negative.
+// A complete file: file header, 40-byte info header, the colour table (16
+// entries unless said otherwise; none above 8 bits a pixel), then the rows in
+// the standard stride, bottom row first unless the height is negative.
 Bytes MakeBmp(const BmpDescription& description);
 
 // Stride of a 4-bit row in bytes.

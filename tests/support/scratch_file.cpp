@@ -1,6 +1,7 @@
 // Files the tests make in the temporary folder.
 #include "support/scratch_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -33,13 +34,22 @@ void WriteWholeFile(const std::string& path, const Bytes& contents)
     fclose(file);
 }
 
-ScratchFile::ScratchFile(const std::string& extension, const Bytes& contents)
+namespace {
+
+// A name in the temporary folder that no other scratch file or folder has.
+std::string UniquePath(const std::string& extension)
 {
     static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     std::ostringstream name;
     name << "vorlin-test-" << stamp << "-" << counter++ << extension;
-    path_ = (std::filesystem::temp_directory_path() / name.str()).string();
+    return (std::filesystem::temp_directory_path() / name.str()).string();
+}
+
+} // namespace
+
+ScratchFile::ScratchFile(const std::string& extension, const Bytes& contents) : path_(UniquePath(extension))
+{
     WriteWholeFile(path_, contents);
 }
 
@@ -47,6 +57,31 @@ ScratchFile::~ScratchFile()
 {
     std::error_code ignored;
     std::filesystem::remove(path_, ignored);
+}
+
+ScratchFolder::ScratchFolder() : path_(UniquePath(""))
+{
+    std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ScratchFolder::operator/(const std::string& name) const
+{
+    return (std::filesystem::path(path_) / name).string();
+}
+
+std::vector<std::string> ScratchFolder::FileNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(path_))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string DescribeDifferences(const Bytes& expected, const Bytes& actual)

@@ -29,6 +29,26 @@ private:
     std::string path_;
 };
 
+// A folder with a unique name in the temporary folder, removed with all it
+// holds when it goes out of scope.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The path of the file `name` in it.
+    std::string operator/(const std::string& name) const;
+    // The names of the files it holds, sorted.
+    std::vector<std::string> FileNames() const;
+
+private:
+    std::string path_;
+};
+
 // The offsets at which two byte strings differ, for failure messages that
 // name a stray byte rather than dump a megabyte.
 std::string DescribeDifferences(const Bytes& expected, const Bytes& actual);

@@ -1,10 +1,13 @@
 // Other > Export picture..., driven as a user drives it: the real Save As
-// dialog with its proposed name and its question before overwriting, and
-// the bitmap compared, byte for byte, with what the edit layer's export
-// writes for the same entry in the palette on screen.
+// dialog with its proposed name, its file types and its question before
+// overwriting, and the PNG or bitmap compared, byte for byte, with what the
+// edit layer's export writes for the same entry in the palette on screen.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "edit/picture_export.h"
 #include "res/resource.h"
@@ -16,14 +19,14 @@
 
 namespace {
 
-// What ExportPicture writes for the entry in the palette, from the ROM at
-// `romPath` opened as the main window opens it.
-Bytes ExportedByEditLayer(const std::string& romPath, int entry, int palette)
+// What ExportPicture writes for the entry in the palette, as a file of
+// `extension`, from the ROM at `romPath` opened as the main window opens it.
+Bytes ExportedByEditLayer(const std::string& romPath, int entry, int palette, const char* extension = ".png")
 {
     const RomOpenResult opened = OpenRomForReading(romPath.c_str());
     if (opened.stream == nullptr)
         return {};
-    ScratchFile bitmap(".bmp");
+    ScratchFile bitmap(extension);
     const PictureExport result = ExportPicture(opened.stream, opened.map, entry, bitmap.c_str(), palette);
     fclose(opened.stream);
     return result.outcome == ExportOutcome::Done ? bitmap.Read() : Bytes();
@@ -33,7 +36,7 @@ Bytes ExportedByEditLayer(const std::string& romPath, int entry, int palette)
 class UnwrittenFile
 {
 public:
-    UnwrittenFile() { remove(file_.c_str()); }
+    explicit UnwrittenFile(const char* extension = ".png") : file_(extension) { remove(file_.c_str()); }
     const std::string& path() const { return file_.path(); }
     bool Exists() const
     {
@@ -45,15 +48,25 @@ public:
     Bytes Read() const { return file_.Read(); }
 
 private:
-    ScratchFile file_{".bmp"};
+    ScratchFile file_;
 };
 
-// Export, the proposed name checked, the path chosen; waits for the file.
-void ExportThroughMenu(const WindowDriver& driver, HWND main, int entry, const UnwrittenFile& file)
+// Export, the proposed name and the file types checked, the path chosen:
+// as it is, or with the bitmap type chosen and the name typed without its
+// ".bmp", which the dialog adds. Waits for the file.
+void ExportThroughMenu(const WindowDriver& driver, HWND main, int entry, const UnwrittenFile& file,
+                       bool bitmapTypeChosen = false)
 {
     driver.Command(main, ID_OTHER_EXPORT);
-    EXPECT_EQ(driver.ProposedFileName(), "Enemy pic " + std::to_string(entry) + ".bmp");
-    EXPECT_TRUE(driver.ChooseFile(file.path()));
+    EXPECT_EQ(driver.ProposedFileName(), "Enemy pic " + std::to_string(entry) + ".png");
+    EXPECT_EQ(driver.FileTypes(), (std::vector<std::string>{"PNG image (*.png)", "Bitmap Files (*.bmp)"}));
+    std::string path = file.path();
+    if (bitmapTypeChosen)
+    {
+        EXPECT_TRUE(driver.ChooseFileType(1));
+        path.resize(path.size() - 4);
+    }
+    EXPECT_TRUE(driver.ChooseFile(path));
     EXPECT_TRUE(WaitUntil([&] { return file.Exists(); })) << "nothing was written at " << file.path();
     ASSERT_TRUE(Settle(main));
 }
@@ -64,7 +77,7 @@ class ExportTest : public WindowTest, public testing::WithParamInterface<bool>
 
 INSTANTIATE_TEST_SUITE_P(RomForms, ExportTest, testing::Bool(), RomFormName);
 
-TEST_P(ExportTest, WritesTheEditLayersBitmapInThePaletteOnScreen)
+TEST_P(ExportTest, WritesTheEditLayersPictureInThePaletteOnScreen)
 {
     const bool copierHeader = GetParam();
     const Bytes image = FixtureImage(copierHeader);
@@ -74,9 +87,15 @@ TEST_P(ExportTest, WritesTheEditLayersBitmapInThePaletteOnScreen)
         int entry;
         // -1: the entry's own, as the list starts.
         int palette;
+        // The extension written: ".png" as proposed, or ".bmp" by the type chosen.
+        const char* extension;
     };
-    const Case cases[] = {{26, -1}, {26, 7}, {5, -1}, {kSizeValue7, 31}, {kShownByNoEnemy, -1}, {22, 0}};
-    std::vector<UnwrittenFile> files(std::size(cases));
+    const Case cases[] = {
+        {26, -1, ".png"}, {26, 7, ".bmp"}, {5, -1, ".png"}, {kSizeValue7, 31, ".png"}, {kShownByNoEnemy, -1, ".bmp"},
+        {22, 0, ".png"}};
+    std::vector<std::unique_ptr<UnwrittenFile>> files;
+    for (const Case& c : cases)
+        files.push_back(std::make_unique<UnwrittenFile>(c.extension));
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         for (size_t i = 0; i < std::size(cases); ++i)
@@ -89,7 +108,7 @@ TEST_P(ExportTest, WritesTheEditLayersBitmapInThePaletteOnScreen)
                 driver.SelectListItem(main, IDC_PALETTE_LIST, c.palette);
                 ASSERT_TRUE(Settle(main));
             }
-            ExportThroughMenu(driver, main, c.entry, files[i]);
+            ExportThroughMenu(driver, main, c.entry, *files[i], c.extension[1] == 'b');
         }
     });
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -97,9 +116,9 @@ TEST_P(ExportTest, WritesTheEditLayersBitmapInThePaletteOnScreen)
         const Case& c = cases[i];
         SCOPED_TRACE("entry " + std::to_string(c.entry) + ", palette " + std::to_string(c.palette));
         const int palette = c.palette >= 0 ? c.palette : GameRomPaletteOf(c.entry);
-        const Bytes expected = ExportedByEditLayer(rom.path(), c.entry, palette);
+        const Bytes expected = ExportedByEditLayer(rom.path(), c.entry, palette, c.extension);
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(files[i].Read(), expected) << DescribeDifferences(expected, files[i].Read());
+        EXPECT_EQ(files[i]->Read(), expected) << DescribeDifferences(expected, files[i]->Read());
     }
     EXPECT_EQ(rom.Read(), image) << "exporting wrote to the ROM";
 }
@@ -111,7 +130,7 @@ TEST_F(ExportPromptTest, AsksBeforeOverwritingAndIsGrayedWhenNothingIsShown)
     const Bytes image = GameRomImage();
     ScratchFile rom(".smc", image);
     const Bytes old = {'o', 'l', 'd'};
-    ScratchFile existing(".bmp", old);
+    ScratchFile existing(".png", old);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         SelectAndWaitForLine(driver, main, true, 3, image);
@@ -127,7 +146,7 @@ TEST_F(ExportPromptTest, AsksBeforeOverwritingAndIsGrayedWhenNothingIsShown)
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(existing.Read(), old);
 
-        // Yes: the bitmap replaces it.
+        // Yes: the picture replaces it.
         driver.Command(main, ID_OTHER_EXPORT);
         EXPECT_TRUE(driver.EnterFileName(existing.path()));
         EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);

@@ -22,6 +22,7 @@
 #include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/import_texts.h"
 #include "texts/picture_texts.h"
@@ -50,12 +51,25 @@ EditLayerImport ImportedByEditLayer(const Bytes& image, const ImportRequest& req
     return result;
 }
 
-// A 4-bit bitmap of a size with its own colour table.
+// How a test picture is saved: a bitmap of 4 or 8 bits a pixel, or an
+// indexed PNG of 1, 2, 4 or 8 bits, interlaced or not.
+enum class SavedAs
+{
+    Bitmap4,
+    Bitmap8,
+    Png1Interlaced,
+    Png2,
+    Png4,
+    Png8Interlaced,
+};
+
+// A picture of a size with its own colour table, saved as a file.
 struct TestBitmap
 {
     int width;
     int height;
     uint8_t (*pixel)(int x, int y);
+    SavedAs saved = SavedAs::Bitmap4;
 };
 
 uint32_t BitmapColour(int index)
@@ -65,12 +79,35 @@ uint32_t BitmapColour(int index)
 
 Bytes MakeTestBitmap(const TestBitmap& bitmap)
 {
-    BmpDescription description;
-    description.width = bitmap.width;
-    description.height = bitmap.height;
-    description.pixel = bitmap.pixel;
+    if (bitmap.saved == SavedAs::Bitmap4 || bitmap.saved == SavedAs::Bitmap8)
+    {
+        BmpDescription description;
+        description.width = bitmap.width;
+        description.height = bitmap.height;
+        description.pixel = bitmap.pixel;
+        description.colour = BitmapColour;
+        description.bitCount = bitmap.saved == SavedAs::Bitmap8 ? 8 : 4;
+        return MakeBmp(description);
+    }
+    PngDescription description;
+    description.width = static_cast<uint32_t>(bitmap.width);
+    description.height = static_cast<uint32_t>(bitmap.height);
+    description.bitDepth = bitmap.saved == SavedAs::Png1Interlaced ? 1
+                           : bitmap.saved == SavedAs::Png2         ? 2
+                           : bitmap.saved == SavedAs::Png4         ? 4
+                                                                   : 8;
+    description.interlace = bitmap.saved == SavedAs::Png1Interlaced || bitmap.saved == SavedAs::Png8Interlaced;
+    description.paletteEntries = description.bitDepth == 8 ? 16 : 1 << description.bitDepth;
+    const auto pixel = bitmap.pixel;
+    description.pixel = [pixel](int x, int y) { return unsigned{pixel(x, y)}; };
     description.colour = BitmapColour;
-    return MakeBmp(description);
+    return MakePng(description);
+}
+
+// The file's extension: what the import dialog's Browse lists it under.
+const char* ExtensionOf(const TestBitmap& bitmap)
+{
+    return bitmap.saved == SavedAs::Bitmap4 || bitmap.saved == SavedAs::Bitmap8 ? ".bmp" : ".png";
 }
 
 // Large flat blocks: compresses well, so it fits in place of most pictures.
@@ -85,6 +122,17 @@ uint8_t Noise(int x, int y)
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<uint8_t>(h >> 16 & 0x0F);
+}
+
+// The same in four colours and in two, for PNGs of 2 bits and of 1.
+uint8_t Noise4(int x, int y)
+{
+    return Noise(x, y) & 3;
+}
+
+uint8_t Blocks2(int x, int y)
+{
+    return Blocks(x, y) & 1;
 }
 
 // The bitmap's pixels as the picture area must show them: its colours as
@@ -302,9 +350,9 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
 {
     const Bytes image = FixtureImage(CopierHeader());
     ScratchFile rom(".smc", image);
-    BmpDescription eightBits;
-    eightBits.bitCount = 8;
-    ScratchFile eightBitFile(".bmp", MakeBmp(eightBits));
+    BmpDescription truecolour;
+    truecolour.bitCount = 24;
+    ScratchFile truecolourFile(".bmp", MakeBmp(truecolour));
     ScratchFile wrongSizeFile(".bmp", MakeTestBitmap({48, 48, Blocks}));
     ScratchFile fitsFile(".bmp", MakeTestBitmap({64, 64, Blocks}));
     ScratchFile noiseFile(".bmp", MakeTestBitmap({128, 128, Noise}));
@@ -319,7 +367,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
     const Case cases[] = {
         {"no such file", Request(entry, fitsFile.path() + ".missing", Placement::AtAddress, 0xC30000),
          ImportOutcome::BitmapRefused},
-        {"8-bit bitmap", Request(entry, eightBitFile.path(), Placement::AtAddress, 0xC30000),
+        {"24-bit bitmap", Request(entry, truecolourFile.path(), Placement::AtAddress, 0xC30000),
          ImportOutcome::BitmapRefused},
         {"48 x 48", Request(entry, wrongSizeFile.path(), Placement::AtAddress, 0xC30000), ImportOutcome::WrongSize},
         {"below the banks", Request(entry, fitsFile.path(), Placement::AtAddress, 0xBFFFFF), ImportOutcome::OutOfRange},
@@ -435,22 +483,25 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
 using ImportDialogTest = WindowTest;
 
 // A picture of each of the six sizes into entries of other sizes, in free
-// space of the expanded ROM with the palette written: each shows exactly as
+// space of the expanded ROM with the palette written, each saved another
+// way (bitmaps of 4 and 8 bits, PNGs of every depth): each shows exactly as
 // the game decodes it from the file, and Undo takes them all back.
 TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
 {
     Bytes image = GameRomImage();
     image.resize(0x400200, 0);
     ScratchFile rom(".smc", image);
-    const TestBitmap bitmaps[] = {{32, 32, Noise},  {64, 32, Blocks},  {32, 64, Noise},
-                                  {64, 64, Blocks}, {128, 64, Noise}, {128, 128, Blocks}};
+    const TestBitmap bitmaps[] = {
+        {32, 32, Noise, SavedAs::Png8Interlaced}, {64, 32, Blocks, SavedAs::Bitmap8},
+        {32, 64, Noise, SavedAs::Png4},           {64, 64, Blocks, SavedAs::Bitmap4},
+        {128, 64, Noise4, SavedAs::Png2},         {128, 128, Blocks2, SavedAs::Png1Interlaced}};
     const int entries[] = {29, 0, 108, 5, 2, 14};
     std::vector<std::unique_ptr<ScratchFile>> files;
     std::vector<Bytes> after;
     Bytes file = image;
     for (size_t k = 0; k < std::size(bitmaps); ++k)
     {
-        files.push_back(std::make_unique<ScratchFile>(".bmp", MakeTestBitmap(bitmaps[k])));
+        files.push_back(std::make_unique<ScratchFile>(ExtensionOf(bitmaps[k]), MakeTestBitmap(bitmaps[k])));
         const int entry = entries[k];
         const EditLayerImport done = ImportedByEditLayer(
             file, Request(entry, files.back()->path(), Placement::FreeSpace, 0, GameRomPaletteOf(entry)));
@@ -536,56 +587,75 @@ TEST_F(ImportDialogTest, ImportOpensFromTheMenuCtrlIAndTheButton)
     EXPECT_EQ(rom.Read(), image);
 }
 
-// A picture exported from one entry and imported into another: the dialog
-// draws the bitmap in its colours (the palette's, as the export wrote them),
-// and the entry then shows it exactly as the one it came from, in the
-// palette the import wrote.
+// A picture exported from one entry and imported into another, as a PNG
+// and as a bitmap, through Browse and its file types: the dialog draws the
+// picture in its colours (the palette's, as the export wrote them), and the
+// entry then shows it exactly as the one it came from, in the palette the
+// import wrote.
 TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
 {
     const Bytes image = GameRomImage();
     ScratchFile rom(".smc", image);
     const int from = 26;
     const int into = 29;
-    ScratchFile exported(".bmp");
-    {
-        const RomOpenResult opened = OpenRomForReading(rom.c_str());
-        ASSERT_NE(opened.stream, nullptr);
-        ASSERT_EQ(ExportPicture(opened.stream, opened.map, from, exported.c_str()).outcome, ExportOutcome::Done);
-        fclose(opened.stream);
-    }
-    const EditLayerImport done = ImportedByEditLayer(
-        image, Request(into, exported.path(), Placement::InPlace, 0, GameRomPaletteOf(into)));
-    ASSERT_EQ(done.plan.outcome, ImportOutcome::Done) << DescribeImport(done.plan);
     const ExpectedPicture asExported = FixtureEntryExpected(from, GameRomPaletteOf(from));
-    RunMainWindow([&](const WindowDriver& driver, HWND main) {
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        SelectAndWaitForLine(driver, main, true, into, image);
-        driver.Click(main, IDC_IMPORT_PICTURE);
-        HWND dialog = driver.WaitForWindowTitled(ImportCaption(into));
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(PlanLine(dialog), "");
-        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, nullptr), "");
-        driver.Click(dialog, IDC_IMPORT_BROWSE);
-        EXPECT_TRUE(driver.ChooseFile(exported.path()));
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PATH) == exported.path(); }));
-        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &asExported), "");
-        EXPECT_TRUE(Checked(dialog, IDC_PLACE_IN_PLACE));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(done.plan));
-        EXPECT_TRUE(SaveScreenshot(dialog, "import-dialog"));
-        driver.Click(dialog, IDOK);
-        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
-        EXPECT_EQ(rom.Read(), done.after) << DescribeDifferences(done.after, rom.Read());
-        // The palette written holds the exported colours, 5 bits a channel as they were.
-        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &asExported), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(done.after, RomMap(), into)));
-        EXPECT_TRUE(SaveScreenshot(main, "main-window-imported"));
+    for (const char* extension : {".png", ".bmp"})
+    {
+        SCOPED_TRACE(extension);
+        ScratchFile exported(extension);
+        {
+            const RomOpenResult opened = OpenRomForReading(rom.c_str());
+            ASSERT_NE(opened.stream, nullptr);
+            ASSERT_EQ(ExportPicture(opened.stream, opened.map, from, exported.c_str()).outcome, ExportOutcome::Done);
+            fclose(opened.stream);
+        }
+        const EditLayerImport done =
+            ImportedByEditLayer(image, Request(into, exported.path(), Placement::InPlace, 0, GameRomPaletteOf(into)));
+        ASSERT_EQ(done.plan.outcome, ImportOutcome::Done) << DescribeImport(done.plan);
+        const bool png = extension[1] == 'p';
+        RunMainWindow([&](const WindowDriver& driver, HWND main) {
+            ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+            SelectAndWaitForLine(driver, main, true, into, image);
+            driver.Click(main, IDC_IMPORT_PICTURE);
+            HWND dialog = driver.WaitForWindowTitled(ImportCaption(into));
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(PlanLine(dialog), "");
+            EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, nullptr), "");
+            driver.Click(dialog, IDC_IMPORT_BROWSE);
+            EXPECT_EQ(driver.FileTypes(), (std::vector<std::string>{"Pictures (*.png; *.bmp)",
+                                                                    "Windows Bitmap File (*.bmp)", "All Files (*.*)"}));
+            if (!png)
+            {
+                EXPECT_TRUE(driver.ChooseFileType(1));
+            }
+            EXPECT_TRUE(driver.ChooseFile(exported.path()));
+            EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PATH) == exported.path(); }));
+            EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &asExported), "");
+            EXPECT_TRUE(Checked(dialog, IDC_PLACE_IN_PLACE));
+            EXPECT_EQ(PlanLine(dialog), DescribeImport(done.plan));
+            if (png)
+            {
+                EXPECT_TRUE(SaveScreenshot(dialog, "import-dialog"));
+            }
+            driver.Click(dialog, IDOK);
+            ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+            EXPECT_EQ(rom.Read(), done.after) << DescribeDifferences(done.after, rom.Read());
+            // The palette written holds the exported colours, 5 bits a channel as they were.
+            EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &asExported), "");
+            EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                      DescribeEntryPicture(ReadEntryPictureIn(done.after, RomMap(), into)));
+            if (png)
+            {
+                EXPECT_TRUE(SaveScreenshot(main, "main-window-imported"));
+            }
 
-        driver.Command(main, ID_EDIT_UNDO);
-        const ExpectedPicture before = FixtureEntryExpected(into, GameRomPaletteOf(into));
-        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &before), "");
+            driver.Command(main, ID_EDIT_UNDO);
+            const ExpectedPicture before = FixtureEntryExpected(into, GameRomPaletteOf(into));
+            EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &before), "");
+            EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+        });
         EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
-    });
-    EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+    }
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // A project's build made by hand: the real Vorlin.exe, the game-like ROM
 // opened through File > Open, expanded through Other > Expand, and three
-// pictures imported through the import dialog, in place, in free space and
-// at an address, no palette written, as docs/build-rom.sh's vorlin-cli import
-// does. The project (the clean ROM, the bitmaps and the pictures.txt the
-// script reads) and the ROM the windows made (window.smc) are left in the
-// folder VORLIN_PROJECT_DIR names, for the script test that builds the same
-// project with vorlin-cli.
+// pictures (two bitmaps and a PNG) imported through the import dialog, in
+// place, in free space and at an address, no palette written, as
+// docs/build-rom.sh's vorlin-cli import does. The project (the clean ROM,
+// the pictures and the pictures.txt the script reads) and the ROM the
+// windows made (window.smc) are left in the folder VORLIN_PROJECT_DIR names,
+// for the script test that builds the same project with vorlin-cli.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,8 +18,10 @@
 #include "rom/rom_file.h"
 #include "rom/rom_open.h"
 #include "running_program.h"
+#include "sprite/picture_file.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "support/png_file.h"
 #include "window_test.h"
 
 namespace {
@@ -42,7 +44,7 @@ const ProjectPicture kPictures[] = {
      [](int x, int y) { return static_cast<uint8_t>(x / 16 + y / 16 * 2); }},
     {57, "free", Placement::FreeSpace, 0, "ally.bmp", 64, -64,
      [](int x, int y) { return static_cast<uint8_t>((x ^ y) & 0x0F); }},
-    {109, "F80000", Placement::AtAddress, 0xF80000, "ghost.bmp", 128, 64,
+    {109, "F80000", Placement::AtAddress, 0xF80000, "ghost.png", 128, 64,
      [](int x, int y) { return static_cast<uint8_t>((x + 2 * y) % 16); }},
 };
 
@@ -76,9 +78,17 @@ private:
     bool owned_ = false;
 };
 
+// A bitmap, or for a ".png" an indexed PNG as a pixel editor saves it.
 Bytes PictureFile(const ProjectPicture& picture)
 {
-    return MakePicture(picture.width, picture.height, picture.pixel);
+    if (PictureFormatOfName(picture.file) == PictureFormat::Bmp)
+        return MakePicture(picture.width, picture.height, picture.pixel);
+    PngDescription png;
+    png.width = static_cast<uint32_t>(picture.width);
+    png.height = static_cast<uint32_t>(std::abs(picture.height));
+    png.bitDepth = 8;
+    png.pixel = [&picture](int x, int y) { return unsigned{picture.pixel(x, y)}; };
+    return MakePng(png);
 }
 
 // The same edits through the edit layer on a copy of `original`: the bytes

@@ -6,8 +6,9 @@
 
 namespace {
 
-// The Explorer-style open dialog's file-name combo box.
+// The Explorer-style open dialog's file-name combo box, and its file types'.
 constexpr int kFileNameCombo = 1148;
+constexpr int kFileTypeCombo = 1136;
 // A message box's text control.
 constexpr int kMessageBoxText = 0xFFFF;
 
@@ -250,6 +251,36 @@ bool WindowDriver::ChooseFile(const std::string& path) const
 {
     HWND dialog = WaitForFileDialog();
     return EnterFileName(path) && WaitUntilClosed(dialog);
+}
+
+std::vector<std::string> WindowDriver::FileTypes() const
+{
+    std::vector<std::string> types;
+    HWND dialog = WaitForFileDialog();
+    if (dialog == nullptr)
+        return types;
+    HWND combo = GetDlgItem(dialog, kFileTypeCombo);
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+    {
+        std::vector<wchar_t> text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        types.push_back(ToUtf8(text.data()));
+    }
+    return types;
+}
+
+bool WindowDriver::ChooseFileType(int index) const
+{
+    HWND dialog = WaitForFileDialog();
+    if (dialog == nullptr)
+        return false;
+    // A choice from the list ends with CBN_SELENDOK, which the dialog takes
+    // the type from.
+    SelectListItem(dialog, kFileTypeCombo, index);
+    HWND combo = GetDlgItem(dialog, kFileTypeCombo);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(kFileTypeCombo, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo));
+    return WaitUntil([&] { return SendMessageW(combo, CB_GETCURSEL, 0, 0) == index; });
 }
 
 bool WindowDriver::CancelFileDialog() const

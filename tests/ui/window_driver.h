@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 constexpr std::chrono::milliseconds kWaitTimeout{10000};
 
@@ -75,6 +76,10 @@ public:
     // Types the path and presses Open or Save without waiting for the dialog
     // to close (a question about the file may come first).
     bool EnterFileName(const std::string& path) const;
+    // The file types the common file dialog that is up lists, in order; and
+    // the choice of the one at `index`, as a user picks it from the list.
+    std::vector<std::string> FileTypes() const;
+    bool ChooseFileType(int index) const;
     // The common file dialog that is up, or null.
     HWND FindFileDialog() const;
 

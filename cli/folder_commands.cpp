@@ -1,0 +1,111 @@
+// vorlin-cli's commands on a folder of pictures: export-all and import-all.
+#include <cstdio>
+#include <memory>
+
+#include "cli/cli_support.h"
+#include "cli/command_table.h"
+#include "edit/folder_export.h"
+#include "edit/folder_import.h"
+#include "texts/folder_texts.h"
+
+namespace {
+
+struct FolderArguments
+{
+    std::string rom;
+    std::string folder;
+    std::string format = "png";
+    bool palettes = false;
+    bool dryRun = false;
+};
+
+ExitCode RunExportAll(const std::string& path, const std::string& folder, const std::string& formatName)
+{
+    if (formatName != "png" && formatName != "bmp")
+        return Complain(ExitRefused, "--format", formatName, "not png or bmp");
+    const PictureFormat format = formatName == "png" ? PictureFormat::Png : PictureFormat::Bmp;
+    RomArgument rom(path, false);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    const FolderExport result = ExportFolder(rom.Stream(), rom.Map(), folder, format);
+    rom.Close();
+    switch (result.outcome)
+    {
+    case FolderExportOutcome::Done:
+        for (const FolderExportedPicture& picture : result.pictures)
+            printf("%s\n", DescribeFolderExport(picture).c_str());
+        for (const EntryPicture& skipped : result.skipped)
+            printf("%s\n", SkippedEntryText(skipped).c_str());
+        printf("%s\n", FolderExportTotal(result).c_str());
+        return ExitDone;
+    case FolderExportOutcome::ReadFailed:
+        return Complain(ExitWriteFailed, "ROM", path, FolderExportFailureText(result));
+    default:
+        return Complain(ExitWriteFailed, "DIR", folder, FolderExportFailureText(result));
+    }
+}
+
+ExitCode RunImportAll(const std::string& path, const std::string& folder, bool palettes, bool dryRun)
+{
+    RomArgument rom(path, !dryRun);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    FolderImportRequest request;
+    request.folder = folder;
+    request.palettes = palettes;
+    const FolderImport result = dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
+                                       : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
+    rom.Close();
+    switch (result.outcome)
+    {
+    case FolderImportOutcome::Done:
+        for (const FolderPicture& picture : result.pictures)
+            if (picture.state != FolderPictureState::Unchanged)
+                printf("%s\n", DescribeFolderPicture(picture).c_str());
+        printf("%s\n", FolderImportTotal(result, dryRun).c_str());
+        return ExitDone;
+    case FolderImportOutcome::Refused:
+        for (const FolderPicture& picture : result.pictures)
+            if (picture.state == FolderPictureState::Refused)
+                fprintf(stderr, "vorlin-cli: %s\n", DescribeFolderPicture(picture).c_str());
+        return Complain(ExitRefused, "DIR", folder, FolderImportTotal(result, dryRun));
+    case FolderImportOutcome::FolderUnreadable:
+        return Complain(ExitRefused, "DIR", folder, FolderImportFailureText(result));
+    default:
+        return Complain(ExitWriteFailed, "ROM", path, FolderImportFailureText(result));
+    }
+}
+
+} // namespace
+
+void AddFolderCommands(CLI::App& app, CommandTable& table)
+{
+    const auto a = std::make_shared<FolderArguments>();
+
+    CLI::App* exportAll = app.add_subcommand(
+        "export-all", "Write every picture that can be shown into a folder, as \"Enemy pic N.png\" (or .bmp)\n"
+                      "in the palette it is shown in: one file a stream, named after the lowest entry that\n"
+                      "shows it, with the entries that share it; list the entries that cannot be shown.\n"
+                      "The ROM is only read.");
+    AddRomOption(exportAll, a->rom);
+    exportAll->add_option("DIR", a->folder, "the folder (made if it is not there; its files replaced)")
+        ->required()
+        ->type_name("");
+    exportAll->add_option("--format", a->format, "png (the default) or bmp")->type_name("png|bmp");
+    table.Add(exportAll, [a] { return RunExportAll(a->rom, a->folder, a->format); });
+
+    CLI::App* importAll = app.add_subcommand(
+        "import-all", "Import every \"Enemy pic N.png\" or \"Enemy pic N.bmp\" of a folder whose pixels differ\n"
+                      "from what entry N shows: in place when it fits, else in free space, the entries that\n"
+                      "share its stream pointed at it too. All or nothing: when any picture is refused,\n"
+                      "nothing is written and every refusal is listed. Print a line a picture and a total.");
+    AddRomOption(importAll, a->rom);
+    importAll->add_option("DIR", a->folder, "the folder; files of other names are not looked at")
+        ->required()
+        ->type_name("");
+    importAll->add_flag("--palettes", a->palettes,
+                        "also write each picture's colours into the palette export-all shows it in (that\n"
+                        "of the lowest-numbered enemy that shows it; none when no enemy does)");
+    AddDryRunFlag(importAll, a->dryRun);
+    table.Add(importAll, [a] { return RunImportAll(a->rom, a->folder, a->palettes, a->dryRun); });
+}

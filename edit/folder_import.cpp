@@ -1,0 +1,256 @@
+// Importing a folder of pictures: the checks, then every import made on a
+// copy of the ROM by the one import, and the bytes that changed written as
+// one edit.
+#include "edit/folder_import.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "edit/edit_runs.h"
+#include "edit/entry_graphics.h"
+#include "edit/picture_folder.h"
+#include "game_gfx/colour.h"
+#include "rom/sprite_table.h"
+
+namespace {
+
+// The files of the folder whose names stand for an entry, by entry, then
+// by name; false when the folder cannot be read.
+bool ListFolderPictures(const std::string& folder, std::vector<FolderPicture>& pictures)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator item(std::filesystem::u8path(folder), error);
+    for (; !error && item != std::filesystem::directory_iterator(); item.increment(error))
+    {
+        std::error_code notAFile;
+        if (!item->is_regular_file(notAFile))
+            continue;
+        FolderPicture picture;
+        picture.fileName = item->path().filename().u8string();
+        if (EntryOfFolderPictureName(picture.fileName, picture.entry))
+            pictures.push_back(picture);
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const FolderPicture& a, const FolderPicture& b) {
+        return a.entry != b.entry ? a.entry < b.entry : a.fileName < b.fileName;
+    });
+    return !error;
+}
+
+void Refuse(FolderPicture& picture, FolderPictureRefusal refusal)
+{
+    picture.state = FolderPictureState::Refused;
+    picture.refusal = refusal;
+}
+
+// True when the picture read differs from what the entry shows, in size or
+// in any pixel; a picture that cannot be shown differs from every picture.
+bool PixelsDiffer(const EntryPicture& shown, const PictureFileRead& read, const SpriteCanvas& canvas)
+{
+    if (shown.problem != PictureProblem::None || shown.width != read.width || shown.height != read.height)
+        return true;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.pixels[static_cast<size_t>(y * shown.width + x)] != canvas.pixels[y * kCanvasSide + x])
+                return true;
+    return false;
+}
+
+// Colours compare as the game shows them: 8 bits through 5.
+bool ColoursDiffer(const ColourTable& a, const ColourTable& b)
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if (AsShown(a[i]) != AsShown(b[i]))
+            return true;
+    return false;
+}
+
+// Steps 1 to 3 for each file: the names, the picture read, what changed.
+void ReadPictures(const FolderImportRequest& request, const std::vector<EntryPicture>& shown,
+                  std::vector<FolderPicture>& pictures)
+{
+    const std::vector<PictureGroup> groups = PictureGroups(shown);
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    for (size_t i = 0; i < pictures.size(); ++i)
+    {
+        FolderPicture& picture = pictures[i];
+        const EntryPicture& current = shown[static_cast<size_t>(picture.entry)];
+        const int named = groups[static_cast<size_t>(picture.entry)].named;
+        if (i > 0 && pictures[i - 1].entry == picture.entry)
+        {
+            picture.otherFile =
+                pictures[i - 1].otherFile.empty() ? pictures[i - 1].fileName : pictures[i - 1].otherFile;
+            Refuse(picture, FolderPictureRefusal::SecondFile);
+            continue;
+        }
+        if (named != picture.entry)
+        {
+            picture.namedEntry = named;
+            Refuse(picture, FolderPictureRefusal::SharesLowerEntry);
+            continue;
+        }
+        picture.picture = ReadPictureFile(PathInFolder(request.folder, picture.fileName).c_str(), *canvas);
+        if (picture.picture.code != PictureFileCode::Ok)
+        {
+            Refuse(picture, FolderPictureRefusal::PictureRefused);
+            continue;
+        }
+        if (request.palettes && current.paletteFromEnemy)
+            picture.palette = current.palette;
+        if (PixelsDiffer(current, picture.picture, *canvas))
+            picture.state = FolderPictureState::Imported;
+        else if (picture.palette >= 0 && ColoursDiffer(picture.picture.colours, current.colours))
+            picture.state = FolderPictureState::PaletteWritten;
+    }
+}
+
+// Step 4: the first file of each palette decides its colours; a later one
+// with other colours is refused.
+void RefusePaletteClashes(std::vector<FolderPicture>& pictures)
+{
+    std::map<int, const FolderPicture*> first;
+    for (FolderPicture& picture : pictures)
+    {
+        if (picture.state == FolderPictureState::Refused || picture.palette < 0)
+            continue;
+        const auto found = first.find(picture.palette);
+        if (found == first.end())
+            first[picture.palette] = &picture;
+        else if (ColoursDiffer(found->second->picture.colours, picture.picture.colours))
+        {
+            picture.otherFile = found->second->fileName;
+            Refuse(picture, FolderPictureRefusal::PaletteClash);
+        }
+    }
+}
+
+// Points the entries that shared the old stream, which an import elsewhere
+// leaves on it, at the new one with its size value.
+bool Repoint(MemoryFile& image, const RomMap& map, FolderPicture& picture)
+{
+    const RomMap current = map.WithFileLength(static_cast<int64_t>(image.bytes.size()));
+    const std::array<uint8_t, 4> pointer = PointerBytes(picture.plan.firstAddress & 0xFFFFFF);
+    const uint8_t sizeValue = EntrySizeValueIn(image.bytes, current, picture.entry);
+    std::vector<PlannedRun> runs;
+    for (int other : picture.plan.sharing)
+        runs.push_back({current.EntryOffset(other), {pointer[0], pointer[1], pointer[2], pointer[3], sizeValue}});
+    picture.repointed = picture.plan.sharing;
+    picture.plan.sharing.clear();
+    return runs.empty() || WriteRuns(image, runs, EditDescription{}, nullptr) == EditOutcome::Done;
+}
+
+// Step 5: each import on the image in memory, in place when it fits, else in
+// free space; or the palette alone.
+void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest& request, const EntryPicture& shown,
+                FolderPicture& picture)
+{
+    const std::string path = PathInFolder(request.folder, picture.fileName);
+    const bool coloursChanged = picture.palette >= 0 && ColoursDiffer(picture.picture.colours, shown.colours);
+    if (picture.state == FolderPictureState::PaletteWritten)
+    {
+        picture.paletteWrite = WritePaletteFromBitmap(image, map, picture.palette, path.c_str(), nullptr);
+        if (picture.paletteWrite.outcome != PaletteOutcome::Done)
+            Refuse(picture, FolderPictureRefusal::PaletteRefused);
+        for (int enemy : picture.paletteWrite.enemies)
+            if (std::find(shown.enemies.begin(), shown.enemies.end(), enemy) == shown.enemies.end())
+                picture.recoloured.push_back(enemy);
+        return;
+    }
+    ImportRequest import;
+    import.entry = picture.entry;
+    import.bitmapPath = path;
+    import.placement = Placement::InPlace;
+    import.palette = coloursChanged ? picture.palette : -1;
+    picture.plan = ImportPicture(image, map, import, nullptr);
+    if (picture.plan.outcome == ImportOutcome::InPlaceTooLong ||
+        picture.plan.outcome == ImportOutcome::InPlaceUnreadable)
+    {
+        picture.inPlace = picture.plan;
+        import.placement = Placement::FreeSpace;
+        picture.plan = ImportPicture(image, map, import, nullptr);
+        if (picture.plan.outcome == ImportOutcome::Done && !Repoint(image, map, picture))
+            picture.plan.outcome = ImportOutcome::WriteFailed;
+    }
+    if (picture.plan.outcome != ImportOutcome::Done)
+        Refuse(picture, FolderPictureRefusal::ImportRefused);
+}
+
+FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& request, std::vector<uint8_t>& before,
+                  MemoryFile& after)
+{
+    FolderImport result;
+    if (!ListFolderPictures(request.folder, result.pictures))
+        return result;
+    if (!ReadWholeStream(rom, before))
+    {
+        result.outcome = FolderImportOutcome::ReadFailed;
+        return result;
+    }
+    const std::vector<EntryPicture> shown = AllEntryPictures(before, map);
+    ReadPictures(request, shown, result.pictures);
+    RefusePaletteClashes(result.pictures);
+    after.bytes = before;
+    bool refused = false;
+    for (FolderPicture& picture : result.pictures)
+    {
+        if (picture.state == FolderPictureState::Imported || picture.state == FolderPictureState::PaletteWritten)
+            ImportInto(after, map, request, shown[static_cast<size_t>(picture.entry)], picture);
+        refused = refused || picture.state == FolderPictureState::Refused;
+    }
+    result.outcome = refused ? FolderImportOutcome::Refused : FolderImportOutcome::Done;
+    return result;
+}
+
+// The runs of `after` that differ from `before`, bytes past its end included.
+std::vector<PlannedRun> ChangedRuns(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
+{
+    const auto same = [&](size_t at) { return at < before.size() && before[at] == after[at]; };
+    std::vector<PlannedRun> runs;
+    for (size_t at = 0; at < after.size();)
+    {
+        if (same(at))
+        {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < after.size() && !same(end))
+            ++end;
+        runs.push_back(
+            {static_cast<int64_t>(at), std::vector<uint8_t>(after.begin() + static_cast<std::ptrdiff_t>(at),
+                                                            after.begin() + static_cast<std::ptrdiff_t>(end))});
+        at = end;
+    }
+    return runs;
+}
+
+} // namespace
+
+FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request)
+{
+    std::vector<uint8_t> before;
+    MemoryFile after;
+    return Plan(rom, map, request, before, after);
+}
+
+EditDescription FolderImportEdit()
+{
+    EditDescription what;
+    what.kind = EditKind::FolderImport;
+    return what;
+}
+
+FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal)
+{
+    std::vector<uint8_t> before;
+    MemoryFile after;
+    FolderImport result = Plan(rom, map, request, before, after);
+    if (result.outcome != FolderImportOutcome::Done)
+        return result;
+    const std::vector<PlannedRun> runs = ChangedRuns(before, after.bytes);
+    if (!runs.empty())
+        result.outcome = OutcomeOfWrite<FolderImportOutcome>(WriteRuns(rom, runs, FolderImportEdit(), journal));
+    return result;
+}

@@ -1,0 +1,116 @@
+// Importing a folder of pictures (import-all): every "Enemy pic N.png" or
+// ".bmp" of the folder (edit/picture_folder.h) whose pixels differ from what
+// entry N shows, judged on the ROM as it was, in place when it fits and in
+// free space otherwise; with the palettes, each picture's colours into the
+// palette export-all showed it in. All of it is one edit, or nothing is
+// written when any picture is refused.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "edit/edit_description.h"
+#include "edit/edit_journal.h"
+#include "edit/palette_edit.h"
+#include "edit/picture_import.h"
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
+#include "sprite/picture_file.h"
+
+struct FolderImportRequest
+{
+    // UTF-8.
+    std::string folder;
+    // Each picture's colours into the palette of the lowest-numbered enemy
+    // that shows it (none when no enemy shows it).
+    bool palettes = false;
+};
+
+enum class FolderPictureState
+{
+    // The pixels the entry shows (and with the palettes, its palette's
+    // colours): nothing to write.
+    Unchanged,
+    // Imported (`plan`), with its palette when that changes.
+    Imported,
+    // The pixels the entry shows in other colours: only the palette
+    // written (`paletteWrite`).
+    PaletteWritten,
+    Refused,
+};
+
+// Why a picture is refused, checked in this order.
+enum class FolderPictureRefusal
+{
+    None,
+    // A file of the same entry comes first by name (`otherFile`).
+    SecondFile,
+    // The entry shows the stream of a lower entry (`namedEntry`), whose file
+    // the folder holds it under.
+    SharesLowerEntry,
+    // The picture file was refused (`picture` says why).
+    PictureRefused,
+    // Its colours go to `palette`, which the earlier `otherFile` gives other
+    // colours.
+    PaletteClash,
+    // The import refused it (`plan`; `inPlace` when it did not fit in place
+    // and then had no room elsewhere).
+    ImportRefused,
+    // Writing its palette was refused (`paletteWrite`).
+    PaletteRefused,
+};
+
+struct FolderPicture
+{
+    std::string fileName;
+    int entry = 0;
+    FolderPictureState state = FolderPictureState::Unchanged;
+    FolderPictureRefusal refusal = FolderPictureRefusal::None;
+    std::string otherFile;
+    int namedEntry = 0;
+    PictureFileRead picture;
+    // The palette its colours go to; -1 for none.
+    int palette = -1;
+    ImportPlan plan;
+    // The in-place plan, when the picture did not fit there.
+    ImportPlan inPlace;
+    // Imported elsewhere than in place: the other entries of the old
+    // pointer, pointed at the new stream too.
+    std::vector<int> repointed;
+    PaletteWrite paletteWrite;
+    // PaletteWritten: the enemies the palette colours beside those that show
+    // the picture.
+    std::vector<int> recoloured;
+};
+
+enum class FolderImportOutcome
+{
+    Done,
+    // The folder cannot be read.
+    FolderUnreadable,
+    // A picture is refused; nothing is written.
+    Refused,
+    // The ROM file could not be read.
+    ReadFailed,
+    WriteFailed,
+    WriteFailedPartly,
+};
+
+struct FolderImport
+{
+    FolderImportOutcome outcome = FolderImportOutcome::FolderUnreadable;
+    // Every file of the folder whose name stands for an entry, by entry,
+    // then by name; other files are no picture of the folder's.
+    std::vector<FolderPicture> pictures;
+};
+
+// Every check and the imports one after the other on a copy of the ROM in
+// memory; writes nothing.
+FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request);
+
+// PlanFolderImport, then for Done every byte that changed as one edit (none
+// when nothing did), added to `journal` when one is given.
+FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal);
+
+// What the journal keeps of a folder's import.
+EditDescription FolderImportEdit();
