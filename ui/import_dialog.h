@@ -1,7 +1,7 @@
 // CImportDialog: importing a bitmap into one entry as the game shows
 // pictures. Shows the bitmap its path field names in the bitmap's own
 // colours, offers the places (in place, at an address, in free space) and
-// writing the bitmap's colours to the entry's palette, and says in a line,
+// writing the bitmap's colours to the palette on screen, and says in a line,
 // before anything is written, what Import will do; Import makes it one edit.
 #pragma once
 
@@ -17,9 +17,10 @@
 class CImportDialog : public CDialog
 {
 public:
-    // `current`: the entry's picture as the main window read it; `romMap`:
-    // the open ROM's.
-    CImportDialog(int entry, const EntryPicture& current, const RomMap& romMap);
+    // `current`: the entry's picture as the main window read it; `palette`:
+    // the palette the main window shows it in, which the check box offers to
+    // write; `romMap`: the open ROM's.
+    CImportDialog(int entry, const EntryPicture& current, int palette, const RomMap& romMap);
 
 protected:
     BOOL OnInitDialog() override;
@@ -49,6 +50,7 @@ private:
 
     int m_entry;
     EntryPicture m_current;
+    int m_palette;
     RomMap m_romMap;
     CString m_strPath;
     CString m_strAddress;

@@ -1,10 +1,13 @@
 // The fixture of the command-line tests: a ROM file the test makes, bitmaps
-// in the tests' colour pattern, and vorlin-cli run on them.
+// in the tests' colour pattern, vorlin-cli run on them, and the same edit
+// through the edit layer.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +25,18 @@ protected:
 
     ScratchFile rom_{".smc", MakeRomImage("EARTH BOUND    ")};
 };
+
+// `edit` made through the edit layer on a file holding `before`: the file
+// after it, for a command's file to be compared with.
+inline Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE*)>& edit)
+{
+    ScratchFile copy(".smc", before);
+    FILE* stream = fopen(copy.c_str(), "rb+");
+    EXPECT_NE(stream, nullptr);
+    edit(stream);
+    fclose(stream);
+    return copy.Read();
+}
 
 // A case of a table of refusals.
 struct ErrorCase

@@ -183,7 +183,7 @@ TEST_P(PngPictureTest, ReadsEveryIndexAndColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PngPictureTest, testing::ValuesIn(kPictureCases),
-                         [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<PictureCase>& param) { return param.param.name; });
 
 TEST(PngReaderTest, EveryFilterOnEveryRowOfEveryDepthAndInterlace)
 {
@@ -641,7 +641,7 @@ TEST_P(PngRefusalTest, RefusesWithItsDetailsAndTextAndLeavesTheCanvasClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PngRefusalTest, testing::ValuesIn(kRefusalCases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 TEST(PngReaderTest, IgnoresDataAfterTheStreamsEnd)
 {
