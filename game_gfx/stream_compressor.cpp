@@ -194,15 +194,14 @@ std::vector<uint8_t> EmitStream(const StreamParse& parse, const uint8_t* data, s
         const size_t written = static_cast<size_t>(OutputBytes(step.command, step.length));
         if (written > size - at)
             return {};
-        const int lengthBits = step.length - 1;
-        if (step.length <= kShortHeaderLongest)
+        if (HeaderBytes(step.length) == 1)
         {
-            stream.push_back(static_cast<uint8_t>(step.command << 5 | lengthBits));
+            stream.push_back(ShortHeader(step.command, step.length));
         }
         else
         {
-            stream.push_back(static_cast<uint8_t>(kLongHeaderMark | step.command << 2 | lengthBits >> 8));
-            stream.push_back(static_cast<uint8_t>(lengthBits & 0xFF));
+            stream.push_back(LongHeaderFirst(step.command, step.length));
+            stream.push_back(LongHeaderSecond(step.length));
         }
         switch (step.command)
         {
