@@ -1,6 +1,6 @@
 // The match finder. The runs come from one pass from the end. The copies come
 // from one suffix array over the bytes and the two strings a copy may read
-// them through, so that every copy is a common prefix of two of its suffixes:
+// them through:
 //   the bytes                       a forward copy from o reads the bytes at o
 //   the bytes, each one's bits      a reversed copy from o reads them at o
 //     reversed
@@ -9,37 +9,173 @@
 // into the next string. The sources of a copy at position i are the offsets
 // below i; a copy may run on into the bytes it writes itself (the decoder
 // writes them before it reads them), which the strings hold as they are.
+//
+// Two suffixes agree on the least of the agreements of neighbours between
+// their ranks, so that agreement never grows with the distance in the order:
+// of a kind's sources below i, the nearest one before i's rank and the
+// nearest one after it agree longest. The positions are taken in text order,
+// each offset becoming a source of every kind once the position after it
+// comes, so that the sources are a set of ranks to search. And when position
+// i agrees on L >= 1 bytes with a source o on one side of its rank, i + 1
+// agrees on L - 1 with the next source (o + 1, or o - 1 backwards), which
+// lies on the same side of i + 1's rank: the nearest on that side agrees at
+// least as long, so counting its agreement may start at L - 1. Counted so,
+// the bytes are compared about twice a position for each kind and side.
 #include "game_gfx/stream_matches.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game_gfx/stream_format.h"
 #include "game_gfx/suffix_array.h"
 
 namespace {
 
-constexpr int32_t kFirstSeparator = 256;
-constexpr int32_t kSymbols = 259;
-
-// The copy source that a suffix of the text is, or -1 for a suffix that
-// starts on a separator; a suffix in the first string is also where a copy
-// would write.
-struct Source
+constexpr std::array<uint8_t, 256> MappedBytes(bool reversed)
 {
-    CopyKind kind;
-    int32_t offset;
+    std::array<uint8_t, 256> mapped{};
+    for (int byte = 0; byte < 256; ++byte)
+        mapped[byte] = reversed ? ReverseBits(static_cast<uint8_t>(byte)) : static_cast<uint8_t>(byte);
+    return mapped;
+}
+constexpr std::array<uint8_t, 256> kSameBytes = MappedBytes(false);
+constexpr std::array<uint8_t, 256> kReversedBytes = MappedBytes(true);
+
+// The text's symbols: each byte one more than its value, the separators
+// above every byte, and a 0 that ends the text and sorts first.
+constexpr uint16_t kTextEnd = 0;
+constexpr uint16_t kFirstSeparator = 257;
+constexpr int32_t kSymbols = 260;
+
+// How a copy of one kind reads its source at offset o: its k-th byte is
+// byteOf[data[o + step * k]], and the string that holds it in that order
+// starts its suffix at first + step * o in the text.
+struct SourceString
+{
+    int32_t first;
+    int32_t step;
+    const uint8_t* byteOf;
+
+    int32_t Start(int32_t offset) const { return first + step * offset; }
+    int32_t Offset(int32_t start) const { return (start - first) * step; }
 };
 
-Source SourceAt(int32_t p, int32_t n)
+std::array<SourceString, kCopyKinds> SourceStrings(int32_t n)
 {
-    if (p < n)
-        return {CopyForward, p};
-    if (p > n && p <= 2 * n)
-        return {CopyReversed, p - (n + 1)};
-    if (p > 2 * n + 1 && p <= 3 * n + 1)
-        return {CopyBackward, n - 1 - (p - (2 * n + 2))};
-    return {CopyForward, -1};
+    return {{{0, 1, kSameBytes.data()}, {n + 1, 1, kReversedBytes.data()}, {3 * n + 1, -1, kSameBytes.data()}}};
 }
+
+// How many bytes from `position` a copy from `offset` writes, at most
+// kLongHeaderLongest, given that the first `agreed` of them match.
+int Agreement(const SourceString& source, const uint8_t* data, int32_t n, int32_t position, int32_t offset,
+              int agreed)
+{
+    const uint8_t* to = data + position;
+    int most = std::min<int32_t>(kLongHeaderLongest, n - position);
+    // Backwards, the source ends at offset 0; forwards the copy's own end
+    // comes first.
+    if (source.step < 0)
+        most = std::min(most, offset + 1);
+    while (agreed < most && source.byteOf[data[offset + source.step * agreed]] == to[agreed])
+        ++agreed;
+    return agreed;
+}
+
+// The lowest and the highest bit set in a word that is not 0, by a de Bruijn
+// multiplication: for the mask of bits 0 to k, the top six bits of its
+// product with the constant differ for every k.
+constexpr uint64_t kDeBruijn = 0x03F79D71B4CB0A89;
+
+constexpr std::array<uint8_t, 64> BitOfMasks()
+{
+    std::array<uint8_t, 64> bitOf{};
+    uint64_t mask = 0;
+    for (int bit = 0; bit < 64; ++bit)
+    {
+        mask = mask << 1 | 1;
+        bitOf[(mask * kDeBruijn) >> 58] = static_cast<uint8_t>(bit);
+    }
+    return bitOf;
+}
+constexpr std::array<uint8_t, 64> kBitOfMask = BitOfMasks();
+
+int LowestBit(uint64_t word)
+{
+    return kBitOfMask[((word ^ (word - 1)) * kDeBruijn) >> 58];
+}
+
+int HighestBit(uint64_t word)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        word |= word >> shift;
+    return kBitOfMask[(word * kDeBruijn) >> 58];
+}
+
+uint64_t BitsBelow(int32_t bit)
+{
+    return (uint64_t{1} << bit) - 1;
+}
+
+uint64_t BitsAbove(int32_t bit)
+{
+    return ~BitsBelow(bit) << 1;
+}
+
+// A set of ranks that finds the nearest member below or above a rank: a bit
+// for each rank, and a bit for each word of those that holds any.
+class RankSet
+{
+public:
+    explicit RankSet(size_t ranks) : words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
+
+    void Insert(int32_t rank)
+    {
+        words_[rank / 64] |= uint64_t{1} << (rank % 64);
+        summary_[rank / 4096] |= uint64_t{1} << (rank / 64 % 64);
+    }
+
+    // The greatest member below `rank`, or -1.
+    int32_t Below(int32_t rank) const
+    {
+        const int32_t word = rank / 64;
+        const uint64_t here = words_[word] & BitsBelow(rank % 64);
+        if (here != 0)
+            return word * 64 + HighestBit(here);
+        int32_t group = word / 64;
+        uint64_t held = summary_[group] & BitsBelow(word % 64);
+        while (held == 0)
+        {
+            if (group == 0)
+                return -1;
+            held = summary_[--group];
+        }
+        const int32_t found = group * 64 + HighestBit(held);
+        return found * 64 + HighestBit(words_[found]);
+    }
+
+    // The least member above `rank`, or -1.
+    int32_t Above(int32_t rank) const
+    {
+        const int32_t word = rank / 64;
+        const uint64_t here = words_[word] & BitsAbove(rank % 64);
+        if (here != 0)
+            return word * 64 + LowestBit(here);
+        int32_t group = word / 64;
+        uint64_t held = summary_[group] & BitsAbove(word % 64);
+        while (held == 0)
+        {
+            if (++group == static_cast<int32_t>(summary_.size()))
+                return -1;
+            held = summary_[group];
+        }
+        const int32_t found = group * 64 + LowestBit(held);
+        return found * 64 + LowestBit(words_[found]);
+    }
+
+private:
+    std::vector<uint64_t> words_;
+    std::vector<uint64_t> summary_;
+};
 
 void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
 {
@@ -69,73 +205,55 @@ void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& ma
     }
 }
 
-// The longest copy of each kind at each position, exactly. The agreement of
-// two suffixes is the smallest of the common prefixes between their ranks,
-// so it never grows with the distance in the order: of a kind's sources
-// below position i, the nearest before i's rank or the nearest after it
-// agrees longest. A scan through the order in each direction finds both,
-// keeping each kind's sources on a stack: a source is dropped once a nearer
-// one with a lower offset comes, as every position the farther one may
-// serve, the nearer one serves too, agreeing at least as long. The offsets
-// then rise towards the top, and the nearest source below i is the last one
-// below i, found by a binary search.
+// The longest copy of each kind at each position, exactly; of the sources
+// that agree as long, the nearest before the position's rank, else the
+// nearest after it.
 void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
 {
     const int32_t n = static_cast<int32_t>(size);
-    std::vector<int32_t> text(3 * size + 3);
-    for (int32_t i = 0; i < n; ++i)
-    {
-        text[i] = data[i];
-        text[n + 1 + i] = ReverseBits(data[i]);
-        text[2 * n + 2 + i] = data[n - 1 - i];
-    }
+    const std::array<SourceString, kCopyKinds> strings = SourceStrings(n);
+    std::vector<uint16_t> text(3 * size + 4);
+    for (const SourceString& string : strings)
+        for (int32_t i = 0; i < n; ++i)
+            text[string.Start(i)] = static_cast<uint16_t>(string.byteOf[data[i]] + 1);
     text[n] = kFirstSeparator;
     text[2 * n + 1] = kFirstSeparator + 1;
     text[3 * n + 2] = kFirstSeparator + 2;
-    const SuffixArray suffixes = BuildSuffixArray(text, kSymbols, kLongHeaderLongest);
-    const CommonPrefixMinimum agreement(suffixes.common);
+    text[3 * n + 3] = kTextEnd;
+    const std::vector<int32_t> order = BuildSuffixArray(text, kSymbols);
+    std::vector<int32_t> rank(order.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        rank[order[r]] = static_cast<int32_t>(r);
 
-    struct Entry
+    std::vector<RankSet> sources(kCopyKinds, RankSet(order.size()));
+    // What position - 1 agreed on with its nearest source of each kind below
+    // and above its rank.
+    int agreed[kCopyKinds][2] = {};
+    for (int32_t p = 0; p < n; ++p)
     {
-        int32_t rank;
-        int32_t offset;
-    };
-    std::vector<Entry> stacks[kCopyKinds];
-    const int32_t ranks = static_cast<int32_t>(text.size());
-    // The scan upwards first: on a tie the source before the position stays.
-    for (const int32_t step : {1, -1})
-    {
-        for (std::vector<Entry>& stack : stacks)
-            stack.clear();
-        for (int32_t r = step > 0 ? 0 : ranks - 1; r >= 0 && r < ranks; r += step)
+        PositionMatches& here = matches[p];
+        for (int kind = 0; kind < kCopyKinds; ++kind)
         {
-            const int32_t p = suffixes.order[r];
-            if (p < n)
+            const SourceString& string = strings[kind];
+            if (p > 0)
+                sources[kind].Insert(rank[string.Start(p - 1)]);
+            const int32_t nearest[2] = {sources[kind].Below(rank[p]), sources[kind].Above(rank[p])};
+            for (int side = 0; side < 2; ++side)
             {
-                for (int kind = 0; kind < kCopyKinds; ++kind)
+                if (nearest[side] < 0)
                 {
-                    const std::vector<Entry>& stack = stacks[kind];
-                    const auto firstNotBelow =
-                        std::lower_bound(stack.begin(), stack.end(), p,
-                                         [](const Entry& entry, int32_t position) { return entry.offset < position; });
-                    if (firstNotBelow == stack.begin())
-                        continue;
-                    const Entry& source = *(firstNotBelow - 1);
-                    const uint16_t length = agreement.Agreement(source.rank, r);
-                    if (length > matches[p].copyLength[kind])
-                    {
-                        matches[p].copyLength[kind] = length;
-                        matches[p].copyOffset[kind] = static_cast<uint16_t>(source.offset);
-                    }
+                    agreed[kind][side] = 0;
+                    continue;
+                }
+                const int32_t offset = string.Offset(order[nearest[side]]);
+                const int length = Agreement(string, data, n, p, offset, std::max(agreed[kind][side] - 1, 0));
+                agreed[kind][side] = length;
+                if (length > here.copyLength[kind])
+                {
+                    here.copyLength[kind] = static_cast<uint16_t>(length);
+                    here.copyOffset[kind] = static_cast<uint16_t>(offset);
                 }
             }
-            const Source source = SourceAt(p, n);
-            if (source.offset < 0)
-                continue;
-            std::vector<Entry>& stack = stacks[source.kind];
-            while (!stack.empty() && stack.back().offset >= source.offset)
-                stack.pop_back();
-            stack.push_back({r, source.offset});
         }
     }
 }
