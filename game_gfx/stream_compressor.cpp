@@ -35,7 +35,7 @@ class LeastInSlidingWindow
 public:
     struct Entry
     {
-        size_t position;
+        uint32_t position;
         uint32_t key;
     };
 
@@ -54,7 +54,7 @@ public:
             const uint32_t key = cost_[first] + (addPosition_ ? static_cast<uint32_t>(first) : 0);
             while (nearest_ != end_ && At(nearest_).key > key)
                 ++nearest_;
-            At(--nearest_) = {first, key};
+            At(--nearest_) = {static_cast<uint32_t>(first), key};
         }
         while (nearest_ != end_ && At(end_ - 1).position > last)
             --end_;

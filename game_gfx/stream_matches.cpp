@@ -65,18 +65,12 @@ std::array<SourceString, kCopyKinds> SourceStrings(int32_t n)
     return {{{0, 1, kSameBytes.data()}, {n + 1, 1, kReversedBytes.data()}, {3 * n + 1, -1, kSameBytes.data()}}};
 }
 
-// How many bytes from `position` a copy from `offset` writes, at most
-// kLongHeaderLongest, given that the first `agreed` of them match.
-int Agreement(const SourceString& source, const uint8_t* data, int32_t n, int32_t position, int32_t offset,
-              int agreed)
+// How long the suffixes of the text at a and b agree, at most
+// kLongHeaderLongest, given that their first `agreed` symbols do. A
+// separator, found nowhere else, ends every agreement at a string's end.
+int Agreement(const std::vector<uint16_t>& text, int32_t a, int32_t b, int agreed)
 {
-    const uint8_t* to = data + position;
-    int most = std::min<int32_t>(kLongHeaderLongest, n - position);
-    // Backwards, the source ends at offset 0; forwards the copy's own end
-    // comes first.
-    if (source.step < 0)
-        most = std::min(most, offset + 1);
-    while (agreed < most && source.byteOf[data[offset + source.step * agreed]] == to[agreed])
+    while (agreed < kLongHeaderLongest && text[a + agreed] == text[b + agreed])
         ++agreed;
     return agreed;
 }
@@ -134,13 +128,20 @@ public:
         summary_[rank / 4096] |= uint64_t{1} << (rank / 64 % 64);
     }
 
-    // The greatest member below `rank`, or -1.
-    int32_t Below(int32_t rank) const
+    // The greatest member below `rank` and the least above it, -1 for none.
+    void Nearest(int32_t rank, int32_t& below, int32_t& above) const
     {
         const int32_t word = rank / 64;
-        const uint64_t here = words_[word] & BitsBelow(rank % 64);
-        if (here != 0)
-            return word * 64 + HighestBit(here);
+        const uint64_t lower = words_[word] & BitsBelow(rank % 64);
+        below = lower != 0 ? word * 64 + HighestBit(lower) : Below(word);
+        const uint64_t higher = words_[word] & BitsAbove(rank % 64);
+        above = higher != 0 ? word * 64 + LowestBit(higher) : Above(word);
+    }
+
+private:
+    // The greatest member in a word below `word`, or -1.
+    int32_t Below(int32_t word) const
+    {
         int32_t group = word / 64;
         uint64_t held = summary_[group] & BitsBelow(word % 64);
         while (held == 0)
@@ -153,13 +154,9 @@ public:
         return found * 64 + HighestBit(words_[found]);
     }
 
-    // The least member above `rank`, or -1.
-    int32_t Above(int32_t rank) const
+    // The least member in a word above `word`, or -1.
+    int32_t Above(int32_t word) const
     {
-        const int32_t word = rank / 64;
-        const uint64_t here = words_[word] & BitsAbove(rank % 64);
-        if (here != 0)
-            return word * 64 + LowestBit(here);
         int32_t group = word / 64;
         uint64_t held = summary_[group] & BitsAbove(word % 64);
         while (held == 0)
@@ -172,7 +169,6 @@ public:
         return found * 64 + LowestBit(words_[found]);
     }
 
-private:
     std::vector<uint64_t> words_;
     std::vector<uint64_t> summary_;
 };
@@ -205,9 +201,41 @@ void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& ma
     }
 }
 
-// The longest copy of each kind at each position, exactly; of the sources
+// The longest copy of one kind at each position, exactly; of the sources
 // that agree as long, the nearest before the position's rank, else the
 // nearest after it.
+void FindCopiesOfKind(int kind, const SourceString& string, const std::vector<uint16_t>& text,
+                      const std::vector<int32_t>& order, const std::vector<int32_t>& rank,
+                      std::vector<PositionMatches>& matches)
+{
+    RankSet sources(order.size());
+    // What the last position agreed on with its nearest source below and
+    // above its rank.
+    int agreed[2] = {0, 0};
+    for (int32_t p = 0; p < static_cast<int32_t>(matches.size()); ++p)
+    {
+        if (p > 0)
+            sources.Insert(rank[string.Start(p - 1)]);
+        int32_t nearest[2];
+        sources.Nearest(rank[p], nearest[0], nearest[1]);
+        int32_t starts[2] = {0, 0};
+        for (int side = 0; side < 2; ++side)
+        {
+            if (nearest[side] < 0)
+            {
+                agreed[side] = 0;
+                continue;
+            }
+            starts[side] = order[nearest[side]];
+            agreed[side] = Agreement(text, p, starts[side], std::max(agreed[side] - 1, 0));
+        }
+        // On a tie the source below; none when neither agrees at all.
+        const int side = agreed[0] >= agreed[1] ? 0 : 1;
+        matches[p].copyLength[kind] = static_cast<uint16_t>(agreed[side]);
+        matches[p].copyOffset[kind] = static_cast<uint16_t>(agreed[side] > 0 ? string.Offset(starts[side]) : 0);
+    }
+}
+
 void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
 {
     const int32_t n = static_cast<int32_t>(size);
@@ -224,38 +252,8 @@ void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& 
     std::vector<int32_t> rank(order.size());
     for (size_t r = 0; r < order.size(); ++r)
         rank[order[r]] = static_cast<int32_t>(r);
-
-    std::vector<RankSet> sources(kCopyKinds, RankSet(order.size()));
-    // What position - 1 agreed on with its nearest source of each kind below
-    // and above its rank.
-    int agreed[kCopyKinds][2] = {};
-    for (int32_t p = 0; p < n; ++p)
-    {
-        PositionMatches& here = matches[p];
-        for (int kind = 0; kind < kCopyKinds; ++kind)
-        {
-            const SourceString& string = strings[kind];
-            if (p > 0)
-                sources[kind].Insert(rank[string.Start(p - 1)]);
-            const int32_t nearest[2] = {sources[kind].Below(rank[p]), sources[kind].Above(rank[p])};
-            for (int side = 0; side < 2; ++side)
-            {
-                if (nearest[side] < 0)
-                {
-                    agreed[kind][side] = 0;
-                    continue;
-                }
-                const int32_t offset = string.Offset(order[nearest[side]]);
-                const int length = Agreement(string, data, n, p, offset, std::max(agreed[kind][side] - 1, 0));
-                agreed[kind][side] = length;
-                if (length > here.copyLength[kind])
-                {
-                    here.copyLength[kind] = static_cast<uint16_t>(length);
-                    here.copyOffset[kind] = static_cast<uint16_t>(offset);
-                }
-            }
-        }
-    }
+    for (int kind = 0; kind < kCopyKinds; ++kind)
+        FindCopiesOfKind(kind, strings[kind], text, order, rank, matches);
 }
 
 } // namespace

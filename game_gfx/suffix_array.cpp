@@ -18,22 +18,25 @@ namespace {
 
 constexpr int32_t kEmpty = -1;
 
-// What the passes share over one text.
+// What the passes share over one text: each symbol with its suffix's type
+// in its two low bits, so that a pass reads both at once and two LMS
+// substrings compare by one value a position.
 template <typename Symbol>
 class InducedSort
 {
 public:
     InducedSort(const Symbol* text, int32_t size, int32_t alphabet)
-        : text_(text), size_(size), type_(static_cast<size_t>(size)), bucketStart_(static_cast<size_t>(alphabet) + 1)
+        : size_(size), typed_(static_cast<size_t>(size)), bucketStart_(static_cast<size_t>(alphabet) + 1),
+          next_(static_cast<size_t>(alphabet))
     {
         // The last symbol, the unique least, is S-type; the one before it L.
-        type_[size - 1] = kLeftmostSmaller;
+        typed_[size - 1] = Typed(text[size - 1], kLeftmostSmaller);
         for (int32_t i = size - 2; i >= 0; --i)
         {
-            const bool smaller = text[i] < text[i + 1] || (text[i] == text[i + 1] && type_[i + 1] != kLarger);
-            type_[i] = smaller ? kSmaller : kLarger;
-            if (!smaller && type_[i + 1] == kSmaller)
-                type_[i + 1] = kLeftmostSmaller;
+            const bool smaller = text[i] < text[i + 1] || (text[i] == text[i + 1] && IsSmaller(i + 1));
+            typed_[i] = Typed(text[i], smaller ? kSmaller : kLarger);
+            if (!smaller && TypeAt(i + 1) == kSmaller)
+                typed_[i + 1] = Typed(text[i + 1], kLeftmostSmaller);
         }
         for (int32_t i = 0; i < size; ++i)
             ++bucketStart_[text[i] + 1];
@@ -41,34 +44,34 @@ public:
             bucketStart_[c] += bucketStart_[c - 1];
     }
 
-    bool IsSmaller(int32_t i) const { return type_[i] != kLarger; }
-    bool IsLms(int32_t i) const { return type_[i] == kLeftmostSmaller; }
+    bool IsSmaller(int32_t i) const { return TypeAt(i) != kLarger; }
+    bool IsLms(int32_t i) const { return TypeAt(i) == kLeftmostSmaller; }
 
     // Each LMS position of `lms`, taken from the last, at the end of its bucket.
     void PlaceLms(const int32_t* lms, int32_t count, int32_t* order)
     {
         std::fill(order, order + size_, kEmpty);
-        std::vector<int32_t> end(bucketStart_.begin() + 1, bucketStart_.end());
+        std::copy(bucketStart_.begin() + 1, bucketStart_.end(), next_.begin());
         for (int32_t k = count - 1; k >= 0; --k)
-            order[--end[text_[lms[k]]]] = lms[k];
+            order[--next_[SymbolAt(lms[k])]] = lms[k];
     }
 
     // The L-type suffixes from the left, then the S-type ones from the right.
     void Induce(int32_t* order)
     {
-        std::vector<int32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
+        std::copy(bucketStart_.begin(), bucketStart_.end() - 1, next_.begin());
         for (int32_t r = 0; r < size_; ++r)
         {
             const int32_t j = order[r] - 1;
             if (j >= 0 && !IsSmaller(j))
-                order[next[text_[j]]++] = j;
+                order[next_[SymbolAt(j)]++] = j;
         }
-        std::copy(bucketStart_.begin() + 1, bucketStart_.end(), next.begin());
+        std::copy(bucketStart_.begin() + 1, bucketStart_.end(), next_.begin());
         for (int32_t r = size_ - 1; r >= 0; --r)
         {
             const int32_t j = order[r] - 1;
             if (j >= 0 && IsSmaller(j))
-                order[--next[text_[j]]] = j;
+                order[--next_[SymbolAt(j)]] = j;
         }
     }
 
@@ -77,28 +80,33 @@ public:
     {
         for (int32_t d = 0;; ++d)
         {
-            if (text_[a + d] != text_[b + d] || IsSmaller(a + d) != IsSmaller(b + d))
+            if (typed_[a + d] != typed_[b + d])
                 return false;
-            if (d > 0 && (IsLms(a + d) || IsLms(b + d)))
-                return IsLms(a + d) && IsLms(b + d);
+            if (d > 0 && IsLms(a + d))
+                return true;
         }
     }
 
 private:
     // An L-type suffix, an S-type one, and an S-type one after an L-type one.
-    enum Type : uint8_t
+    enum Type
     {
         kLarger,
         kSmaller,
         kLeftmostSmaller,
     };
 
-    const Symbol* text_;
+    static Symbol Typed(Symbol symbol, Type type) { return static_cast<Symbol>(symbol << 2 | type); }
+    Type TypeAt(int32_t i) const { return static_cast<Type>(typed_[i] & 3); }
+    int32_t SymbolAt(int32_t i) const { return static_cast<int32_t>(typed_[i] >> 2); }
+
     int32_t size_;
-    std::vector<Type> type_;
+    std::vector<Symbol> typed_;
     // bucketStart_[c]: where the suffixes starting with c begin in the order;
     // bucketStart_[c + 1] is where they end.
     std::vector<int32_t> bucketStart_;
+    // The next free place in each bucket during a pass.
+    std::vector<int32_t> next_;
 };
 
 template <typename Symbol>
