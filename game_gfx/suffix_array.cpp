@@ -33,10 +33,10 @@ public:
         typed_[size - 1] = Typed(text[size - 1], kLeftmostSmaller);
         for (int32_t i = size - 2; i >= 0; --i)
         {
-            const bool smaller = text[i] < text[i + 1] || (text[i] == text[i + 1] && IsSmaller(i + 1));
+            const bool smaller = (text[i] < text[i + 1]) | ((text[i] == text[i + 1]) & IsSmaller(i + 1));
             typed_[i] = Typed(text[i], smaller ? kSmaller : kLarger);
-            if (!smaller && TypeAt(i + 1) == kSmaller)
-                typed_[i + 1] = Typed(text[i + 1], kLeftmostSmaller);
+            // An S-type suffix after this L-type one is leftmost.
+            typed_[i + 1] = static_cast<Symbol>(typed_[i + 1] | (!smaller & IsSmaller(i + 1)) << 1);
         }
         for (int32_t i = 0; i < size; ++i)
             ++bucketStart_[text[i] + 1];
@@ -44,8 +44,8 @@ public:
             bucketStart_[c] += bucketStart_[c - 1];
     }
 
-    bool IsSmaller(int32_t i) const { return TypeAt(i) != kLarger; }
-    bool IsLms(int32_t i) const { return TypeAt(i) == kLeftmostSmaller; }
+    bool IsSmaller(int32_t i) const { return (typed_[i] & kSmaller) != 0; }
+    bool IsLms(int32_t i) const { return (typed_[i] & 2) != 0; }
 
     // Each LMS position of `lms`, taken from the last, at the end of its bucket.
     void PlaceLms(const int32_t* lms, int32_t count, int32_t* order)
@@ -88,16 +88,16 @@ public:
     }
 
 private:
-    // An L-type suffix, an S-type one, and an S-type one after an L-type one.
+    // An L-type suffix, an S-type one, and an S-type one after an L-type
+    // one: bit 0 says S, bit 1 leftmost.
     enum Type
     {
-        kLarger,
-        kSmaller,
-        kLeftmostSmaller,
+        kLarger = 0,
+        kSmaller = 1,
+        kLeftmostSmaller = 3,
     };
 
     static Symbol Typed(Symbol symbol, Type type) { return static_cast<Symbol>(symbol << 2 | type); }
-    Type TypeAt(int32_t i) const { return static_cast<Type>(typed_[i] & 3); }
     int32_t SymbolAt(int32_t i) const { return static_cast<int32_t>(typed_[i] >> 2); }
 
     int32_t size_;
@@ -118,20 +118,25 @@ void SortSuffixes(const Symbol* text, int32_t size, int32_t alphabet, int32_t* o
         return;
     }
     InducedSort<Symbol> sorter(text, size, alphabet);
-    std::vector<int32_t> lms;
+    // Each position written, the count moved on past the LMS ones only.
+    std::vector<int32_t> lms(static_cast<size_t>(size) / 2 + 1);
+    int32_t lmsCount = 0;
     for (int32_t i = 1; i < size; ++i)
-        if (sorter.IsLms(i))
-            lms.push_back(i);
-    const int32_t lmsCount = static_cast<int32_t>(lms.size());
+    {
+        lms[lmsCount] = i;
+        lmsCount += sorter.IsLms(i);
+    }
+    lms.resize(static_cast<size_t>(lmsCount));
 
     // The LMS substrings in their order, then named in text order.
     sorter.PlaceLms(lms.data(), lmsCount, order);
     sorter.Induce(order);
-    std::vector<int32_t> sortedLms;
-    sortedLms.reserve(lms.size());
-    for (int32_t r = 0; r < size; ++r)
-        if (sorter.IsLms(order[r]))
-            sortedLms.push_back(order[r]);
+    std::vector<int32_t> sortedLms(lms.size() + 1);
+    for (int32_t r = 0, k = 0; r < size; ++r)
+    {
+        sortedLms[k] = order[r];
+        k += sorter.IsLms(order[r]);
+    }
     // nameAt[i / 2]: the name of the LMS substring at i; LMS positions are at
     // least two apart.
     std::vector<int32_t> nameAt(static_cast<size_t>(size) / 2 + 1, kEmpty);
