@@ -120,9 +120,10 @@ StreamCommand CopyCommand(const PositionMatches& here, int length)
 // The step of a choice made at position i.
 StreamStep StepOf(const Choice& choice, const PositionMatches& here, size_t i)
 {
-    const int length = static_cast<int>((choice.end - i) / (choice.command == CommandWordFill ? 2 : 1));
-    const uint16_t offset = choice.command >= CommandForwardCopy ? here.copyOffset[choice.command - CommandForwardCopy] : 0;
-    return {choice.command, length, offset};
+    const int length = static_cast<int>((choice.end - i) / OutputBytes(choice.command, 1));
+    if (choice.command < CommandForwardCopy)
+        return {choice.command, length, 0};
+    return {choice.command, length, here.copyOffset[choice.command - CommandForwardCopy]};
 }
 
 } // namespace
@@ -145,11 +146,13 @@ StreamParse ParseShortest(const uint8_t* data, size_t size)
     // least key is the least cost, as the rest of a command's cost is the
     // same over the window. A literal's cost grows with its length, so its
     // windows look up cost[j] + j instead, which differs from its cost by the
-    // same amount over the window. The windows slide: the longest literal
-    // ends at most a byte lower one position lower, and so does each of the
-    // longest fill, copy (a copy of L from o at i is one of L - 1 from o + 1,
-    // or o - 1 backwards, at i + 1) and, two positions lower, word fill.
-    // Word fills from odd and from even positions are apart.
+    // same amount over the window. The windows only slide towards the start:
+    // one position lower, a window's nearer end is one lower and its further
+    // end no higher, as the longest literal then ends at most where it did,
+    // and so do the longest fill and copy (a copy of L from o at i means one
+    // of L - 1 from o + 1, or o - 1 backwards, at i + 1) and, two positions
+    // lower, the longest word fill. Word fills from odd and from even
+    // positions have windows of their own.
     LeastInSlidingWindow literals[2] = {{cost, true}, {cost, true}};
     LeastInSlidingWindow fills[2] = {{cost, false}, {cost, false}};
     LeastInSlidingWindow wordFills[2][2] = {{{cost, false}, {cost, false}}, {{cost, false}, {cost, false}}};

@@ -75,7 +75,7 @@ int Agreement(const std::vector<uint16_t>& text, int32_t a, int32_t b, int agree
     return agreed;
 }
 
-// The lowest and the highest bit set in a word that is not 0, by a de Bruijn
+// The lowest bit set in a word that is not 0, by a de Bruijn
 // multiplication: for the mask of bits 0 to k, the top six bits of its
 // product with the constant differ for every k.
 constexpr uint64_t kDeBruijn = 0x03F79D71B4CB0A89;
@@ -98,29 +98,18 @@ int LowestBit(uint64_t word)
     return kBitOfMask[((word ^ (word - 1)) * kDeBruijn) >> 58];
 }
 
-int HighestBit(uint64_t word)
-{
-    for (int shift = 1; shift < 64; shift *= 2)
-        word |= word >> shift;
-    return kBitOfMask[(word * kDeBruijn) >> 58];
-}
-
-uint64_t BitsBelow(int32_t bit)
-{
-    return (uint64_t{1} << bit) - 1;
-}
-
+// The bits of a word above `bit` (0 to 63).
 uint64_t BitsAbove(int32_t bit)
 {
-    return ~BitsBelow(bit) << 1;
+    return ~uint64_t{0} << bit << 1;
 }
 
-// A set of ranks that finds the nearest member below or above a rank: a bit
-// for each rank, and a bit for each word of those that holds any.
-class RankSet
+// A set of ranks that finds the least member above a rank: a bit for each
+// rank, and a bit for each word of those that holds any.
+class RanksAbove
 {
 public:
-    explicit RankSet(size_t ranks) : words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
+    explicit RanksAbove(size_t ranks) : words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
 
     void Insert(int32_t rank)
     {
@@ -128,35 +117,13 @@ public:
         summary_[rank / 4096] |= uint64_t{1} << (rank / 64 % 64);
     }
 
-    // The greatest member below `rank` and the least above it, -1 for none.
-    void Nearest(int32_t rank, int32_t& below, int32_t& above) const
+    // The least member above `rank`, or -1.
+    int32_t Above(int32_t rank) const
     {
         const int32_t word = rank / 64;
-        const uint64_t lower = words_[word] & BitsBelow(rank % 64);
-        below = lower != 0 ? word * 64 + HighestBit(lower) : Below(word);
-        const uint64_t higher = words_[word] & BitsAbove(rank % 64);
-        above = higher != 0 ? word * 64 + LowestBit(higher) : Above(word);
-    }
-
-private:
-    // The greatest member in a word below `word`, or -1.
-    int32_t Below(int32_t word) const
-    {
-        int32_t group = word / 64;
-        uint64_t held = summary_[group] & BitsBelow(word % 64);
-        while (held == 0)
-        {
-            if (group == 0)
-                return -1;
-            held = summary_[--group];
-        }
-        const int32_t found = group * 64 + HighestBit(held);
-        return found * 64 + HighestBit(words_[found]);
-    }
-
-    // The least member in a word above `word`, or -1.
-    int32_t Above(int32_t word) const
-    {
+        const uint64_t here = words_[word] & BitsAbove(rank % 64);
+        if (here != 0)
+            return word * 64 + LowestBit(here);
         int32_t group = word / 64;
         uint64_t held = summary_[group] & BitsAbove(word % 64);
         while (held == 0)
@@ -169,8 +136,38 @@ private:
         return found * 64 + LowestBit(words_[found]);
     }
 
+private:
     std::vector<uint64_t> words_;
     std::vector<uint64_t> summary_;
+};
+
+// A set of ranks that finds the nearest member below and above a rank: its
+// ranks counted from the first and from the last, each searched upwards.
+class RankSet
+{
+public:
+    explicit RankSet(size_t ranks) : last_(static_cast<int32_t>(ranks) - 1), up_(ranks), down_(ranks) {}
+
+    void Insert(int32_t rank)
+    {
+        up_.Insert(rank);
+        down_.Insert(last_ - rank);
+    }
+
+    // The greatest member below `rank`, or -1.
+    int32_t Below(int32_t rank) const
+    {
+        const int32_t found = down_.Above(last_ - rank);
+        return found < 0 ? -1 : last_ - found;
+    }
+
+    // The least member above `rank`, or -1.
+    int32_t Above(int32_t rank) const { return up_.Above(rank); }
+
+private:
+    int32_t last_;
+    RanksAbove up_;
+    RanksAbove down_;
 };
 
 void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
@@ -216,8 +213,7 @@ void FindCopiesOfKind(int kind, const SourceString& string, const std::vector<ui
     {
         if (p > 0)
             sources.Insert(rank[string.Start(p - 1)]);
-        int32_t nearest[2];
-        sources.Nearest(rank[p], nearest[0], nearest[1]);
+        const int32_t nearest[2] = {sources.Below(rank[p]), sources.Above(rank[p])};
         int32_t starts[2] = {0, 0};
         for (int side = 0; side < 2; ++side)
         {
