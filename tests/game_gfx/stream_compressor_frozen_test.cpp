@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 
+#include "support/made_bytes.h"
 #include "support/sha256.h"
 #include "support/stream_vectors.h"
 
@@ -27,15 +28,6 @@ struct Recorded
     const char* sha256;
 };
 
-uint8_t Mirrored(uint8_t byte)
-{
-    uint8_t mirrored = 0;
-    for (int bit = 0; bit < 8; ++bit)
-        if (byte & (1 << bit))
-            mirrored = static_cast<uint8_t>(mirrored | 0x80 >> bit);
-    return mirrored;
-}
-
 // std::mt19937's output is the same on every platform; the distributions of
 // <random> are not, so they are left out.
 class Draw
@@ -50,31 +42,6 @@ private:
 };
 
 const Bytes kSmallAlphabet = {0x00, 0x01, 0x80, 0xFF};
-
-Bytes Noise(size_t size, uint32_t seed, const Bytes& alphabet = {})
-{
-    Draw draw(seed);
-    Bytes bytes(size);
-    for (uint8_t& byte : bytes)
-        byte = alphabet.empty() ? draw.Byte() : alphabet[draw.Below(static_cast<uint32_t>(alphabet.size()))];
-    return bytes;
-}
-
-Bytes Increasing(size_t size, uint8_t first)
-{
-    Bytes bytes(size);
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<uint8_t>(first + i);
-    return bytes;
-}
-
-Bytes Repeated(size_t size, const Bytes& pattern)
-{
-    Bytes bytes(size);
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = pattern[i % pattern.size()];
-    return bytes;
-}
 
 // Pieces of every kind a command writes, one after another: noise, runs of a
 // byte, of a word and increasing, and forward, bit-reversed and backward
@@ -179,9 +146,9 @@ std::vector<Input> SmallInputs()
         add("small alphabet " + n, Noise(size, seed, kSmallAlphabet));
         add("two bytes " + n, Noise(size, seed, {0x00, 0x80}));
         add("one byte " + n, Bytes(size, 0x5A));
-        add("increasing " + n, Increasing(size, 0xF7));
-        add("a word " + n, Repeated(size, {0x12, 0x34}));
-        add("three bytes " + n, Repeated(size, {0x00, 0x00, 0x3C}));
+        add("increasing " + n, Increasing(0xF7, size));
+        add("a word " + n, Repeated({0x12, 0x34}, size));
+        add("three bytes " + n, Repeated({0x00, 0x00, 0x3C}, size));
         add("mixed " + n, Mixed(size, seed));
         add("tile rows " + n, TileRows(size, seed));
     }
