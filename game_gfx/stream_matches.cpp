@@ -111,30 +111,34 @@ void FindCopiesOfKind(int kind, const SourceString& string, const std::vector<ui
                       const std::vector<int32_t>& order, const std::vector<int32_t>& rank,
                       std::vector<PositionMatches>& matches)
 {
+    const int32_t n = static_cast<int32_t>(matches.size());
+    // The nearest sources of each position below and above its rank first,
+    // where their suffixes start (-1 for none), then their agreements.
+    std::vector<int32_t> nearest(2 * static_cast<size_t>(n));
     RankSet sources(order.size());
-    // What the last position agreed on with its nearest source below and
-    // above its rank.
-    int agreed[2] = {0, 0};
-    for (int32_t p = 0; p < static_cast<int32_t>(matches.size()); ++p)
+    for (int32_t p = 0; p < n; ++p)
     {
         if (p > 0)
             sources.Insert(rank[string.Start(p - 1)]);
-        const int32_t nearest[2] = {sources.Below(rank[p]), sources.Above(rank[p])};
-        int32_t starts[2] = {0, 0};
+        const int32_t below = sources.Below(rank[p]);
+        const int32_t above = sources.Above(rank[p]);
+        nearest[2 * p] = below < 0 ? -1 : order[below];
+        nearest[2 * p + 1] = above < 0 ? -1 : order[above];
+    }
+    // What the last position agreed on with its nearest source on each side.
+    int agreed[2] = {0, 0};
+    for (int32_t p = 0; p < n; ++p)
+    {
         for (int side = 0; side < 2; ++side)
         {
-            if (nearest[side] < 0)
-            {
-                agreed[side] = 0;
-                continue;
-            }
-            starts[side] = order[nearest[side]];
-            agreed[side] = Agreement(text, p, starts[side], std::max(agreed[side] - 1, 0));
+            const int32_t start = nearest[2 * p + side];
+            agreed[side] = start < 0 ? 0 : Agreement(text, p, start, std::max(agreed[side] - 1, 0));
         }
         // On a tie the source below; none when neither agrees at all.
         const int side = agreed[0] >= agreed[1] ? 0 : 1;
         matches[p].copyLength[kind] = static_cast<uint16_t>(agreed[side]);
-        matches[p].copyOffset[kind] = static_cast<uint16_t>(agreed[side] > 0 ? string.Offset(starts[side]) : 0);
+        matches[p].copyOffset[kind] =
+            static_cast<uint16_t>(agreed[side] > 0 ? string.Offset(nearest[2 * p + side]) : 0);
     }
 }
 
