@@ -106,15 +106,15 @@ void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& ma
 
 // The longest copy of one kind at each position, exactly; of the sources
 // that agree as long, the nearest before the position's rank, else the
-// nearest after it.
+// nearest after it. The nearest sources on both sides come first, for every
+// position, where their suffixes start (-1 for none) in `nearest`, two a
+// position; then their agreements, so that the searches run on without
+// waiting on a comparison.
 void FindCopiesOfKind(int kind, const SourceString& string, const std::vector<uint16_t>& text,
                       const std::vector<int32_t>& order, const std::vector<int32_t>& rank,
-                      std::vector<PositionMatches>& matches)
+                      std::vector<int32_t>& nearest, std::vector<PositionMatches>& matches)
 {
     const int32_t n = static_cast<int32_t>(matches.size());
-    // The nearest sources of each position below and above its rank first,
-    // where their suffixes start (-1 for none), then their agreements.
-    std::vector<int32_t> nearest(2 * static_cast<size_t>(n));
     RankSet sources(order.size());
     for (int32_t p = 0; p < n; ++p)
     {
@@ -158,8 +158,9 @@ void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& 
     std::vector<int32_t> rank(order.size());
     for (size_t r = 0; r < order.size(); ++r)
         rank[order[r]] = static_cast<int32_t>(r);
+    std::vector<int32_t> nearest(2 * size);
     for (int kind = 0; kind < kCopyKinds; ++kind)
-        FindCopiesOfKind(kind, strings[kind], text, order, rank, matches);
+        FindCopiesOfKind(kind, strings[kind], text, order, rank, nearest, matches);
 }
 
 } // namespace
