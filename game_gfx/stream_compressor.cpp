@@ -13,6 +13,7 @@
 #include "game_gfx/stream_compressor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game_gfx/stream_matches.h"
 
@@ -41,7 +42,7 @@ public:
 
     // The key of position j is cost[j], plus j when `addPosition`.
     LeastInSlidingWindow(const std::vector<uint32_t>& cost, bool addPosition)
-        : cost_(cost), addPosition_(addPosition), entries_(kCapacity)
+        : cost_(cost), addPosition_(addPosition)
     {
     }
 
@@ -75,8 +76,8 @@ private:
     const std::vector<uint32_t>& cost_;
     bool addPosition_;
     // A ring: the entries from nearest_ up to end_ (exclusive), counted on
-    // past the ring's size.
-    std::vector<Entry> entries_;
+    // past the ring's size; only those are ever read.
+    std::array<Entry, kCapacity> entries_;
     size_t nearest_ = 0;
     size_t end_ = 0;
 };
