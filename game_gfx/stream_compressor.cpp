@@ -50,14 +50,17 @@ public:
     // below first).
     void Slide(size_t first, size_t last)
     {
-        if (first <= last)
+        if (first > last)
         {
-            const uint32_t key = cost_[first] + (addPosition_ ? static_cast<uint32_t>(first) : 0);
-            while (nearest_ != end_ && At(nearest_).key > key)
-                ++nearest_;
-            At(--nearest_) = {static_cast<uint32_t>(first), key};
+            // Every entry kept is at or above the window's nearer end.
+            end_ = nearest_;
+            return;
         }
-        while (nearest_ != end_ && At(end_ - 1).position > last)
+        const uint32_t key = cost_[first] + (addPosition_ ? static_cast<uint32_t>(first) : 0);
+        while (nearest_ != end_ && At(nearest_).key > key)
+            ++nearest_;
+        At(--nearest_) = {static_cast<uint32_t>(first), key};
+        while (At(end_ - 1).position > last)
             --end_;
     }
 
