@@ -45,7 +45,7 @@ public:
     }
 
     bool IsSmaller(int32_t i) const { return (typed_[i] & kSmaller) != 0; }
-    bool IsLms(int32_t i) const { return (typed_[i] & 2) != 0; }
+    bool IsLms(int32_t i) const { return (typed_[i] & kLeftmostSmaller) == kLeftmostSmaller; }
 
     // Each LMS position of `lms`, taken from the last, at the end of its bucket.
     void PlaceLms(const int32_t* lms, int32_t count, int32_t* order)
