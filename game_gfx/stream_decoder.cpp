@@ -31,8 +31,8 @@ private:
         m_result.output.push_back(byte);
         return true;
     }
-    StreamFault RunCommand(int command, int length);
-    StreamFault Copy(int command, int length, size_t offset);
+    StreamFault RunCommand(StreamCommand command, int length);
+    StreamFault Copy(StreamCommand command, int length, size_t offset);
 
     const uint8_t* m_data;
     size_t m_size;
@@ -56,20 +56,20 @@ DecodedStream Decoder::Run()
         if (first == kStreamEnd)
             break;
 
-        int command = first >> 5;
-        int length = (first & 0x1F) + 1;
+        StreamCommand command = ShortHeaderCommand(first);
+        int length = ShortHeaderLength(first);
         uint8_t second = 0;
-        if ((first & kLongHeaderMark) == kLongHeaderMark)
+        if (IsLongHeader(first))
         {
-            // 111CCCLL LLLLLLLL; its second byte may be FF, which is a length here.
-            command = (first >> 2) & 0x07;
+            // Its second byte may be FF, which is a length here.
+            command = LongHeaderCommand(first);
             if (!Take(second))
             {
                 m_result.fault = StreamFault::DataEnded;
                 m_result.faultPosition = header;
                 return std::move(m_result);
             }
-            length = ((first & 0x03) << 8 | second) + 1;
+            length = LongHeaderLength(first, second);
         }
         const StreamFault fault = RunCommand(command, length);
         if (fault != StreamFault::None)
@@ -83,7 +83,7 @@ DecodedStream Decoder::Run()
     return std::move(m_result);
 }
 
-StreamFault Decoder::RunCommand(int command, int length)
+StreamFault Decoder::RunCommand(StreamCommand command, int length)
 {
     uint8_t a = 0;
     uint8_t b = 0;
@@ -127,7 +127,7 @@ StreamFault Decoder::RunCommand(int command, int length)
     }
 }
 
-StreamFault Decoder::Copy(int command, int length, size_t offset)
+StreamFault Decoder::Copy(StreamCommand command, int length, size_t offset)
 {
     std::vector<uint8_t>& output = m_result.output;
     for (int i = 0; i < length; ++i)
