@@ -28,6 +28,11 @@ bool ParseEntryArgument(const std::string& text, int& index)
     return ParseDecimalBelow(text, kSpriteEntryCount, index);
 }
 
+bool ParseEnemyArgument(const std::string& text, int& number)
+{
+    return ParseDecimalBelow(text, kEnemyCount, number);
+}
+
 bool ParsePaletteArgument(const std::string& text, int& number)
 {
     return ParseDecimalBelow(text, kPaletteCount, number);

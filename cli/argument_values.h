@@ -12,6 +12,9 @@ bool ParseAddressArgument(const std::string& text, uint32_t& address);
 // A pointer-table entry number, 0 to 109, in decimal.
 bool ParseEntryArgument(const std::string& text, int& index);
 
+// An enemy number, 0 to 230, in decimal.
+bool ParseEnemyArgument(const std::string& text, int& number);
+
 // A palette number, 0 to 31, in decimal.
 bool ParsePaletteArgument(const std::string& text, int& number);
 

@@ -7,6 +7,7 @@
 #include "texts/rom_texts.h"
 
 const char kNotAnEntry[] = "not an entry number from 0 to 109";
+const char kNotAnEnemy[] = "not an enemy number from 0 to 230";
 const char kNotAPalette[] = "not a palette number from 0 to 31";
 const char kNotHexadecimal[] = "not a hexadecimal number";
 

@@ -10,6 +10,7 @@
 
 // Why an argument's value is not taken, for every command that takes it.
 extern const char kNotAnEntry[];
+extern const char kNotAnEnemy[];
 extern const char kNotAPalette[];
 extern const char kNotHexadecimal[];
 

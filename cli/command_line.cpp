@@ -57,6 +57,7 @@ ExitCode RunCommandLine(int argc, char** argv)
     AddTileCommands(app, commands);
     AddPictureCommands(app, commands);
     AddPaletteCommands(app, commands);
+    AddEnemyCommands(app, commands);
     AddFolderCommands(app, commands);
 
     // CLI11 takes an unknown command for an argument it did not expect.

@@ -26,6 +26,7 @@ void PrintPicture(const EntryPicture& picture, bool json)
             {"height", picture.height},      {"stream_bytes", picture.streamBytes},
             {"first", picture.firstAddress}, {"last", picture.lastAddress},
             {"palette", picture.palette},    {"enemies", picture.enemies},
+            {"enemy_names", picture.enemyNames},
         };
         printf("%s\n", object.dump(2).c_str());
         return;
@@ -33,7 +34,8 @@ void PrintPicture(const EntryPicture& picture, bool json)
     printf("entry: %d\npointer: %s\nsize: %s\nstream: %s bytes, %s to %s\npalette: %d\nshown by: %s\n",
            picture.entry, Address(picture.pointer).c_str(), SizeValueText(picture.sizeValue).c_str(),
            GroupedDigits(static_cast<int64_t>(picture.streamBytes)).c_str(), Address(picture.firstAddress).c_str(),
-           Address(picture.lastAddress).c_str(), picture.palette, EnemiesText(picture.enemies).c_str());
+           Address(picture.lastAddress).c_str(), picture.palette,
+           EnemyNamesText(picture.enemies, picture.enemyNames, ", ").c_str());
 }
 
 // The placement that --at names: absent or "in-place", "free", or an address.
@@ -148,7 +150,7 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
     AddEntryOption(show, a->entry);
     show->add_flag("--json", a->json,
                    "print one JSON object with the fields entry, pointer, size, width, height,\n"
-                   "stream_bytes, first, last, palette and enemies, numbers as numbers");
+                   "stream_bytes, first, last, palette, enemies and enemy_names, numbers as numbers");
     table.Add(show, [a] { return RunShow(a->rom, a->entry, a->json); });
 
     CLI::App* exportCommand = app.add_subcommand(

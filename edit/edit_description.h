@@ -1,9 +1,10 @@
 // What an edit of the ROM was, as the journal keeps it: enough for the texts
 // to name it in the Undo and Redo items, and for the window to show its
-// entry again.
+// entry (or its enemy) again.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class EditKind
 {
@@ -18,6 +19,8 @@ enum class EditKind
     PaletteWrite,
     // The ROM expanded to 4 MiB.
     Expansion,
+    // An enemy given a picture, a palette or both.
+    EnemyGive,
     // The pictures of a folder imported, with their palettes when asked.
     FolderImport,
 };
@@ -25,10 +28,17 @@ enum class EditKind
 struct EditDescription
 {
     EditKind kind = EditKind::None;
-    // The pointer-table entry the edit is about (Apply, Import); -1 for none.
+    // The pointer-table entry the edit is about (Apply, Import, the entry an
+    // EnemyGive gives); -1 for none.
     int entry = -1;
-    // The palette the edit writes (Import, PaletteWrite); -1 for none.
+    // The palette the edit writes (Import, PaletteWrite, EnemyGive); -1 for none.
     int palette = -1;
     // Where tile records went (Insert).
     uint32_t address = 0;
+    // EnemyGive: the enemy, with its name as the table held it; and whether
+    // the edit took its picture away (`entry` is -1 then, as it is when the
+    // picture stays).
+    int enemy = -1;
+    std::string enemyName;
+    bool noPicture = false;
 };

@@ -1,6 +1,8 @@
 // The bytes each entry's graphics take, and the game's tables.
 #include "edit/entry_graphics.h"
 
+#include <map>
+
 #include "game_gfx/stream_decoder.h"
 
 namespace {
@@ -26,28 +28,60 @@ uint8_t EntrySizeValueIn(const std::vector<uint8_t>& file, const RomMap& map, in
     return ByteIn(file, map.EntryOffset(entry) + 4);
 }
 
+namespace {
+
+// Where the stream at `offset` lies, when it decodes without a fault: only
+// measured, as the bytes it decodes to do not matter here.
+bool StreamRangeAt(const std::vector<uint8_t>& file, int64_t offset, FileRange& range)
+{
+    const DecodedStream measured = MeasureStream(file.data(), file.size(), static_cast<size_t>(offset));
+    if (measured.fault != StreamFault::None)
+        return false;
+    range = {offset, offset + static_cast<int64_t>(measured.streamBytes)};
+    return true;
+}
+
+// The offset entry `entry`'s graphics start at: false when it takes none
+// whatever its stream (size value 0, or a pointer not followed).
+bool GraphicsOffset(const std::vector<uint8_t>& file, const RomMap& map, int entry, int64_t& offset)
+{
+    return EntrySizeValueIn(file, map, entry) != 0 &&
+           map.WithFileLength(static_cast<int64_t>(file.size()))
+               .PointerOffsetInFile(EntryPointerIn(file, map, entry), offset);
+}
+
+} // namespace
+
 bool EntryGraphicsRange(const std::vector<uint8_t>& file, const RomMap& map, int entry, FileRange& range)
 {
     int64_t offset = 0;
-    if (EntrySizeValueIn(file, map, entry) == 0 ||
-        !map.WithFileLength(static_cast<int64_t>(file.size()))
-             .PointerOffsetInFile(EntryPointerIn(file, map, entry), offset))
-        return false;
-    const DecodedStream decoded = DecompressStream(file.data(), file.size(), static_cast<size_t>(offset));
-    if (decoded.fault != StreamFault::None)
-        return false;
-    range = {offset, offset + static_cast<int64_t>(decoded.streamBytes)};
-    return true;
+    return GraphicsOffset(file, map, entry, offset) && StreamRangeAt(file, offset, range);
 }
 
 std::vector<EntryGraphics> AllEntryGraphics(const std::vector<uint8_t>& file, const RomMap& map)
 {
+    // Entries that share a stream share its range: each stream is measured once.
+    struct Measured
+    {
+        bool decodes = false;
+        FileRange range;
+    };
+    std::map<int64_t, Measured> streams;
     std::vector<EntryGraphics> all;
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
     {
-        FileRange range;
-        if (EntryGraphicsRange(file, map, entry, range))
-            all.push_back({entry, range});
+        int64_t offset = 0;
+        if (!GraphicsOffset(file, map, entry, offset))
+            continue;
+        auto found = streams.find(offset);
+        if (found == streams.end())
+        {
+            Measured stream;
+            stream.decodes = StreamRangeAt(file, offset, stream.range);
+            found = streams.emplace(offset, stream).first;
+        }
+        if (found->second.decodes)
+            all.push_back({entry, found->second.range});
     }
     return all;
 }

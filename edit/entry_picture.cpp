@@ -21,6 +21,7 @@ void FindEnemies(const std::vector<uint8_t>& file, const RomMap& map, EntryPictu
         if (enemy.picture != picture.entry + 1)
             continue;
         picture.enemies.push_back(n);
+        picture.enemyNames.push_back(enemy.name);
         if (!picture.paletteFromEnemy && enemy.palette < kPaletteCount)
         {
             picture.palette = enemy.palette;

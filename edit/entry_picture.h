@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game_gfx/colour.h"
@@ -53,11 +54,13 @@ struct EntryPicture
     std::vector<uint8_t> pixels;
 
     // Whatever the problem: every enemy that shows the picture (picture
-    // number entry + 1), by enemy number; the palette of the lowest-numbered
-    // of them that has one (a palette byte up to 31), or 0 when none has
-    // (`paletteFromEnemy` false); and that palette's colours as the ROM holds
-    // them (black where it lies outside the file).
+    // number entry + 1), by enemy number, with their names (as
+    // rom/enemy_table.h reads them) in the same order; the palette of the
+    // lowest-numbered of them that has one (a palette byte up to 31), or 0
+    // when none has (`paletteFromEnemy` false); and that palette's colours
+    // as the ROM holds them (black where it lies outside the file).
     std::vector<int> enemies;
+    std::vector<std::string> enemyNames;
     int palette = 0;
     bool paletteFromEnemy = false;
     Palette colours{};

@@ -13,6 +13,7 @@
 #include "game_gfx/stream_compressor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game_gfx/stream_matches.h"
 
@@ -20,64 +21,77 @@ namespace {
 
 constexpr uint32_t kNoPath = UINT32_MAX;
 
-// The least of the keys at positions first, first + stride, ..., last, the
-// furthest position on a tie, in constant time; a window holds at most
-// kLongHeaderLongest positions. Positions are added from the end down, each
-// after every later position of its stride: a run of 2^k positions from j is
-// then the better of two runs of 2^(k-1) already known.
-class LeastInWindow
+// The most positions a window of one header size holds: lengths 33 to 1024.
+constexpr size_t kWidestWindow = kLongHeaderLongest - kShortHeaderLongest;
+
+// The least of the keys in a window of positions, the furthest position on a
+// tie, as the window slides towards the start: at each step its nearer end
+// comes one position (of its stride) lower and its further end stays or
+// comes lower. The positions that may still be the least are kept, nearest
+// first: a position is dropped once a nearer one with a lower key comes, as
+// the nearer one stays in the window at least as long. Their keys then fall
+// towards the far end, where the least is.
+class LeastInSlidingWindow
 {
 public:
-    LeastInWindow(const std::vector<uint32_t>& key, size_t stride) : key_(key), stride_(stride)
+    struct Entry
     {
-        const size_t widest = std::min<size_t>(kLongHeaderLongest, key.size());
-        while ((size_t{2} << (levels_ - 1)) <= widest)
-            ++levels_;
-        best_.resize(levels_ * key.size());
+        uint32_t position;
+        uint32_t key;
+    };
+
+    // The key of position j is cost[j], plus j when `addPosition`.
+    LeastInSlidingWindow(const std::vector<uint32_t>& cost, bool addPosition)
+        : cost_(cost), addPosition_(addPosition)
+    {
     }
 
-    void Add(size_t j)
+    // The window becomes first, first + stride, ..., last (none when last is
+    // below first).
+    void Slide(size_t first, size_t last)
     {
-        const size_t positions = key_.size();
-        best_[j] = static_cast<uint32_t>(j);
-        for (size_t k = 1; k < levels_; ++k)
+        if (first > last)
         {
-            const size_t later = j + (stride_ << (k - 1));
-            const uint32_t first = best_[(k - 1) * positions + j];
-            best_[k * positions + j] = later < positions ? Better(first, best_[(k - 1) * positions + later]) : first;
+            // Every entry kept is at or above the window's nearer end.
+            end_ = nearest_;
+            return;
         }
+        const uint32_t key = cost_[first] + (addPosition_ ? static_cast<uint32_t>(first) : 0);
+        while (nearest_ != end_ && At(nearest_).key > key)
+            ++nearest_;
+        At(--nearest_) = {static_cast<uint32_t>(first), key};
+        while (At(end_ - 1).position > last)
+            --end_;
     }
 
-    size_t Least(size_t first, size_t last) const
-    {
-        const size_t count = (last - first) / stride_ + 1;
-        size_t k = 0;
-        while ((size_t{2} << k) <= count)
-            ++k;
-        const uint32_t* level = &best_[k * key_.size()];
-        return Better(level[first], level[last - stride_ * ((size_t{1} << k) - 1)]);
-    }
+    bool Empty() const { return nearest_ == end_; }
+
+    // The least key and its position; the window must not be empty.
+    const Entry& Least() const { return At(end_ - 1); }
 
 private:
-    uint32_t Better(uint32_t a, uint32_t b) const
-    {
-        return key_[a] < key_[b] || (key_[a] == key_[b] && a > b) ? a : b;
-    }
+    static constexpr size_t kCapacity = 1024;
+    static_assert(kCapacity >= kWidestWindow, "a window holds up to kWidestWindow positions");
 
-    const std::vector<uint32_t>& key_;
-    size_t stride_;
-    size_t levels_ = 1;
-    // best_[k * positions + j]: the best of the 2^k positions of the stride
-    // from j (fewer at the end).
-    std::vector<uint32_t> best_;
+    Entry& At(size_t index) { return entries_[index % kCapacity]; }
+    const Entry& At(size_t index) const { return entries_[index % kCapacity]; }
+
+    const std::vector<uint32_t>& cost_;
+    bool addPosition_;
+    // A ring: the entries from nearest_ up to end_ (exclusive), counted on
+    // past the ring's size; only those are ever read.
+    std::array<Entry, kCapacity> entries_;
+    size_t nearest_ = 0;
+    size_t end_ = 0;
 };
 
-// One edge from a position: the cost to the end through it, where it ends.
+// One edge from a position: the cost to the end through it, where it ends,
+// its command.
 struct Choice
 {
     uint32_t cost = kNoPath;
     size_t end = 0;
-    StreamStep step;
+    StreamCommand command = CommandLiteral;
 };
 
 // The order that makes the parse the same every time: the lower cost, then
@@ -88,23 +102,32 @@ bool Better(const Choice& a, const Choice& b)
         return a.cost < b.cost;
     if (a.end != b.end)
         return a.end > b.end;
-    return a.step.command < b.step.command;
+    return a.command < b.command;
 }
 
 // The command that writes `length` at a position for each kind of edge.
-StreamStep FillStep(const PositionMatches& here, int length)
+StreamCommand FillCommand(const PositionMatches& here, int length)
 {
     // A byte fill and an increasing fill cost the same; both fit only
     // length 1.
-    return {length <= here.byteRun ? CommandByteFill : CommandIncreasingFill, length, 0};
+    return length <= here.byteRun ? CommandByteFill : CommandIncreasingFill;
 }
 
-StreamStep CopyStep(const PositionMatches& here, int length)
+StreamCommand CopyCommand(const PositionMatches& here, int length)
 {
     int kind = 0;
     while (here.copyLength[kind] < length)
         ++kind;
-    return {static_cast<StreamCommand>(CommandForwardCopy + kind), length, here.copyOffset[kind]};
+    return static_cast<StreamCommand>(CommandForwardCopy + kind);
+}
+
+// The step of a choice made at position i.
+StreamStep StepOf(const Choice& choice, const PositionMatches& here, size_t i)
+{
+    const int length = static_cast<int>((choice.end - i) / OutputBytes(choice.command, 1));
+    if (choice.command < CommandForwardCopy)
+        return {choice.command, length, 0};
+    return {choice.command, length, here.copyOffset[choice.command - CommandForwardCopy]};
 }
 
 } // namespace
@@ -117,63 +140,60 @@ StreamParse ParseShortest(const uint8_t* data, size_t size)
     const std::vector<PositionMatches> matches = FindStreamMatches(data, size);
 
     // cost[j]: the least the stream costs from position j on, its end byte
-    // included. A literal's cost grows with its length, so literals look up
-    // cost[j] + j instead, which differs from theirs by the same amount over
-    // a window of lengths with one header size.
+    // included.
     std::vector<uint32_t> cost(size + 1);
-    std::vector<uint32_t> literalKey(size + 1);
     std::vector<StreamStep> firstStep(size);
-    LeastInWindow byCost(cost, 1);
-    LeastInWindow byLiteralKey(literalKey, 1);
-    LeastInWindow byCostTwoApart(cost, 2);
-    const auto settle = [&](size_t j, uint32_t costFromJ) {
-        cost[j] = costFromJ;
-        literalKey[j] = costFromJ + static_cast<uint32_t>(j);
-        byCost.Add(j);
-        byLiteralKey.Add(j);
-        byCostTwoApart.Add(j);
-    };
-    settle(size, 1);
+    cost[size] = 1;
 
+    // Each kind of edge has a window of ends for the lengths with a short
+    // header and one for those with a long header: in each the end with the
+    // least key is the least cost, as the rest of a command's cost is the
+    // same over the window. A literal's cost grows with its length, so its
+    // windows look up cost[j] + j instead, which differs from its cost by the
+    // same amount over the window. The windows only slide towards the start:
+    // one position lower, a window's nearer end is one lower and its further
+    // end no higher, as the longest literal then ends at most where it did,
+    // and so do the longest fill and copy (a copy of L from o at i means one
+    // of L - 1 from o + 1, or o - 1 backwards, at i + 1) and, two positions
+    // lower, the longest word fill. Word fills from odd and from even
+    // positions have windows of their own.
+    LeastInSlidingWindow literals[2] = {{cost, true}, {cost, true}};
+    LeastInSlidingWindow fills[2] = {{cost, false}, {cost, false}};
+    LeastInSlidingWindow wordFills[2][2] = {{{cost, false}, {cost, false}}, {{cost, false}, {cost, false}}};
+    LeastInSlidingWindow copies[2] = {{cost, false}, {cost, false}};
     for (size_t i = size; i-- > 0;)
     {
         const PositionMatches& here = matches[i];
         Choice best;
         // Lengths 1 to `longest` of one kind of edge writing `perLength` bytes
-        // a length: in each window of one header size, the end with the least
-        // key is the least cost, as the rest of a command's cost is the same
-        // over the window. Taking the best of each window and of each kind
-        // takes the best of every edge.
-        const auto consider = [&](const LeastInWindow& window, int longest, size_t perLength,
-                                  StreamStep (*stepFor)(const PositionMatches&, int)) {
-            const int windows[2][2] = {{1, kShortHeaderLongest}, {kShortHeaderLongest + 1, kLongHeaderLongest}};
-            for (const auto& lengths : windows)
+        // a length. Taking the best of each window and of each kind takes the
+        // best of every edge.
+        const auto consider = [&](LeastInSlidingWindow(&windows)[2], int longest, size_t perLength, auto commandFor) {
+            const int lengths[2][2] = {{1, kShortHeaderLongest}, {kShortHeaderLongest + 1, kLongHeaderLongest}};
+            for (int w = 0; w < 2; ++w)
             {
-                const int shortest = lengths[0];
-                const int longestHere = std::min(lengths[1], longest);
-                if (longestHere < shortest)
+                const size_t first = i + perLength * lengths[w][0];
+                const size_t last = i + perLength * std::min(lengths[w][1], longest);
+                windows[w].Slide(first, last);
+                if (windows[w].Empty())
                     continue;
                 Choice choice;
-                choice.end = window.Least(i + perLength * shortest, i + perLength * longestHere);
-                choice.step = stepFor(here, static_cast<int>((choice.end - i) / perLength));
-                choice.cost =
-                    static_cast<uint32_t>(CommandCost(choice.step.command, choice.step.length)) + cost[choice.end];
+                choice.end = windows[w].Least().position;
+                const int length = static_cast<int>((choice.end - i) / perLength);
+                choice.command = commandFor(here, length);
+                choice.cost = static_cast<uint32_t>(CommandCost(choice.command, length)) + cost[choice.end];
                 if (Better(choice, best))
                     best = choice;
             }
         };
         const int literalLongest = static_cast<int>(std::min<size_t>(kLongHeaderLongest, size - i));
-        consider(byLiteralKey, literalLongest, 1, [](const PositionMatches&, int length) {
-            return StreamStep{CommandLiteral, length, 0};
-        });
-        consider(byCost, std::max(here.byteRun, here.increasingRun), 1, FillStep);
-        consider(byCostTwoApart, here.wordRepeats, 2, [](const PositionMatches&, int length) {
-            return StreamStep{CommandWordFill, length, 0};
-        });
-        consider(byCost, *std::max_element(here.copyLength, here.copyLength + kCopyKinds), 1, CopyStep);
+        consider(literals, literalLongest, 1, [](const PositionMatches&, int) { return CommandLiteral; });
+        consider(fills, std::max(here.byteRun, here.increasingRun), 1, FillCommand);
+        consider(wordFills[i % 2], here.wordRepeats, 2, [](const PositionMatches&, int) { return CommandWordFill; });
+        consider(copies, *std::max_element(here.copyLength, here.copyLength + kCopyKinds), 1, CopyCommand);
 
-        firstStep[i] = best.step;
-        settle(i, best.cost);
+        firstStep[i] = StepOf(best, here, i);
+        cost[i] = best.cost;
     }
 
     parse.streamBytes = cost[0];
@@ -194,15 +214,14 @@ std::vector<uint8_t> EmitStream(const StreamParse& parse, const uint8_t* data, s
         const size_t written = static_cast<size_t>(OutputBytes(step.command, step.length));
         if (written > size - at)
             return {};
-        const int lengthBits = step.length - 1;
-        if (step.length <= kShortHeaderLongest)
+        if (HeaderBytes(step.length) == 1)
         {
-            stream.push_back(static_cast<uint8_t>(step.command << 5 | lengthBits));
+            stream.push_back(ShortHeader(step.command, step.length));
         }
         else
         {
-            stream.push_back(static_cast<uint8_t>(kLongHeaderMark | step.command << 2 | lengthBits >> 8));
-            stream.push_back(static_cast<uint8_t>(lengthBits & 0xFF));
+            stream.push_back(LongHeaderFirst(step.command, step.length));
+            stream.push_back(LongHeaderSecond(step.length));
         }
         switch (step.command)
         {

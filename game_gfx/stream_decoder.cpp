@@ -10,7 +10,12 @@ namespace {
 class Decoder
 {
 public:
-    Decoder(const uint8_t* data, size_t size, size_t start) : m_data(data), m_size(size), m_next(start) {}
+    // `keepOutput` false: the stream is only measured, its output counted
+    // and never stored, with the same checks and the same faults.
+    Decoder(const uint8_t* data, size_t size, size_t start, bool keepOutput)
+        : m_data(data), m_size(size), m_next(start), m_keepOutput(keepOutput)
+    {
+    }
 
     DecodedStream Run();
 
@@ -26,17 +31,22 @@ private:
     // False when the output is full.
     bool Put(uint8_t byte)
     {
-        if (m_result.output.size() >= kMaxDecodedBytes)
+        if (m_written >= kMaxDecodedBytes)
             return false;
-        m_result.output.push_back(byte);
+        if (m_keepOutput)
+            m_result.output.push_back(byte);
+        ++m_written;
         return true;
     }
-    StreamFault RunCommand(int command, int length);
-    StreamFault Copy(int command, int length, size_t offset);
+    StreamFault RunCommand(StreamCommand command, int length);
+    StreamFault Copy(StreamCommand command, int length, size_t offset);
 
     const uint8_t* m_data;
     size_t m_size;
     size_t m_next;
+    bool m_keepOutput;
+    // The output's length so far, whether it is kept or not.
+    size_t m_written = 0;
     DecodedStream m_result;
 };
 
@@ -56,20 +66,20 @@ DecodedStream Decoder::Run()
         if (first == kStreamEnd)
             break;
 
-        int command = first >> 5;
-        int length = (first & 0x1F) + 1;
+        StreamCommand command = ShortHeaderCommand(first);
+        int length = ShortHeaderLength(first);
         uint8_t second = 0;
-        if ((first & kLongHeaderMark) == kLongHeaderMark)
+        if (IsLongHeader(first))
         {
-            // 111CCCLL LLLLLLLL; its second byte may be FF, which is a length here.
-            command = (first >> 2) & 0x07;
+            // Its second byte may be FF, which is a length here.
+            command = LongHeaderCommand(first);
             if (!Take(second))
             {
                 m_result.fault = StreamFault::DataEnded;
                 m_result.faultPosition = header;
                 return std::move(m_result);
             }
-            length = ((first & 0x03) << 8 | second) + 1;
+            length = LongHeaderLength(first, second);
         }
         const StreamFault fault = RunCommand(command, length);
         if (fault != StreamFault::None)
@@ -83,7 +93,7 @@ DecodedStream Decoder::Run()
     return std::move(m_result);
 }
 
-StreamFault Decoder::RunCommand(int command, int length)
+StreamFault Decoder::RunCommand(StreamCommand command, int length)
 {
     uint8_t a = 0;
     uint8_t b = 0;
@@ -127,9 +137,9 @@ StreamFault Decoder::RunCommand(int command, int length)
     }
 }
 
-StreamFault Decoder::Copy(int command, int length, size_t offset)
+StreamFault Decoder::Copy(StreamCommand command, int length, size_t offset)
 {
-    std::vector<uint8_t>& output = m_result.output;
+    const std::vector<uint8_t>& output = m_result.output;
     for (int i = 0; i < length; ++i)
     {
         // One byte at a time: a forward copy may read the bytes it has just
@@ -141,9 +151,11 @@ StreamFault Decoder::Copy(int command, int length, size_t offset)
                 return StreamFault::CopyOfUnwritten;
             from = offset - static_cast<size_t>(i);
         }
-        if (from >= output.size())
+        if (from >= m_written)
             return StreamFault::CopyOfUnwritten;
-        const uint8_t byte = command == CommandReversedCopy ? ReverseBits(output[from]) : output[from];
+        uint8_t byte = 0;
+        if (m_keepOutput)
+            byte = command == CommandReversedCopy ? ReverseBits(output[from]) : output[from];
         if (!Put(byte))
             return StreamFault::TooMuchOutput;
     }
@@ -154,5 +166,10 @@ StreamFault Decoder::Copy(int command, int length, size_t offset)
 
 DecodedStream DecompressStream(const uint8_t* data, size_t size, size_t start)
 {
-    return Decoder(data, size, start).Run();
+    return Decoder(data, size, start, true).Run();
+}
+
+DecodedStream MeasureStream(const uint8_t* data, size_t size, size_t start)
+{
+    return Decoder(data, size, start, false).Run();
 }

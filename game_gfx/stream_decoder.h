@@ -34,3 +34,8 @@ struct DecodedStream
 // Decodes the stream that starts at `start` in `data` (`size` bytes; a start
 // at or past the end is data that ended at once).
 DecodedStream DecompressStream(const uint8_t* data, size_t size, size_t start);
+
+// The same checks, faults and stream length without the output, which stays
+// empty: for what needs to know only where a stream ends (whether a copy
+// reads a byte not yet written depends on the output's length alone).
+DecodedStream MeasureStream(const uint8_t* data, size_t size, size_t start);

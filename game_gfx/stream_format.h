@@ -49,6 +49,49 @@ constexpr int HeaderBytes(int length)
     return length <= kShortHeaderLongest ? 1 : 2;
 }
 
+// Building a header: CCCLLLLL for a length of 1 to 32; 111CCCLL LLLLLLLL for
+// one of 1 to 1024, the length's ten bits less one split over the two bytes.
+constexpr uint8_t ShortHeader(StreamCommand command, int length)
+{
+    return static_cast<uint8_t>(command << 5 | (length - 1));
+}
+
+constexpr uint8_t LongHeaderFirst(StreamCommand command, int length)
+{
+    return static_cast<uint8_t>(kLongHeaderMark | command << 2 | (length - 1) >> 8);
+}
+
+constexpr uint8_t LongHeaderSecond(int length)
+{
+    return static_cast<uint8_t>((length - 1) & 0xFF);
+}
+
+// Taking a header apart from its first byte (and a long one's second).
+constexpr bool IsLongHeader(uint8_t first)
+{
+    return (first & kLongHeaderMark) == kLongHeaderMark;
+}
+
+constexpr StreamCommand ShortHeaderCommand(uint8_t first)
+{
+    return static_cast<StreamCommand>(first >> 5);
+}
+
+constexpr int ShortHeaderLength(uint8_t first)
+{
+    return (first & 0x1F) + 1;
+}
+
+constexpr StreamCommand LongHeaderCommand(uint8_t first)
+{
+    return static_cast<StreamCommand>((first >> 2) & 0x07);
+}
+
+constexpr int LongHeaderLength(uint8_t first, uint8_t second)
+{
+    return ((first & 0x03) << 8 | second) + 1;
+}
+
 // The argument bytes of `command` with `length` (1 to 1024).
 constexpr int ArgumentBytes(StreamCommand command, int length)
 {

@@ -1,6 +1,6 @@
 // The match finder. The runs come from one pass from the end. The copies come
 // from one suffix array over the bytes and the two strings a copy may read
-// them through, so that every copy is a common prefix of two of its suffixes:
+// them through:
 //   the bytes                       a forward copy from o reads the bytes at o
 //   the bytes, each one's bits      a reversed copy from o reads them at o
 //     reversed
@@ -9,36 +9,71 @@
 // into the next string. The sources of a copy at position i are the offsets
 // below i; a copy may run on into the bytes it writes itself (the decoder
 // writes them before it reads them), which the strings hold as they are.
+//
+// Two suffixes agree on the least of the agreements of neighbours between
+// their ranks, so that agreement never grows with the distance in the order:
+// of a kind's sources below i, the nearest one before i's rank and the
+// nearest one after it agree longest. The positions are taken in text order,
+// each offset becoming a source of every kind once the position after it
+// comes, so that the sources are a set of ranks to search. And when position
+// i agrees on L >= 1 bytes with a source o on one side of its rank, i + 1
+// agrees on L - 1 with the next source (o + 1, or o - 1 backwards), which
+// lies on the same side of i + 1's rank: the nearest on that side agrees at
+// least as long, so counting its agreement may start at L - 1. Counted so,
+// the bytes are compared about twice a position for each kind and side.
 #include "game_gfx/stream_matches.h"
 
 #include <algorithm>
+#include <array>
 
+#include "game_gfx/rank_set.h"
 #include "game_gfx/stream_format.h"
 #include "game_gfx/suffix_array.h"
 
 namespace {
 
-constexpr int32_t kFirstSeparator = 256;
-constexpr int32_t kSymbols = 259;
-
-// The copy source that a suffix of the text is, or -1 for a suffix that
-// starts on a separator; a suffix in the first string is also where a copy
-// would write.
-struct Source
+constexpr std::array<uint8_t, 256> MappedBytes(bool reversed)
 {
-    CopyKind kind;
-    int32_t offset;
+    std::array<uint8_t, 256> mapped{};
+    for (int byte = 0; byte < 256; ++byte)
+        mapped[byte] = reversed ? ReverseBits(static_cast<uint8_t>(byte)) : static_cast<uint8_t>(byte);
+    return mapped;
+}
+constexpr std::array<uint8_t, 256> kSameBytes = MappedBytes(false);
+constexpr std::array<uint8_t, 256> kReversedBytes = MappedBytes(true);
+
+// The text's symbols: each byte one more than its value, the separators
+// above every byte, and a 0 that ends the text and sorts first.
+constexpr uint16_t kTextEnd = 0;
+constexpr uint16_t kFirstSeparator = 257;
+constexpr int32_t kSymbols = 260;
+
+// How a copy of one kind reads its source at offset o: its k-th byte is
+// byteOf[data[o + step * k]], and the string that holds it in that order
+// starts its suffix at first + step * o in the text.
+struct SourceString
+{
+    int32_t first;
+    int32_t step;
+    const uint8_t* byteOf;
+
+    int32_t Start(int32_t offset) const { return first + step * offset; }
+    int32_t Offset(int32_t start) const { return (start - first) * step; }
 };
 
-Source SourceAt(int32_t p, int32_t n)
+std::array<SourceString, kCopyKinds> SourceStrings(int32_t n)
 {
-    if (p < n)
-        return {CopyForward, p};
-    if (p > n && p <= 2 * n)
-        return {CopyReversed, p - (n + 1)};
-    if (p > 2 * n + 1 && p <= 3 * n + 1)
-        return {CopyBackward, n - 1 - (p - (2 * n + 2))};
-    return {CopyForward, -1};
+    return {{{0, 1, kSameBytes.data()}, {n + 1, 1, kReversedBytes.data()}, {3 * n + 1, -1, kSameBytes.data()}}};
+}
+
+// How long the suffixes of the text at a and b agree, at most
+// kLongHeaderLongest, given that their first `agreed` symbols do. A
+// separator, found nowhere else, ends every agreement at a string's end.
+int Agreement(const std::vector<uint16_t>& text, int32_t a, int32_t b, int agreed)
+{
+    while (agreed < kLongHeaderLongest && text[a + agreed] == text[b + agreed])
+        ++agreed;
+    return agreed;
 }
 
 void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
@@ -69,75 +104,63 @@ void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& ma
     }
 }
 
-// The longest copy of each kind at each position, exactly. The agreement of
-// two suffixes is the smallest of the common prefixes between their ranks,
-// so it never grows with the distance in the order: of a kind's sources
-// below position i, the nearest before i's rank or the nearest after it
-// agrees longest. A scan through the order in each direction finds both,
-// keeping each kind's sources on a stack: a source is dropped once a nearer
-// one with a lower offset comes, as every position the farther one may
-// serve, the nearer one serves too, agreeing at least as long. The offsets
-// then rise towards the top, and the nearest source below i is the last one
-// below i, found by a binary search.
+// The longest copy of one kind at each position, exactly; of the sources
+// that agree as long, the nearest before the position's rank, else the
+// nearest after it. The nearest sources on both sides come first, for every
+// position, where their suffixes start (-1 for none) in `nearest`, two a
+// position; then their agreements, so that the searches run on without
+// waiting on a comparison.
+void FindCopiesOfKind(int kind, const SourceString& string, const std::vector<uint16_t>& text,
+                      const std::vector<int32_t>& order, const std::vector<int32_t>& rank,
+                      std::vector<int32_t>& nearest, std::vector<PositionMatches>& matches)
+{
+    const int32_t n = static_cast<int32_t>(matches.size());
+    RankSet sources(order.size());
+    for (int32_t p = 0; p < n; ++p)
+    {
+        if (p > 0)
+            sources.Insert(rank[string.Start(p - 1)]);
+        const int32_t below = sources.Below(rank[p]);
+        const int32_t above = sources.Above(rank[p]);
+        nearest[2 * p] = below < 0 ? -1 : order[below];
+        nearest[2 * p + 1] = above < 0 ? -1 : order[above];
+    }
+    // What the last position agreed on with its nearest source on each side.
+    int agreed[2] = {0, 0};
+    for (int32_t p = 0; p < n; ++p)
+    {
+        for (int side = 0; side < 2; ++side)
+        {
+            const int32_t start = nearest[2 * p + side];
+            agreed[side] = start < 0 ? 0 : Agreement(text, p, start, std::max(agreed[side] - 1, 0));
+        }
+        // On a tie the source below; none when neither agrees at all.
+        const int side = agreed[0] >= agreed[1] ? 0 : 1;
+        matches[p].copyLength[kind] = static_cast<uint16_t>(agreed[side]);
+        matches[p].copyOffset[kind] =
+            static_cast<uint16_t>(agreed[side] > 0 ? string.Offset(nearest[2 * p + side]) : 0);
+    }
+}
+
 void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
 {
     const int32_t n = static_cast<int32_t>(size);
-    std::vector<int32_t> text(3 * size + 3);
-    for (int32_t i = 0; i < n; ++i)
-    {
-        text[i] = data[i];
-        text[n + 1 + i] = ReverseBits(data[i]);
-        text[2 * n + 2 + i] = data[n - 1 - i];
-    }
+    const std::array<SourceString, kCopyKinds> strings = SourceStrings(n);
+    std::vector<uint16_t> text(3 * size + 4);
+    for (const SourceString& string : strings)
+        for (int32_t i = 0; i < n; ++i)
+            text[string.Start(i)] = static_cast<uint16_t>(string.byteOf[data[i]] + 1);
     text[n] = kFirstSeparator;
     text[2 * n + 1] = kFirstSeparator + 1;
     text[3 * n + 2] = kFirstSeparator + 2;
-    const SuffixArray suffixes = BuildSuffixArray(text, kSymbols, kLongHeaderLongest);
-    const CommonPrefixMinimum agreement(suffixes.common);
-
-    struct Entry
-    {
-        int32_t rank;
-        int32_t offset;
-    };
-    std::vector<Entry> stacks[kCopyKinds];
-    const int32_t ranks = static_cast<int32_t>(text.size());
-    // The scan upwards first: on a tie the source before the position stays.
-    for (const int32_t step : {1, -1})
-    {
-        for (std::vector<Entry>& stack : stacks)
-            stack.clear();
-        for (int32_t r = step > 0 ? 0 : ranks - 1; r >= 0 && r < ranks; r += step)
-        {
-            const int32_t p = suffixes.order[r];
-            if (p < n)
-            {
-                for (int kind = 0; kind < kCopyKinds; ++kind)
-                {
-                    const std::vector<Entry>& stack = stacks[kind];
-                    const auto firstNotBelow =
-                        std::lower_bound(stack.begin(), stack.end(), p,
-                                         [](const Entry& entry, int32_t position) { return entry.offset < position; });
-                    if (firstNotBelow == stack.begin())
-                        continue;
-                    const Entry& source = *(firstNotBelow - 1);
-                    const uint16_t length = agreement.Agreement(source.rank, r);
-                    if (length > matches[p].copyLength[kind])
-                    {
-                        matches[p].copyLength[kind] = length;
-                        matches[p].copyOffset[kind] = static_cast<uint16_t>(source.offset);
-                    }
-                }
-            }
-            const Source source = SourceAt(p, n);
-            if (source.offset < 0)
-                continue;
-            std::vector<Entry>& stack = stacks[source.kind];
-            while (!stack.empty() && stack.back().offset >= source.offset)
-                stack.pop_back();
-            stack.push_back({r, source.offset});
-        }
-    }
+    text[3 * n + 3] = kTextEnd;
+    const std::vector<int32_t> order = BuildSuffixArray(text, kSymbols);
+    std::vector<int32_t> rank(order.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        rank[order[r]] = static_cast<int32_t>(r);
+    std::vector<int32_t> nearest(2 * size);
+    for (int kind = 0; kind < kCopyKinds; ++kind)
+        FindCopiesOfKind(kind, strings[kind], text, order, rank, nearest, matches);
 }
 
 } // namespace

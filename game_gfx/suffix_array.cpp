@@ -1,123 +1,175 @@
-// The suffix array by prefix doubling with counting sorts (each round orders
-// the suffixes by twice as many leading symbols as the last, in linear time),
-// the common prefixes by Kasai's walk in text order, and a sparse table.
+// The suffix array by induced sorting (SA-IS), in linear time.
+//
+// A suffix is S-type when it is smaller than the suffix after it and L-type
+// when it is larger; an S-type suffix after an L-type one is a leftmost S
+// (LMS). Once the LMS suffixes stand in their order at the ends of their
+// first symbol's buckets, one pass from the left puts every L-type suffix in
+// its place (each after the suffix one position later, which sorts before
+// it) and one pass from the right every S-type suffix. The LMS suffixes are
+// ordered by the same passes run on their LMS substrings (from one LMS
+// position to the next, both included): equal substrings get one name, and
+// when two are equal, the names in text order form a text of at most half
+// the length whose suffix array orders them, by the same method.
 #include "game_gfx/suffix_array.h"
 
 #include <algorithm>
 
 namespace {
 
-// Counts of each key, turned into the end of each key's slot in the order.
-void CountSlotEnds(const std::vector<int32_t>& keys, int32_t keyCount, std::vector<int32_t>& slotEnd)
-{
-    slotEnd.assign(static_cast<size_t>(keyCount), 0);
-    for (const int32_t key : keys)
-        ++slotEnd[key];
-    for (size_t k = 1; k < slotEnd.size(); ++k)
-        slotEnd[k] += slotEnd[k - 1];
-}
+constexpr int32_t kEmpty = -1;
 
-// The ranks of `order` after a sort: a new rank wherever `same` says that a
-// suffix differs from the one before it. Returns how many ranks there are.
-template <typename Same>
-int32_t RankInOrder(const std::vector<int32_t>& order, Same same, std::vector<int32_t>& rank)
+// What the passes share over one text: each symbol with its suffix's type
+// in its two low bits, so that a pass reads both at once and two LMS
+// substrings compare by one value a position.
+template <typename Symbol>
+class InducedSort
 {
-    if (order.empty())
-        return 0;
-    rank[order[0]] = 0;
-    for (size_t r = 1; r < order.size(); ++r)
-        rank[order[r]] = rank[order[r - 1]] + (same(order[r - 1], order[r]) ? 0 : 1);
-    return rank[order.back()] + 1;
+public:
+    InducedSort(const Symbol* text, int32_t size, int32_t alphabet)
+        : size_(size), typed_(static_cast<size_t>(size)), bucketStart_(static_cast<size_t>(alphabet) + 1),
+          next_(static_cast<size_t>(alphabet))
+    {
+        // The last symbol, the unique least, is S-type; the one before it L.
+        typed_[size - 1] = Typed(text[size - 1], kLeftmostSmaller);
+        for (int32_t i = size - 2; i >= 0; --i)
+        {
+            const bool smaller = (text[i] < text[i + 1]) | ((text[i] == text[i + 1]) & IsSmaller(i + 1));
+            typed_[i] = Typed(text[i], smaller ? kSmaller : kLarger);
+            // An S-type suffix after this L-type one is leftmost.
+            typed_[i + 1] = static_cast<Symbol>(typed_[i + 1] | (!smaller & IsSmaller(i + 1)) << 1);
+        }
+        for (int32_t i = 0; i < size; ++i)
+            ++bucketStart_[text[i] + 1];
+        for (size_t c = 1; c < bucketStart_.size(); ++c)
+            bucketStart_[c] += bucketStart_[c - 1];
+    }
+
+    bool IsSmaller(int32_t i) const { return (typed_[i] & kSmaller) != 0; }
+    bool IsLms(int32_t i) const { return (typed_[i] & kLeftmostSmaller) == kLeftmostSmaller; }
+
+    // Each LMS position of `lms`, taken from the last, at the end of its bucket.
+    void PlaceLms(const int32_t* lms, int32_t count, int32_t* order)
+    {
+        std::fill(order, order + size_, kEmpty);
+        std::copy(bucketStart_.begin() + 1, bucketStart_.end(), next_.begin());
+        for (int32_t k = count - 1; k >= 0; --k)
+            order[--next_[SymbolAt(lms[k])]] = lms[k];
+    }
+
+    // The L-type suffixes from the left, then the S-type ones from the right.
+    void Induce(int32_t* order)
+    {
+        std::copy(bucketStart_.begin(), bucketStart_.end() - 1, next_.begin());
+        for (int32_t r = 0; r < size_; ++r)
+        {
+            const int32_t j = order[r] - 1;
+            if (j >= 0 && !IsSmaller(j))
+                order[next_[SymbolAt(j)]++] = j;
+        }
+        std::copy(bucketStart_.begin() + 1, bucketStart_.end(), next_.begin());
+        for (int32_t r = size_ - 1; r >= 0; --r)
+        {
+            const int32_t j = order[r] - 1;
+            if (j >= 0 && IsSmaller(j))
+                order[--next_[SymbolAt(j)]] = j;
+        }
+    }
+
+    // Whether the LMS substrings at a and b are equal, symbols and types.
+    bool SameLmsSubstring(int32_t a, int32_t b) const
+    {
+        for (int32_t d = 0;; ++d)
+        {
+            if (typed_[a + d] != typed_[b + d])
+                return false;
+            if (d > 0 && IsLms(a + d))
+                return true;
+        }
+    }
+
+private:
+    // An L-type suffix, an S-type one, and an S-type one after an L-type
+    // one: bit 0 says S, bit 1 leftmost.
+    enum Type
+    {
+        kLarger = 0,
+        kSmaller = 1,
+        kLeftmostSmaller = 3,
+    };
+
+    static Symbol Typed(Symbol symbol, Type type) { return static_cast<Symbol>(symbol << 2 | type); }
+    int32_t SymbolAt(int32_t i) const { return static_cast<int32_t>(typed_[i] >> 2); }
+
+    int32_t size_;
+    std::vector<Symbol> typed_;
+    // bucketStart_[c]: where the suffixes starting with c begin in the order;
+    // bucketStart_[c + 1] is where they end.
+    std::vector<int32_t> bucketStart_;
+    // The next free place in each bucket during a pass.
+    std::vector<int32_t> next_;
+};
+
+template <typename Symbol>
+void SortSuffixes(const Symbol* text, int32_t size, int32_t alphabet, int32_t* order)
+{
+    if (size == 1)
+    {
+        order[0] = 0;
+        return;
+    }
+    InducedSort<Symbol> sorter(text, size, alphabet);
+    // Each position written, the count moved on past the LMS ones only.
+    std::vector<int32_t> lms(static_cast<size_t>(size) / 2 + 1);
+    int32_t lmsCount = 0;
+    for (int32_t i = 1; i < size; ++i)
+    {
+        lms[lmsCount] = i;
+        lmsCount += sorter.IsLms(i);
+    }
+    lms.resize(static_cast<size_t>(lmsCount));
+
+    // The LMS substrings in their order, then named in text order.
+    sorter.PlaceLms(lms.data(), lmsCount, order);
+    sorter.Induce(order);
+    std::vector<int32_t> sortedLms(lms.size() + 1);
+    for (int32_t r = 0, k = 0; r < size; ++r)
+    {
+        sortedLms[k] = order[r];
+        k += sorter.IsLms(order[r]);
+    }
+    // nameAt[i / 2]: the name of the LMS substring at i; LMS positions are at
+    // least two apart.
+    std::vector<int32_t> nameAt(static_cast<size_t>(size) / 2 + 1, kEmpty);
+    int32_t names = 0;
+    for (int32_t k = 0; k < lmsCount; ++k)
+    {
+        if (k == 0 || !sorter.SameLmsSubstring(sortedLms[k - 1], sortedLms[k]))
+            ++names;
+        nameAt[sortedLms[k] / 2] = names - 1;
+    }
+
+    // The LMS suffixes in their order: by the names alone when each is its
+    // own, else by the suffix array of the names.
+    if (names < lmsCount)
+    {
+        std::vector<int32_t> reduced(lms.size());
+        for (int32_t k = 0; k < lmsCount; ++k)
+            reduced[k] = nameAt[lms[k] / 2];
+        std::vector<int32_t> reducedOrder(lms.size());
+        SortSuffixes(reduced.data(), lmsCount, names, reducedOrder.data());
+        for (int32_t k = 0; k < lmsCount; ++k)
+            sortedLms[k] = lms[reducedOrder[k]];
+    }
+    sorter.PlaceLms(sortedLms.data(), lmsCount, order);
+    sorter.Induce(order);
 }
 
 } // namespace
 
-SuffixArray BuildSuffixArray(const std::vector<int32_t>& text, int32_t alphabet, uint16_t commonCap)
+std::vector<int32_t> BuildSuffixArray(const std::vector<uint16_t>& text, int32_t alphabet)
 {
-    const int32_t n = static_cast<int32_t>(text.size());
-    SuffixArray result;
-    std::vector<int32_t>& order = result.order;
-    std::vector<int32_t>& rank = result.rank;
-    order.resize(text.size());
-    rank.resize(text.size());
-    std::vector<int32_t> slotEnd;
-    std::vector<int32_t> bySecondKey(text.size());
-    std::vector<int32_t> nextRank(text.size());
-
-    // By the first symbol. Filling each slot from its end keeps a sort stable.
-    CountSlotEnds(text, alphabet, slotEnd);
-    for (int32_t p = n - 1; p >= 0; --p)
-        order[--slotEnd[text[p]]] = p;
-    int32_t classes = RankInOrder(order, [&](int32_t a, int32_t b) { return text[a] == text[b]; }, rank);
-
-    // Ordered by the first `span` symbols, each round sorts by (rank[p],
-    // rank[p + span]), a suffix with nothing at p + span first. It ends when
-    // every suffix has a rank of its own.
-    for (int32_t span = 1; classes < n; span *= 2)
-    {
-        size_t next = 0;
-        for (int32_t p = n - span; p < n; ++p)
-            bySecondKey[next++] = p;
-        for (const int32_t p : order)
-            if (p >= span)
-                bySecondKey[next++] = p - span;
-
-        CountSlotEnds(rank, classes, slotEnd);
-        for (int32_t i = n - 1; i >= 0; --i)
-            order[--slotEnd[rank[bySecondKey[i]]]] = bySecondKey[i];
-
-        const auto second = [&](int32_t p) { return p + span < n ? rank[p + span] : -1; };
-        classes = RankInOrder(
-            order, [&](int32_t a, int32_t b) { return rank[a] == rank[b] && second(a) == second(b); }, nextRank);
-        rank.swap(nextRank);
-    }
-
-    // Kasai: the suffix after p in the text agrees with its predecessor in
-    // the order on at least one symbol fewer than p did.
-    result.common.assign(text.size(), 0);
-    int32_t agreed = 0;
-    for (int32_t p = 0; p < n; ++p)
-    {
-        const int32_t r = rank[p];
-        if (r == 0)
-        {
-            agreed = 0;
-            continue;
-        }
-        const int32_t before = order[r - 1];
-        while (p + agreed < n && before + agreed < n && text[p + agreed] == text[before + agreed])
-            ++agreed;
-        result.common[r] = static_cast<uint16_t>(std::min<int32_t>(agreed, commonCap));
-        if (agreed > 0)
-            --agreed;
-    }
-    return result;
-}
-
-CommonPrefixMinimum::CommonPrefixMinimum(const std::vector<uint16_t>& common)
-    : size_(common.size()), floorLog2_(common.size() + 1, 0)
-{
-    for (size_t count = 2; count < floorLog2_.size(); ++count)
-        floorLog2_[count] = static_cast<uint8_t>(floorLog2_[count / 2] + 1);
-    const int levels = size_ > 0 ? floorLog2_[size_] + 1 : 0;
-    minima_.resize(static_cast<size_t>(levels) * size_);
-    std::copy(common.begin(), common.end(), minima_.begin());
-    for (int k = 1; k < levels; ++k)
-    {
-        const size_t half = size_t{1} << (k - 1);
-        const uint16_t* below = &minima_[(k - 1) * size_];
-        uint16_t* level = &minima_[k * size_];
-        for (size_t r = 0; r + 2 * half <= size_; ++r)
-            level[r] = std::min(below[r], below[r + half]);
-    }
-}
-
-uint16_t CommonPrefixMinimum::Agreement(int32_t a, int32_t b) const
-{
-    // Ranks a < b agree on the smallest of common[a + 1 .. b].
-    const size_t first = static_cast<size_t>(std::min(a, b)) + 1;
-    const size_t last = static_cast<size_t>(std::max(a, b));
-    const int k = floorLog2_[last - first + 1];
-    const uint16_t* level = &minima_[k * size_];
-    return std::min(level[first], level[last + 1 - (size_t{1} << k)]);
+    std::vector<int32_t> order(text.size());
+    if (!text.empty())
+        SortSuffixes(text.data(), static_cast<int32_t>(text.size()), alphabet, order.data());
+    return order;
 }

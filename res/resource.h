@@ -32,6 +32,8 @@
 #define IDC_PICTURE_LINE         1011
 #define IDC_PALETTE_LIST         1012
 #define IDC_IMPORT_PICTURE       1013
+#define IDC_ENEMY_LIST           1014
+#define IDC_GIVE_TO_ENEMY        1015
 
 // Controls of the converter
 #define IDC_BROWSE               1004

@@ -1,27 +1,48 @@
-// The enemy table's picture and palette numbers.
+// The enemy table's names, picture and palette numbers.
 #include "rom/enemy_table.h"
 
 #include <algorithm>
 
+#include "rom/text_code.h"
+
 namespace {
 
-// The entries from the table's first `available` bytes; the rest read as 0xFF.
+// The entries from the table's first `available` bytes; an entry they do
+// not hold whole is not in the file.
 std::vector<EnemyEntry> ParseTable(const uint8_t* table, size_t available)
 {
-    const auto byteAt = [&](size_t at) { return at < available ? table[at] : uint8_t{0xFF}; };
     std::vector<EnemyEntry> enemies(kEnemyCount);
-    for (int n = 0; n < kEnemyCount; ++n)
+    for (size_t n = 0; n < enemies.size(); ++n)
     {
-        const size_t entry = size_t{kEnemyEntryBytes} * static_cast<size_t>(n);
-        EnemyEntry& enemy = enemies[static_cast<size_t>(n)];
-        enemy.picture = static_cast<uint16_t>(byteAt(entry + kEnemyPictureField) |
-                                              byteAt(entry + kEnemyPictureField + 1) << 8);
-        enemy.palette = byteAt(entry + kEnemyPaletteField);
+        const size_t entry = size_t{kEnemyEntryBytes} * n;
+        if (entry + kEnemyEntryBytes <= available)
+            enemies[n] = ParseEnemyEntry(table + entry);
     }
     return enemies;
 }
 
 } // namespace
+
+int EnemyPictureEntry(const EnemyEntry& enemy)
+{
+    return enemy.picture == 0 ? -1 : enemy.picture - 1;
+}
+
+uint16_t PictureNumberOfEntry(int entry)
+{
+    return static_cast<uint16_t>(entry < 0 ? 0 : entry + 1);
+}
+
+EnemyEntry ParseEnemyEntry(const uint8_t entry[kEnemyEntryBytes])
+{
+    EnemyEntry enemy;
+    enemy.inFile = true;
+    enemy.picture = static_cast<uint16_t>(entry[kEnemyPictureField] | entry[kEnemyPictureField + 1] << 8);
+    enemy.palette = entry[kEnemyPaletteField];
+    std::copy(entry + kEnemyNameField, entry + kEnemyNameField + kEnemyNameBytes, enemy.nameBytes.begin());
+    enemy.name = DecodeGameText(enemy.nameBytes.data(), enemy.nameBytes.size());
+    return enemy;
+}
 
 std::vector<EnemyEntry> ReadEnemyTable(ByteStream rom, const RomMap& map)
 {
@@ -38,4 +59,12 @@ std::vector<EnemyEntry> EnemyTableIn(const std::vector<uint8_t>& file, const Rom
     if (file.size() <= start)
         return ParseTable(nullptr, 0);
     return ParseTable(file.data() + start, std::min<size_t>(file.size() - start, kEnemyTableBytes));
+}
+
+bool EnemyRange(const RomMap& map, int number, FileRange& range)
+{
+    if (number < 0 || number >= kEnemyCount)
+        return false;
+    range = {map.EnemyOffset(number), map.EnemyOffset(number) + kEnemyEntryBytes};
+    return map.InsideFile(range);
 }

@@ -32,6 +32,18 @@ std::string ExpansionName()
     return "expand the ROM";
 }
 
+std::string EnemyGiveName(const EditDescription& what)
+{
+    std::vector<std::string> given;
+    if (what.entry >= 0)
+        given.push_back(EntryName(what.entry));
+    else if (what.noPicture)
+        given.push_back("no picture");
+    if (what.palette >= 0)
+        given.push_back("palette " + std::to_string(what.palette));
+    return "give " + EnemyText(what.enemy, what.enemyName) + " " + ListText(given);
+}
+
 std::string FolderImportName()
 {
     return "import a folder of pictures";
@@ -51,6 +63,8 @@ std::string EditName(const EditDescription& what)
         return PaletteWriteName(what.palette);
     case EditKind::Expansion:
         return ExpansionName();
+    case EditKind::EnemyGive:
+        return EnemyGiveName(what);
     case EditKind::FolderImport:
         return FolderImportName();
     default:

@@ -17,6 +17,9 @@ std::string ImportName(int entry, int palette);
 std::string PaletteWriteName(int number);
 // "expand the ROM".
 std::string ExpansionName();
+// "give Starman (26) Enemy pic 12 and palette 5", "give Starman (26) palette
+// 5" (the picture kept), "give Starman (26) no picture" (the palette kept).
+std::string EnemyGiveName(const EditDescription& what);
 // "import a folder of pictures".
 std::string FolderImportName();
 

@@ -60,7 +60,7 @@ std::string DescribeEntryPicture(const EntryPicture& picture)
     if (picture.problem != PictureProblem::None)
         return PictureProblemText(picture);
     return DrawnSize(picture) + ", " + ByteCount(picture.streamBytes) + " compressed, palette " +
-           std::to_string(picture.palette) + ", shown by " + EnemiesText(picture.enemies);
+           std::to_string(picture.palette) + ", shown by " + EnemyNamesInALineText(picture.enemies, picture.enemyNames);
 }
 
 std::string NoSuchPaletteText(int number)

@@ -14,7 +14,8 @@
 std::string PictureProblemText(const EntryPicture& picture);
 
 // The window's line under the picture: "64 x 64, 1,234 bytes compressed,
-// palette 5, shown by enemies 17 and 18"; the problem's text when there is one.
+// palette 5, shown by Starman (26), Starman Super (27), Starman DX (28) and
+// 3 more" (ShortListText); the problem's text when there is one.
 std::string DescribeEntryPicture(const EntryPicture& picture);
 
 // "There is no palette 40: the palettes are 0 to 31."

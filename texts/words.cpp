@@ -56,12 +56,51 @@ std::string ListText(const std::vector<std::string>& items, const char* lastJoin
     return text;
 }
 
+std::string ShortListText(const std::vector<std::string>& items)
+{
+    constexpr size_t kNamed = 3;
+    if (items.size() <= kNamed)
+        return ListText(items);
+    std::vector<std::string> named(items.begin(), items.begin() + kNamed);
+    named.push_back(std::to_string(items.size() - kNamed) + " more");
+    return ListText(named);
+}
+
 std::string EntryNames(const std::vector<int>& entries)
 {
     std::vector<std::string> names;
     for (int entry : entries)
         names.push_back(EntryName(entry));
     return ListText(names);
+}
+
+std::string EnemyNameText(int number, const std::string& name)
+{
+    return name.empty() ? "Enemy " + std::to_string(number) : name;
+}
+
+std::string EnemyText(int number, const std::string& name)
+{
+    // "Enemy 26" names its number already.
+    return name.empty() ? EnemyNameText(number, name) : name + " (" + std::to_string(number) + ")";
+}
+
+std::vector<std::string> EnemyTexts(const std::vector<int>& numbers, const std::vector<std::string>& names)
+{
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        texts.push_back(EnemyText(numbers[i], i < names.size() ? names[i] : std::string()));
+    return texts;
+}
+
+std::string EnemyNamesText(const std::vector<int>& numbers, const std::vector<std::string>& names, const char* lastJoin)
+{
+    return numbers.empty() ? "no enemy" : ListText(EnemyTexts(numbers, names), lastJoin);
+}
+
+std::string EnemyNamesInALineText(const std::vector<int>& numbers, const std::vector<std::string>& names)
+{
+    return numbers.empty() ? "no enemy" : ShortListText(EnemyTexts(numbers, names));
 }
 
 std::string EnemiesText(const std::vector<int>& enemies)

@@ -34,9 +34,34 @@ std::string OneLine(std::string text);
 // "a", "a and b", "a, b and c" (or "a, b or c"); empty for none.
 std::string ListText(const std::vector<std::string>& items, const char* lastJoin = " and ");
 
+// A list in a line: as ListText up to three items, then the first three and
+// how many more: "a, b, c and 3 more".
+std::string ShortListText(const std::vector<std::string>& items);
+
 // "Enemy pic 7", "Enemy pic 7 and Enemy pic 9", ...
 std::string EntryNames(const std::vector<int>& entries);
 
+// An enemy's name as the user reads it: the name the table holds, or
+// "Enemy 26" when it is empty.
+std::string EnemyNameText(int number, const std::string& name);
+
+// The one form an enemy is named by in every text: "Starman (26)"; an enemy
+// whose name is empty is "Enemy 26".
+std::string EnemyText(int number, const std::string& name);
+
+// EnemyText of each enemy, `numbers` and `names` in the same order.
+std::vector<std::string> EnemyTexts(const std::vector<int>& numbers, const std::vector<std::string>& names);
+
+// Every one of the enemies as ListText names them, "Starman (26) and Starman
+// Super (27)" (or with `lastJoin` ", " as a field's list of values:
+// "Starman (26), Starman Super (27)"); "no enemy" for none.
+std::string EnemyNamesText(const std::vector<int>& numbers, const std::vector<std::string>& names,
+                           const char* lastJoin = " and ");
+
+// The same as a list in a line names them (ShortListText).
+std::string EnemyNamesInALineText(const std::vector<int>& numbers, const std::vector<std::string>& names);
+
+// Enemies by number alone, where a line has no room for their names yet:
 // "enemy 3", "enemies 1, 2 and 3", "no enemy".
 std::string EnemiesText(const std::vector<int>& enemies);
 

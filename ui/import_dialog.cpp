@@ -31,8 +31,8 @@ MessageMap CImportDialog::GetMessageMap() const
     return MessageMapOf(s_messageMap);
 }
 
-CImportDialog::CImportDialog(int entry, const EntryPicture& current, const RomMap& romMap)
-    : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_romMap(romMap),
+CImportDialog::CImportDialog(int entry, const EntryPicture& current, int palette, const RomMap& romMap)
+    : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_palette(palette), m_romMap(romMap),
       m_bitmap(std::make_unique<SpriteCanvas>())
 {
 }
@@ -44,7 +44,7 @@ BOOL CImportDialog::OnInitDialog()
     g_spriteTable[m_entry].GetDescription(description);
     SetWindowText(("Import picture into " + std::string(description)).c_str());
     char text[64];
-    snprintf(text, sizeof text, "&Write the picture's colours to palette %d", m_current.palette);
+    snprintf(text, sizeof text, "&Write the picture's colours to palette %d", m_palette);
     GetDlgItem(IDC_WRITE_PALETTE).SetWindowText(text);
     // Unchecked when no enemy shows the picture in a palette: there is none
     // that writing would be for.
@@ -137,7 +137,7 @@ ImportRequest CImportDialog::Request() const
     request.placement = ChosenPlacement();
     request.address = ParseHexField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText());
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
-    request.palette = writePalette ? m_current.palette : -1;
+    request.palette = writePalette ? m_palette : -1;
     return request;
 }
 

@@ -1,7 +1,7 @@
 // CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
 // entry as the game shows pictures. Shows the picture its path field names in
 // its own colours, offers the places (in place, at an address, in free space)
-// and writing the picture's colours to the entry's palette, and says in a line,
+// and writing the picture's colours to the palette on screen, and says in a line,
 // before anything is written, what Import will do; Import makes it one edit.
 #pragma once
 
@@ -17,9 +17,10 @@
 class CImportDialog : public CDialog
 {
 public:
-    // `current`: the entry's picture as the main window read it; `romMap`:
-    // the open ROM's.
-    CImportDialog(int entry, const EntryPicture& current, const RomMap& romMap);
+    // `current`: the entry's picture as the main window read it; `palette`:
+    // the palette the main window shows it in, which the check box offers to
+    // write; `romMap`: the open ROM's.
+    CImportDialog(int entry, const EntryPicture& current, int palette, const RomMap& romMap);
 
 protected:
     BOOL OnInitDialog() override;
@@ -37,7 +38,7 @@ private:
     // Reads the picture the path field names for the preview.
     void LoadPreview();
     // Grays "In place" when the current picture cannot be read or the
-    // bitmap's stream would not fit there, with the reason beside it, and
+    // picture's stream would not fit there, with the reason beside it, and
     // moves the choice to "In free space" then.
     void UpdateInPlace();
     // The line: what Import would do with the dialog as it is.
@@ -49,6 +50,7 @@ private:
 
     int m_entry;
     EntryPicture m_current;
+    int m_palette;
     RomMap m_romMap;
     CString m_strPath;
     CString m_strAddress;

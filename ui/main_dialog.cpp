@@ -10,9 +10,11 @@
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
 #include "edit/rom_expansion.h"
+#include "rom/enemy_table.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
 #include "texts/edit_names.h"
+#include "texts/enemy_texts.h"
 #include "texts/expansion_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
@@ -45,6 +47,8 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_IMPORT_PICTURE, Handler<&CMainDialog::OnImportPicture>},
     {WM_COMMAND, 0, ID_OTHER_EXPORT, Handler<&CMainDialog::OnExportPicture>},
     {WM_COMMAND, 0, ID_OTHER_EXPAND, Handler<&CMainDialog::OnExpandRom>},
+    {WM_COMMAND, CBN_SELCHANGE, IDC_ENEMY_LIST, Handler<&CMainDialog::OnSelchangeEnemyList>},
+    {WM_COMMAND, BN_CLICKED, IDC_GIVE_TO_ENEMY, Handler<&CMainDialog::OnGiveToEnemy>},
 };
 
 namespace {
@@ -98,6 +102,7 @@ BOOL CMainDialog::OnInitDialog()
     g_romFile = nullptr;
     PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 95, 80});
     PlaceDropDownList(IDC_PALETTE_LIST, {302, 213, 70, 80});
+    PlaceDropDownList(IDC_ENEMY_LIST, {7, 118, 180, 80});
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     for (int number = 0; number < kPaletteCount; ++number)
     {
@@ -172,6 +177,7 @@ void CMainDialog::OnFileOpen()
     SetWindowText("Vorlin 1.0 - File Loaded");
     LoadSpriteTable(g_romFile, m_romMap);
     FillSpriteList(0);
+    FillEnemyList();
     ShowEntry(0);
     EnableRomControls(true);
 }
@@ -182,6 +188,7 @@ void CMainDialog::OnFileClose()
     g_romJournal.Clear();
     SetWindowText("Vorlin - No File Loaded");
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_RESETCONTENT);
+    GetDlgItem(IDC_ENEMY_LIST).SendMessage(CB_RESETCONTENT);
     EnableRomControls(false);
     GetDlgItem(IDC_SNES_POINTER).SetWindowText("");
     GetDlgItem(IDC_SIZE).SetWindowText("");
@@ -244,7 +251,7 @@ void CMainDialog::OnImportPicture()
     const int index = SelectedEntry();
     if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
         return;
-    CImportDialog dialog(index, m_picture, m_romMap);
+    CImportDialog dialog(index, m_picture, m_shownPalette, m_romMap);
     if (dialog.DoModal() == IDOK)
         ShowEntry(index);
     UpdateMenu();
@@ -306,9 +313,16 @@ void CMainDialog::TakeJournalStep(bool undo)
 {
     if (g_romFile == nullptr)
         return;
+    const EditDescription what = undo ? g_romJournal.UndoEdit() : g_romJournal.RedoEdit();
     const JournalStep step = undo ? g_romJournal.Undo(g_romFile) : g_romJournal.Redo(g_romFile);
     if (const char* failure = JournalFailureText(step.outcome, undo))
         MessageBox(failure);
+    else if (step.outcome == JournalOutcome::Done && what.kind == EditKind::EnemyGive)
+    {
+        // The enemy shown again with what it has now.
+        ChooseEnemy(what.enemy);
+        ShowEnemy(what.enemy);
+    }
     else if (step.outcome == JournalOutcome::Done)
     {
         CWnd list = GetDlgItem(IDC_SPRITE_LIST);
@@ -365,11 +379,113 @@ void CMainDialog::OnSelchangePaletteList()
     const int number = static_cast<int>(GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_GETCURSEL));
     if (g_romFile == nullptr || number < 0 || number >= kPaletteCount)
         return;
+    ShowPalette(number);
+}
+
+void CMainDialog::ShowPalette(int number)
+{
     m_shownPalette = number;
+    GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(number));
     // A palette that lies outside the file shows black, as the picture's own would.
     if (!ReadPaletteColours(g_romFile, m_romMap, number, m_shownColours))
         m_shownColours = Palette{};
     ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
+    UpdateGiveButton();
+}
+
+void CMainDialog::FillEnemyList()
+{
+    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
+    list.SendMessage(CB_RESETCONTENT);
+    for (const EnemyListItem& item : EnemyListItems(ReadEnemyTable(g_romFile, m_romMap)))
+    {
+        const LRESULT at = list.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+        list.SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(item.number));
+    }
+    list.SendMessage(CB_SETCURSEL, WPARAM(-1));
+}
+
+int CMainDialog::ChosenEnemy() const
+{
+    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
+    const LRESULT chosen = list.SendMessage(CB_GETCURSEL);
+    return chosen == CB_ERR ? -1 : static_cast<int>(list.SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(chosen)));
+}
+
+void CMainDialog::ChooseEnemy(int number)
+{
+    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
+    const LRESULT count = list.SendMessage(CB_GETCOUNT);
+    for (LRESULT item = 0; item < count; ++item)
+    {
+        if (list.SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(item)) == number)
+            list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(item));
+    }
+}
+
+void CMainDialog::OnSelchangeEnemyList()
+{
+    ShowEnemy(ChosenEnemy());
+}
+
+void CMainDialog::ShowEnemy(int number)
+{
+    if (g_romFile == nullptr || number < 0)
+        return;
+    EnemyGiveRequest read;
+    read.enemy = number;
+    const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, read);
+    const EnemyEntry& enemy = plan.before;
+    const int entry = EnemyPictureEntry(enemy);
+    if (plan.outcome != EnemyGiveOutcome::Done || entry < 0 || entry >= kSpriteEntryCount)
+    {
+        GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, WPARAM(-1));
+        for (int field : {IDC_PTR_LOCATION, IDC_SNES_POINTER, IDC_SIZE})
+            GetDlgItem(field).SetWindowText("");
+        UpdateData(TRUE);
+        ShowPicture(-1);
+        const std::string why =
+            plan.outcome == EnemyGiveOutcome::Done ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
+        GetDlgItem(IDC_PICTURE_LINE).SetWindowText(why.c_str());
+        return;
+    }
+    GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(entry));
+    ShowEntry(entry);
+    if (enemy.palette < kPaletteCount)
+        ShowPalette(enemy.palette);
+}
+
+bool CMainDialog::MakeGiveRequest(EnemyGiveRequest& request) const
+{
+    request.enemy = ChosenEnemy();
+    request.entry = SelectedEntry();
+    request.palette = m_shownPalette;
+    return g_romFile != nullptr && request.enemy >= 0 && *request.entry >= 0;
+}
+
+void CMainDialog::OnGiveToEnemy()
+{
+    EnemyGiveRequest request;
+    if (!MakeGiveRequest(request))
+        return;
+    const EnemyGivePlan result = GiveToEnemy(g_romFile, m_romMap, request, &g_romJournal);
+    if (result.outcome != EnemyGiveOutcome::Done)
+        MessageBox(EnemyGiveFailureText(result).c_str());
+    // What the enemy shows now, and the line naming it among the enemies of its picture.
+    ShowEnemy(request.enemy);
+    UpdateMenu();
+}
+
+void CMainDialog::UpdateGiveButton()
+{
+    EnemyGiveRequest request;
+    bool allowed = false;
+    if (MakeGiveRequest(request))
+    {
+        const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, request);
+        allowed = plan.outcome == EnemyGiveOutcome::Done && plan.Changes();
+    }
+    GetDlgItem(IDC_GIVE_TO_ENEMY).ModifyStyle(WS_DISABLED, allowed ? 0 : WS_DISABLED);
 }
 
 void CMainDialog::OnDrawPicture()
@@ -419,4 +535,5 @@ void CMainDialog::UpdateMenu()
     menu.EnableMenuItem(ID_OTHER_EXPORT, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
     const bool expandable = open && PlanExpansion(g_romFile, m_romMap).outcome == ExpansionOutcome::Done;
     menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
+    UpdateGiveButton();
 }

@@ -1,11 +1,13 @@
 // CMainDialog: the main window. Lists the 110 enemy pictures, shows the
 // selected entry's offset, pointer and size and its picture as the game
-// shows it, writes edited values into the ROM, hosts the menu (the
-// converter, import, export, expansion), and takes edits back and makes them
-// again from the ROM's journal.
+// shows it, writes edited values into the ROM, lists the enemies by name and
+// gives one the selected picture and palette, hosts the menu (the converter,
+// import, export, expansion), and takes edits back and makes them again from
+// the ROM's journal.
 #pragma once
 
 #include "edit/entry_picture.h"
+#include "edit/give_to_enemy.h"
 #include "res/resource.h"
 #include "rom/rom_map.h"
 #include "ui/framework/dialog.h"
@@ -38,6 +40,8 @@ private:
     void OnImportPicture();
     void OnExportPicture();
     void OnExpandRom();
+    void OnSelchangeEnemyList();
+    void OnGiveToEnemy();
 
     // Shows the entry's offset, then its pointer and size read again from
     // the file, then its picture.
@@ -48,6 +52,23 @@ private:
     void ShowPicture(int index);
     int SelectedEntry() const;
     void FillSpriteList(int selectIndex);
+    // Selects palette `number` (0 to 31) in the palette list and draws the
+    // picture in it; nothing is written.
+    void ShowPalette(int number);
+    // Lists the open ROM's enemies by name, none of them chosen.
+    void FillEnemyList();
+    // The enemy chosen in the enemy list; -1 for none.
+    int ChosenEnemy() const;
+    // Chooses enemy `number` in the enemy list.
+    void ChooseEnemy(int number);
+    // Selects the enemy's picture's entry and its palette and shows them;
+    // for an enemy that shows no entry of the table, selects no entry and
+    // says so in the line under the picture.
+    void ShowEnemy(int number);
+    // What Give to enemy would write with the window as it is: the chosen
+    // enemy, the selected entry and the palette on screen; false when there
+    // is no ROM, no enemy chosen or no entry selected.
+    bool MakeGiveRequest(EnemyGiveRequest& request) const;
     // Places a drop-down list at `units` (x, y, width, height) of the
     // template, the height being that of the dropped-down list.
     void PlaceDropDownList(int id, RECT units);
@@ -59,8 +80,11 @@ private:
     void TakeJournalStep(bool undo);
     // Names the edits Undo and Redo would act on, graying what has none;
     // grays Export when no picture is shown and Expand when the ROM is
-    // already 4 MiB.
+    // already 4 MiB; then updates Give to enemy.
     void UpdateMenu();
+    // Grays Give to enemy when no enemy or entry is chosen, with no ROM, and
+    // while the enemy already has the entry and the palette selected.
+    void UpdateGiveButton();
 
     static const MessageMapEntry s_messageMap[];
 

@@ -1,8 +1,8 @@
 // The README's build script (docs/build-rom.sh) run natively with the built
 // vorlin-cli on a project of three pictures (two bitmaps and a PNG), in
-// place, in free space and at an address, with a last line that has no
-// newline: its ROM holds exactly the bytes of the same edits made through
-// the edit layer.
+// place, in free space and at an address, and of two enemies given them by
+// name, each list's last line without its newline: its ROM holds exactly the
+// bytes of the same edits made through the edit layer.
 #ifndef _WIN32
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "cli/cli_process.h"
 #include "edit/edit_fixture.h"
+#include "edit/give_to_enemy.h"
 #include "edit/picture_import.h"
 #include "edit/rom_expansion.h"
 #include "sprite/picture_file.h"
@@ -39,6 +40,21 @@ const ProjectPicture kPictures[] = {
     {15, "in-place", Placement::InPlace, 0, "boss.bmp", 64, 64},
     {40, "free", Placement::FreeSpace, 0, "ally.bmp", 128, 128},
     {41, "F80000", Placement::AtAddress, 0xF80000, "ghost.png", 32, 64},
+};
+
+struct ProjectEnemy
+{
+    int entry;
+    int palette;
+    // As enemies.txt names the enemy: two enemies are Spiteful Crow, and the
+    // first of them, 40, is meant.
+    const char* name;
+    int number;
+};
+
+const ProjectEnemy kEnemies[] = {
+    {40, 5, "Starman", 26},
+    {41, 20, "Spiteful Crow", 40},
 };
 
 class ProjectFolder
@@ -101,6 +117,16 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
         }
         list.pop_back(); // the last line without its newline
         WriteWholeFile(project / "pictures.txt", Bytes(list.begin(), list.end()));
+        // Without enemies.txt the script gives no enemy anything.
+        const bool givesEnemies = !alreadyExpanded;
+        if (givesEnemies)
+        {
+            std::string enemies;
+            for (const ProjectEnemy& enemy : kEnemies)
+                enemies += std::to_string(enemy.entry) + " " + std::to_string(enemy.palette) + " " + enemy.name + "\n";
+            enemies.pop_back();
+            WriteWholeFile(project / "enemies.txt", Bytes(enemies.begin(), enemies.end()));
+        }
 
         const std::string command = "cd '" + project.Path() + "' && PATH='" + CliFolder() + "':\"$PATH\" sh '" +
                                     VORLIN_SOURCE_DIR + "/docs/build-rom.sh' >build.log 2>&1";
@@ -118,6 +144,16 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
             const ImportRequest request =
                 Request(picture.entry, project / picture.file, picture.placement, picture.address);
             EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
+        }
+        for (const ProjectEnemy& enemy : kEnemies)
+        {
+            if (!givesEnemies)
+                break;
+            EnemyGiveRequest request;
+            request.enemy = enemy.number;
+            request.entry = enemy.entry;
+            request.palette = enemy.palette;
+            EXPECT_EQ(GiveToEnemy(stream, map, request, nullptr).outcome, EnemyGiveOutcome::Done) << enemy.name;
         }
         fclose(stream);
         EXPECT_FILE_EQ(expected.Read(), ReadWholeFile(project / "patched.smc"));

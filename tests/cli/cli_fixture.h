@@ -1,5 +1,6 @@
 // The fixture of the command-line tests: a ROM file the test makes, bitmaps
-// in the tests' colour pattern, and vorlin-cli run on them.
+// in the tests' colour pattern, vorlin-cli run on them, and the same edit
+// through the edit layer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ protected:
     ScratchFile rom_{".smc", MakeRomImage("EARTH BOUND    ")};
 };
 
-// `edit` made through the edit layer on a file holding `before`: the file after.
+// `edit` made through the edit layer on a file holding `before`: the file
+// after it, for a command's file to be compared with.
 inline Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE*)>& edit)
 {
     ScratchFile copy(".smc", before);

@@ -75,7 +75,7 @@ TEST_F(CliPictureTest, ShowPrintsThePictureAsTextAndAsJson)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "entry: 15\npointer: " + std::string(range).substr(0, 7) + "\nsize: 4 (64 x 64)\nstream: " +
                            GroupedDigits(static_cast<int64_t>(entry.streamBytes)) + " bytes, " + range +
-                           "\npalette: 14\nshown by: enemies 15 and 125\n");
+                           "\npalette: 14\nshown by: Perky Moth (15), Nosy Gnat (125)\n");
 
     const CliRun sizeValue7 = RunCli({"show", rom_.path(), "39"});
     EXPECT_NE(sizeValue7.out.find("\nsize: 7 (drawn as 32 x 32)\n"), std::string::npos) << sizeValue7.out;
@@ -90,7 +90,7 @@ TEST_F(CliPictureTest, ShowPrintsThePictureAsTextAndAsJson)
     for (auto item = object.begin(); item != object.end(); ++item)
         keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"entry", "pointer", "size", "width", "height", "stream_bytes", "first",
-                                              "last", "palette", "enemies"}));
+                                              "last", "palette", "enemies", "enemy_names"}));
     EXPECT_EQ(object["entry"], 15);
     EXPECT_EQ(object["pointer"], entry.pointer);
     EXPECT_EQ(object["size"], 4);
@@ -101,6 +101,7 @@ TEST_F(CliPictureTest, ShowPrintsThePictureAsTextAndAsJson)
     EXPECT_EQ(object["last"], entry.pointer + entry.streamBytes - 1);
     EXPECT_EQ(object["palette"], 14);
     EXPECT_EQ(object["enemies"], nlohmann::ordered_json::array({15, 125}));
+    EXPECT_EQ(object["enemy_names"], nlohmann::ordered_json::array({"Perky Moth", "Nosy Gnat"}));
 }
 
 TEST_F(CliPictureTest, ExportWritesWhatTheEditLayerWrites)

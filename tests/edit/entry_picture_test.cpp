@@ -171,9 +171,10 @@ TEST_F(EntryPictureTest, DescribesThePictureTheEnemiesAndThePalette)
         return ", " + GroupedDigits(static_cast<int64_t>(entries[static_cast<size_t>(index)].streamBytes)) +
                " bytes compressed";
     };
-    // Enemy 200 shows entry 0 too: three enemies.
+    // Enemies 200 (whose name is empty) to 202 show entry 0 too: five enemies.
     Bytes image = GameRomImage();
-    image[kEnemyTableCartridgeStart + 0x200 + 200 * kEnemyEntryBytes + kEnemyPictureField] = 1;
+    for (int enemy : {200, 201, 202})
+        image[kEnemyTableCartridgeStart + 0x200 + enemy * kEnemyEntryBytes + kEnemyPictureField] = 1;
     UseImage(image);
     struct Case
     {
@@ -181,12 +182,13 @@ TEST_F(EntryPictureTest, DescribesThePictureTheEnemiesAndThePalette)
         std::string line;
     };
     const Case cases[] = {
-        {0, "32 x 32" + compressed(0) + ", palette 3, shown by enemies 0, 110 and 200"},
-        {25, "128 x 64" + compressed(25) + ", palette 0, shown by enemy 25"},
-        {kSizeValue7, "32 x 32 (size value 7)" + compressed(kSizeValue7) + ", palette 6, shown by enemy 39"},
+        {0, "32 x 32" + compressed(0) + ", palette 3, shown by Angry Moth (0), Odd Sprout (110), Enemy 200 and 2 more"},
+        {25, "128 x 64" + compressed(25) + ", palette 0, shown by Jolly Robot (25)"},
+        {kStarman, "128 x 128" + compressed(kStarman) + ", palette 5, shown by Starman (26)"},
+        {kSizeValue7, "32 x 32 (size value 7)" + compressed(kSizeValue7) + ", palette 6, shown by Hungry Slime (39)"},
         // Enemy 108's palette byte means none: enemy 130's palette is the one.
         {kFirstEnemyWithoutPalette,
-         "32 x 32" + compressed(kFirstEnemyWithoutPalette) + ", palette 9, shown by enemies 108 and 130"},
+         "32 x 32" + compressed(kFirstEnemyWithoutPalette) + ", palette 9, shown by Moody Sprout (108) and Enemy 130"},
         {kShownByNoEnemy, "32 x 32" + compressed(kShownByNoEnemy) + ", palette 0, shown by no enemy"},
     };
     for (const Case& c : cases)
@@ -224,10 +226,30 @@ TEST(PictureTextTest, NamesSizeValuesAndLists)
     EXPECT_EQ(SizeValueText(6), "6 (128 x 128)");
     EXPECT_EQ(SizeValueText(7), "7 (drawn as 32 x 32)");
     EXPECT_EQ(SizeValueText(255), "255 (drawn as 32 x 32)");
+    EXPECT_EQ(EnemyText(26, "Starman"), "Starman (26)");
+    EXPECT_EQ(EnemyText(130, ""), "Enemy 130");
+    EXPECT_EQ(EnemyNameText(26, "Starman"), "Starman");
+    EXPECT_EQ(EnemyNameText(130, ""), "Enemy 130");
+    EXPECT_EQ(EnemyNamesText({}, {}), "no enemy");
+    EXPECT_EQ(EnemyNamesText({3}, {"Moth"}), "Moth (3)");
+    EXPECT_EQ(EnemyNamesText({17, 18}, {"Crab", ""}), "Crab (17) and Enemy 18");
+    EXPECT_EQ(EnemyNamesText({17, 18}, {"Crab", "Owl"}, ", "), "Crab (17), Owl (18)");
+    const std::vector<int> six = {26, 27, 28, 29, 30, 31};
+    const std::vector<std::string> names = {"Starman", "Starman Super", "Starman DX", "A", "B", "C"};
+    EXPECT_EQ(EnemyNamesText(six, names),
+              "Starman (26), Starman Super (27), Starman DX (28), A (29), B (30) and C (31)");
+    EXPECT_EQ(EnemyNamesInALineText(six, names), "Starman (26), Starman Super (27), Starman DX (28) and 3 more");
+    EXPECT_EQ(EnemyNamesInALineText({}, {}), "no enemy");
     EXPECT_EQ(EnemiesText({}), "no enemy");
     EXPECT_EQ(EnemiesText({3}), "enemy 3");
     EXPECT_EQ(EnemiesText({17, 18}), "enemies 17 and 18");
     EXPECT_EQ(EnemiesText({1, 2, 3}), "enemies 1, 2 and 3");
+    // A list in a line names up to three, then the count of the others.
+    EXPECT_EQ(ShortListText({}), "");
+    EXPECT_EQ(ShortListText({"a"}), "a");
+    EXPECT_EQ(ShortListText({"a", "b", "c"}), "a, b and c");
+    EXPECT_EQ(ShortListText({"a", "b", "c", "d"}), "a, b, c and 1 more");
+    EXPECT_EQ(ShortListText({"a", "b", "c", "d", "e", "f"}), "a, b, c and 3 more");
     EXPECT_EQ(EntryNames({7}), "Enemy pic 7");
     EXPECT_EQ(EntryNames({7, 9}), "Enemy pic 7 and Enemy pic 9");
     EXPECT_EQ(EntryNames({1, 2, 3}), "Enemy pic 1, Enemy pic 2 and Enemy pic 3");

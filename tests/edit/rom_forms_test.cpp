@@ -10,6 +10,7 @@
 #include "edit/entry_graphics.h"
 #include "edit/entry_picture.h"
 #include "edit/extract_picture.h"
+#include "edit/give_to_enemy.h"
 #include "edit/insert_picture.h"
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
@@ -18,6 +19,8 @@
 #include "edit_fixture.h"
 #include "io/byte_stream.h"
 #include "rom/rom_open.h"
+#include "texts/edit_names.h"
+#include "texts/enemy_texts.h"
 #include "texts/expansion_texts.h"
 #include "texts/import_texts.h"
 #include "texts/insertion_texts.h"
@@ -95,6 +98,23 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
              for (const GameTable& table : GameTables(t.map_))
                  text += std::string(GameTableName(table.kind)) + " " + RangeText(t.map_, table.range) + "\n";
              return text;
+         }},
+        {"the enemy list",
+         [](RomFormsTest& t) {
+             std::string text;
+             for (const EnemyListItem& item : EnemyListItems(ReadEnemyTable(t.stream_, t.map_)))
+                 text += std::to_string(item.number) + " " + item.text + "\n";
+             return text;
+         }},
+        {"give an enemy a picture and a palette",
+         [](RomFormsTest& t) {
+             const Bytes before = t.File();
+             EnemyGiveRequest request;
+             request.enemy = kStarman;
+             request.entry = 3;
+             request.palette = 17;
+             const EnemyGivePlan plan = GiveToEnemy(t.stream_, t.map_, request, &t.journal_);
+             return DescribeEnemyGive(plan) + " " + EditName(t.journal_.UndoEdit()) + t.UndoRedo(before);
          }},
         {"export in its palette", [](RomFormsTest& t) { return t.Exported(15, -1); }},
         {"export in palette 30", [](RomFormsTest& t) { return t.Exported(26, 30); }},

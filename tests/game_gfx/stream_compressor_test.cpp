@@ -7,22 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "game_gfx/stream_decoder.h"
+#include "support/made_bytes.h"
 #include "support/stream_vectors.h"
 
 namespace {
-
-// Bit 0 to bit 7, and so on: what a reversed copy does to a byte.
-uint8_t Mirrored(uint8_t byte)
-{
-    uint8_t mirrored = 0;
-    for (int bit = 0; bit < 8; ++bit)
-        if (byte & (1 << bit))
-            mirrored = static_cast<uint8_t>(mirrored | 0x80 >> bit);
-    return mirrored;
-}
 
 // The length of the shortest stream of `data`, by trying at each position
 // every command with every length and, for the copies, every offset, running
@@ -134,40 +124,6 @@ Bytes CompressAndCheck(const Bytes& data)
     EXPECT_LE(stream.size(), LiteralStreamBytes(data.size()));
     EXPECT_EQ(CheckHeaders(stream), "");
     return stream;
-}
-
-Bytes Repeated(const Bytes& pattern, size_t length)
-{
-    Bytes bytes;
-    while (bytes.size() < length)
-        bytes.push_back(pattern[bytes.size() % pattern.size()]);
-    return bytes;
-}
-
-Bytes Joined(std::initializer_list<Bytes> parts)
-{
-    Bytes bytes;
-    for (const Bytes& part : parts)
-        bytes.insert(bytes.end(), part.begin(), part.end());
-    return bytes;
-}
-
-Bytes Increasing(uint8_t first, size_t length)
-{
-    Bytes bytes(length);
-    for (size_t i = 0; i < length; ++i)
-        bytes[i] = static_cast<uint8_t>(first + i);
-    return bytes;
-}
-
-// Bytes of std::mt19937's own output, which is the same on every platform.
-Bytes Noise(size_t length, uint32_t seed, const Bytes& alphabet = {})
-{
-    std::mt19937 generator(seed);
-    Bytes bytes(length);
-    for (uint8_t& byte : bytes)
-        byte = alphabet.empty() ? static_cast<uint8_t>(generator() >> 24) : alphabet[generator() % alphabet.size()];
-    return bytes;
 }
 
 TEST(StreamCompressorTest, VectorPicturesRoundTripNoLongerThanTheShortestVectorStream)

@@ -126,6 +126,12 @@ TEST_F(StreamDecoderTest, EdgeCasesGiveTheirOutputOrTheirRefusal)
             SCOPED_TRACE("start " + std::to_string(start));
             const Bytes buffer = Embedded(edge.stream, start);
             const DecodedStream decoded = DecompressStream(buffer.data(), buffer.size(), start);
+            // Measured only, the stream faults or ends exactly where it decodes.
+            const DecodedStream measured = MeasureStream(buffer.data(), buffer.size(), start);
+            EXPECT_STREQ(FaultName(measured.fault), FaultName(decoded.fault));
+            EXPECT_EQ(measured.faultPosition, decoded.faultPosition);
+            EXPECT_EQ(measured.streamBytes, decoded.streamBytes);
+            EXPECT_TRUE(measured.output.empty());
             if (edge.refused)
             {
                 const auto expected = ExpectedRefusals().find(edge.name);
@@ -171,6 +177,7 @@ TEST_F(StreamDecoderTest, EveryCutOfAStreamIsDataThatEnded)
             const DecodedStream decoded = DecompressStream(prefix.data(), prefix.size(), 0);
             ASSERT_STREQ(FaultName(decoded.fault), "DataEnded") << name << " cut at " << cut;
             ASSERT_LE(decoded.faultPosition, cut) << name << " cut at " << cut;
+            ASSERT_EQ(MeasureStream(prefix.data(), prefix.size(), 0).faultPosition, decoded.faultPosition);
         }
     }
 }

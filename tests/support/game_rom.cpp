@@ -53,6 +53,89 @@ void PutEnemy(Bytes& image, int enemy, uint16_t picture, uint8_t palette)
     image[at + kEnemyPaletteField] = palette;
 }
 
+// A name in the game's text code: each character of the table moved up by
+// 0x30, '|' the party leader's name; the rest of the field 0x00.
+std::vector<uint8_t> NameField(const std::string& name, std::vector<uint8_t> rawTail = {})
+{
+    std::vector<uint8_t> field;
+    for (char c : name)
+        field.push_back(c == '|' ? uint8_t{0xAC} : static_cast<uint8_t>(c + 0x30));
+    field.insert(field.end(), rawTail.begin(), rawTail.end());
+    field.resize(kEnemyNameBytes, 0x00);
+    return field;
+}
+
+struct SpecialName
+{
+    int enemy;
+    std::vector<uint8_t> field;
+    const char* name;
+};
+
+const std::vector<SpecialName>& SpecialNames()
+{
+    static const std::vector<SpecialName> names = {
+        {kStarman, NameField("Starman"), "Starman"},
+        {kStarman + 1, NameField("Starman Super"), "Starman Super"},
+        {kStarman + 2, NameField("Starman DX"), "Starman DX"},
+        {kLongName, NameField("Extraordinarily Long Name"), "Extraordinarily Long Name"},
+        {kEmptyNameShown, NameField(""), ""},
+        {kEmptyNameNotShown, NameField(""), ""},
+        {kNameWithLeader, NameField("|'s Nightmare"), "|'s Nightmare"},
+        {kOtherBytes, NameField("Glitch", {0x01, 0x52, 0x6C, 0x8B, 0xAB, 0xFF}), "Glitch[01][52][6C][8B][AB][FF]"},
+        // Filled in with the filler's bytes behind the end byte below.
+        {kBytesAfterEnd, NameField("Null Bug"), "Null Bug"},
+        {kLowerCaseName, NameField("cute Li'l UFO"), "cute Li'l UFO"},
+        {kSpitefulCrow, NameField("Spiteful Crow"), "Spiteful Crow"},
+        {kSpitefulCrowAgain, NameField("Spiteful Crow"), "Spiteful Crow"},
+    };
+    return names;
+}
+
+const SpecialName* SpecialNameOf(int enemy)
+{
+    for (const SpecialName& special : SpecialNames())
+        if (special.enemy == enemy)
+            return &special;
+    return nullptr;
+}
+
+std::string OrdinaryName(int enemy)
+{
+    static const char* const adjectives[] = {"Angry",  "Bashful", "Cranky", "Dizzy", "Eerie", "Feisty",
+                                             "Grumpy", "Hungry",  "Itchy",  "Jolly", "Kooky", "Lazy",
+                                             "Moody",  "Nosy",    "Odd",    "Perky"};
+    static const char* const nouns[] = {"Moth", "Robot", "Slime", "Crab",  "Cactus", "Hippie", "Sprout", "Gnat",
+                                        "Tank", "Mole",  "Owl",   "Golem", "Wisp",   "Yeti",   "Bat",    "Clam"};
+    return std::string(adjectives[enemy % 16]) + " " + nouns[enemy / 16 % 16];
+}
+
+// The name field as written, before kBytesAfterEnd's filler.
+std::vector<uint8_t> WrittenNameField(int enemy)
+{
+    const SpecialName* special = SpecialNameOf(enemy);
+    return special != nullptr ? special->field : NameField(OrdinaryName(enemy));
+}
+
+size_t NameFieldOffset(int enemy)
+{
+    return kEnemyTableCartridgeStart + kHeader + size_t{kEnemyEntryBytes} * enemy + kEnemyNameField;
+}
+
+void PutEnemyName(Bytes& image, int enemy)
+{
+    const size_t at = NameFieldOffset(enemy);
+    std::vector<uint8_t> field = WrittenNameField(enemy);
+    if (enemy == kBytesAfterEnd)
+    {
+        // Past the end byte the field keeps the image's filler.
+        const size_t end = std::string("Null Bug").size() + 1;
+        std::copy(image.begin() + static_cast<long>(at + end), image.begin() + static_cast<long>(at + kEnemyNameBytes),
+                  field.begin() + static_cast<long>(end));
+    }
+    std::copy(field.begin(), field.end(), image.begin() + static_cast<long>(at));
+}
+
 Fixture MakeFixture()
 {
     Fixture fixture;
@@ -119,6 +202,8 @@ Fixture MakeFixture()
     for (int k = 0; k < 20; ++k)
         PutEnemy(fixture.image, 110 + k, static_cast<uint16_t>(k + 1), static_cast<uint8_t>((k + 11) % 32));
     PutEnemy(fixture.image, 130, kFirstEnemyWithoutPalette + 1, 9);
+    for (int enemy = 0; enemy < kEnemyCount; ++enemy)
+        PutEnemyName(fixture.image, enemy);
     return fixture;
 }
 
@@ -177,6 +262,18 @@ int GameRomPaletteOf(int index)
     if (index == kFirstEnemyWithoutPalette)
         return 9;
     return (5 * index + 3) % 32;
+}
+
+std::vector<uint8_t> GameRomEnemyNameBytes(int enemy)
+{
+    const auto field = GameRomImage().begin() + static_cast<long>(NameFieldOffset(enemy));
+    return std::vector<uint8_t>(field, field + kEnemyNameBytes);
+}
+
+std::string GameRomEnemyName(int enemy)
+{
+    const SpecialName* special = SpecialNameOf(enemy);
+    return special != nullptr ? special->name : OrdinaryName(enemy);
 }
 
 uint16_t GameRomColour(int number, int index)

@@ -44,13 +44,26 @@ constexpr int kShownByNoEnemy = 109;
 // by enemy 130 in palette 9.
 constexpr int kFirstEnemyWithoutPalette = 108;
 
+// Enemies of the fixture whose names are special (GameRomEnemyName):
+constexpr int kStarman = 26;            // "Starman", shows entry 26; 27 "Starman Super", 28 "Starman DX"
+constexpr int kLongName = 1;            // 25 characters, no end byte
+constexpr int kEmptyNameShown = 130;    // first byte 0x00; shows entry 108
+constexpr int kEmptyNameNotShown = 200; // first byte 0x00; shows no picture
+constexpr int kNameWithLeader = 100;    // "|'s Nightmare": 0xAC, the party leader's name
+constexpr int kOtherBytes = 101;        // "Glitch[01][52][6C][8B][AB][FF]"
+constexpr int kBytesAfterEnd = 102;     // "Null Bug", its end byte followed by the filler
+constexpr int kLowerCaseName = 41;      // "cute Li'l UFO"
+// "Spiteful Crow" twice: enemy 40 (shows entry 40) and enemy 140 (no picture).
+constexpr int kSpitefulCrow = 40;
+constexpr int kSpitefulCrowAgain = 140;
+
 // The image with its 512-byte copier header: 0x300200 bytes, title
 // "EARTH BOUND    ". Entries 0 to 32 show the vector pictures in order, from
 // file offset 0xD0200 without a gap; entries 40 to 109 show copies of them
 // (entry 40 + k shows picture k % 33), from 0x200200. Enemy n (0 to 109)
 // shows entry n in palette (5n + 3) % 32, but enemy 109 shows none; enemies
 // 110 to 129 show entries 0 to 19 again, in palette (k + 11) % 32; enemy 130
-// shows entry 108 in palette 9.
+// shows entry 108 in palette 9. Every enemy has a name (GameRomEnemyName).
 const Bytes& GameRomImage();
 const std::vector<GameRomEntry>& GameRomEntries();
 
@@ -58,6 +71,13 @@ const std::vector<GameRomEntry>& GameRomEntries();
 // program should find for it.
 std::vector<int> GameRomEnemiesOf(int index);
 int GameRomPaletteOf(int index);
+
+// Enemy `enemy`'s name field (25 bytes) as the fixture writes it, and the
+// name the game's text code reads from it. Enemies without a special name
+// are "Angry Moth", "Bashful Moth", ...: an adjective by n % 16, a noun by
+// n / 16, none twice.
+std::vector<uint8_t> GameRomEnemyNameBytes(int enemy);
+std::string GameRomEnemyName(int enemy);
 
 // Palette `number`'s colour `index` as the fixture writes it (BGR555).
 uint16_t GameRomColour(int number, int index);

@@ -211,8 +211,9 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
     const std::string suffix = "-" + std::to_string(dpi) + "dpi";
     ScratchFile rom(".smc", GameRomImage());
     ScratchFile bitmap(".bmp", MakePicture(128, 128));
-    // Entries with the longer lines under the picture, shown and not.
-    const int entries[] = {kWrongLength, kDamagedStream, kSizeValue7, 0, 26};
+    // Entries with the longer lines under the picture, shown and not (entry
+    // 1 names the longest enemy name of the fixture).
+    const int entries[] = {kWrongLength, kDamagedStream, kSizeValue7, 0, kLongName, 26};
 
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
@@ -242,10 +243,11 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         }
         EXPECT_TRUE(SaveScreenshot(main, "main-window" + suffix));
 
+        // Dropped down, each list shows about eight of its entries or enemies.
+        for (int id : {IDC_SPRITE_LIST, IDC_ENEMY_LIST})
         {
-            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI");
-            // Dropped down, the list shows about eight of its 110 entries.
-            HWND combo = GetDlgItem(main, IDC_SPRITE_LIST);
+            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI, list " + std::to_string(id));
+            HWND combo = GetDlgItem(main, id);
             COMBOBOXINFO info = {};
             info.cbSize = sizeof info;
             ASSERT_TRUE(GetComboBoxInfo(combo, &info));
@@ -287,14 +289,10 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             ASSERT_TRUE(Settle(import));
             CheckLayout(import, IDD_IMPORT, nullptr, {IDC_IN_PLACE_REASON, IDC_IMPORT_PLAN});
             // The bitmap whole, in its own colours (MakePicture's grey ramp).
-            ExpectedPicture shown;
-            shown.width = 128;
-            shown.height = 128;
-            for (int y = 0; y < 128; ++y)
-                for (int x = 0; x < 128; ++x)
-                    shown.indices.push_back(MixedColour(x, y) & 0x0F);
+            AreaColours grey{};
             for (uint32_t i = 0; i < 16; ++i)
-                shown.colours[i] = 0x111111 * i;
+                grey[i] = 0x111111 * i;
+            const ExpectedPicture shown = MixedPictureExpected(128, 128, grey);
             EXPECT_EQ(WaitForPictureArea(import, IDC_IMPORT_PREVIEW, &shown), "");
             if (entry == 26)
             {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "game_gfx/picture_layout.h"
+#include "support/bmp_file.h"
 #include "support/game_rom.h"
 #include "window_driver.h"
 
@@ -65,6 +66,18 @@ ExpectedPicture VectorExpected(int k, const AreaColours& colours)
 ExpectedPicture FixtureEntryExpected(int entry, int palette)
 {
     return VectorExpected(GameRomEntries()[static_cast<size_t>(entry)].picture, FixturePaletteColours(palette));
+}
+
+ExpectedPicture MixedPictureExpected(int width, int height, const AreaColours& colours)
+{
+    ExpectedPicture expected;
+    expected.width = width;
+    expected.height = height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            expected.indices.push_back(MixedColour(x, y) & 0x0F);
+    expected.colours = colours;
+    return expected;
 }
 
 int ExpectedZoom(int areaWidth, int areaHeight, int width, int height)

@@ -39,6 +39,10 @@ ExpectedPicture VectorExpected(int k, const AreaColours& colours);
 // entry must show a picture.
 ExpectedPicture FixtureEntryExpected(int entry, int palette);
 
+// A picture of support/bmp_file.h's MakePicture (MixedColour's pattern) of
+// this size, as it shows in `colours`.
+ExpectedPicture MixedPictureExpected(int width, int height, const AreaColours& colours);
+
 // The zoom the area must use for a picture of this size.
 int ExpectedZoom(int areaWidth, int areaHeight, int width, int height);
 

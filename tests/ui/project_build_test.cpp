@@ -1,17 +1,20 @@
 // A project's build made by hand: the real Vorlin.exe, the game-like ROM
-// opened through File > Open, expanded through Other > Expand, and three
+// opened through File > Open, expanded through Other > Expand, three
 // pictures (two bitmaps and a PNG) imported through the import dialog, in
 // place, in free space and at an address, no palette written, as
-// docs/build-rom.sh's vorlin-cli import does. The project (the clean ROM,
-// the pictures and the pictures.txt the script reads) and the ROM the
-// windows made (window.smc) are left in the folder VORLIN_PROJECT_DIR names,
-// for the script test that builds the same project with vorlin-cli.
+// docs/build-rom.sh's vorlin-cli import does, and two enemies chosen by name
+// and given two of them in palettes of their own, as its vorlin-cli enemy
+// does. The project (the clean ROM, the pictures, the pictures.txt and
+// enemies.txt the script reads) and the ROM the windows made (window.smc)
+// are left in the folder VORLIN_PROJECT_DIR names, for the script test that
+// builds the same project with vorlin-cli.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "edit/give_to_enemy.h"
 #include "edit/picture_import.h"
 #include "edit/rom_expansion.h"
 #include "res/resource.h"
@@ -22,6 +25,7 @@
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
 #include "support/png_file.h"
+#include "support/rom_image.h"
 #include "window_test.h"
 
 namespace {
@@ -46,6 +50,22 @@ const ProjectPicture kPictures[] = {
      [](int x, int y) { return static_cast<uint8_t>((x ^ y) & 0x0F); }},
     {109, "F80000", Placement::AtAddress, 0xF80000, "ghost.png", 128, 64,
      [](int x, int y) { return static_cast<uint8_t>((x + 2 * y) % 16); }},
+};
+
+struct ProjectEnemy
+{
+    int entry;
+    int palette;
+    // As enemies.txt names the enemy, and as the enemy list lists it: the
+    // first of the two Spiteful Crows is meant.
+    const char* name;
+    const char* listed;
+    int number;
+};
+
+const ProjectEnemy kEnemies[] = {
+    {57, 5, "Starman", "Starman (26)", 26},
+    {109, 20, "Spiteful Crow", "Spiteful Crow (40)", 40},
 };
 
 // The project's folder: VORLIN_PROJECT_DIR, or one of the test's own that
@@ -109,6 +129,14 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
         request.address = picture.address;
         done = done && ImportPicture(opened.stream, opened.map, request, nullptr).outcome == ImportOutcome::Done;
     }
+    for (const ProjectEnemy& enemy : kEnemies)
+    {
+        EnemyGiveRequest request;
+        request.enemy = enemy.number;
+        request.entry = enemy.entry;
+        request.palette = enemy.palette;
+        done = done && GiveToEnemy(opened.stream, opened.map, request, nullptr).outcome == EnemyGiveOutcome::Done;
+    }
     fclose(opened.stream);
     return done ? copy.Read() : Bytes();
 }
@@ -137,6 +165,10 @@ TEST(ProjectBuildTest, MakesAProjectsEditsThroughTheWindows)
         list += std::to_string(picture.entry) + " " + picture.place + " " + picture.file + "\n";
     }
     WriteWholeFile(project / "pictures.txt", Bytes(list.begin(), list.end()));
+    std::string enemies;
+    for (const ProjectEnemy& enemy : kEnemies)
+        enemies += std::to_string(enemy.entry) + " " + std::to_string(enemy.palette) + " " + enemy.name + "\n";
+    WriteWholeFile(project / "enemies.txt", Bytes(enemies.begin(), enemies.end()));
     const Bytes expected = EditedByEditLayer(original, project);
     ASSERT_FALSE(expected.empty()) << "the edit layer refused the project";
 
@@ -175,6 +207,22 @@ TEST(ProjectBuildTest, MakesAProjectsEditsThroughTheWindows)
             ASSERT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
             driver.Click(dialog, IDOK);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog)) << ControlText(dialog, IDC_IMPORT_PLAN);
+        }
+        for (const ProjectEnemy& enemy : kEnemies)
+        {
+            SCOPED_TRACE(enemy.listed);
+            const LRESULT item = SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_FINDSTRINGEXACT, WPARAM(-1),
+                                                     reinterpret_cast<LPARAM>(enemy.listed));
+            ASSERT_NE(item, CB_ERR);
+            driver.SelectListItem(main, IDC_ENEMY_LIST, static_cast<int>(item));
+            // Both show the entry of their own number until they are given another.
+            const std::string own = Hex6(kSpriteTableStart + kSpriteEntrySize * enemy.number);
+            ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == own; }));
+            ASSERT_TRUE(SelectEntry(driver, main, enemy.entry));
+            driver.SelectListItem(main, IDC_PALETTE_LIST, enemy.palette);
+            ASSERT_TRUE(WaitUntil([&] { return IsEnabled(main, IDC_GIVE_TO_ENEMY); }));
+            driver.Click(main, IDC_GIVE_TO_ENEMY);
+            ASSERT_TRUE(WaitUntil([&] { return !IsEnabled(main, IDC_GIVE_TO_ENEMY); }));
         }
         driver.Command(main, ID_FILE_EXIT);
         DWORD exitCode = 1;

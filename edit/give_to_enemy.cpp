@@ -1,0 +1,73 @@
+// Giving an enemy a picture and a palette.
+#include "edit/give_to_enemy.h"
+
+#include "edit/edit_runs.h"
+#include "rom/rom_file.h"
+
+EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request)
+{
+    EnemyGivePlan plan;
+    plan.request = request;
+    if (request.enemy < 0 || request.enemy >= kEnemyCount)
+        return plan;
+    if (request.entry && (*request.entry < kNoEnemyPicture || *request.entry >= kSpriteEntryCount))
+    {
+        plan.outcome = EnemyGiveOutcome::NoSuchEntry;
+        return plan;
+    }
+    if (request.palette && (*request.palette < 0 || *request.palette >= kPaletteCount))
+    {
+        plan.outcome = EnemyGiveOutcome::NoSuchPalette;
+        return plan;
+    }
+    FileRange range;
+    if (!EnemyRange(CurrentMap(rom, map), request.enemy, range))
+    {
+        plan.outcome = EnemyGiveOutcome::OutsideFile;
+        return plan;
+    }
+    uint8_t entry[kEnemyEntryBytes];
+    if (!SeekTo(rom, range.start) || !ReadBytes(rom, entry, kEnemyEntryBytes))
+    {
+        plan.outcome = EnemyGiveOutcome::ReadFailed;
+        return plan;
+    }
+    plan.before = ParseEnemyEntry(entry);
+    plan.after = plan.before;
+    if (request.entry)
+        plan.after.picture = PictureNumberOfEntry(*request.entry);
+    if (request.palette)
+        plan.after.palette = static_cast<uint8_t>(*request.palette);
+    plan.outcome = EnemyGiveOutcome::Done;
+    return plan;
+}
+
+EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal)
+{
+    EnemyGivePlan plan = PlanEnemyGive(rom, map, request);
+    if (plan.outcome != EnemyGiveOutcome::Done || !plan.Changes())
+        return plan;
+    const int64_t start = map.EnemyOffset(request.enemy);
+    std::vector<PlannedRun> runs;
+    if (request.entry)
+        runs.push_back(
+            {start + kEnemyPictureField,
+             {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
+    if (request.palette)
+        runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
+    plan.outcome = OutcomeOfWrite<EnemyGiveOutcome>(WriteRuns(rom, runs, EnemyGiveEdit(plan), journal));
+    return plan;
+}
+
+EditDescription EnemyGiveEdit(const EnemyGivePlan& plan)
+{
+    EditDescription what;
+    what.kind = EditKind::EnemyGive;
+    what.enemy = plan.request.enemy;
+    what.enemyName = plan.before.name;
+    const int entry = plan.request.entry.value_or(kNoEnemyPicture);
+    what.entry = entry;
+    what.noPicture = plan.request.entry && entry == kNoEnemyPicture;
+    what.palette = plan.request.palette.value_or(-1);
+    return what;
+}
