@@ -104,8 +104,8 @@ void AddFolderCommands(CLI::App& app, CommandTable& table)
         ->required()
         ->type_name("");
     importAll->add_flag("--palettes", a->palettes,
-                        "also write each picture's colours into the palette export-all shows it in (that\n"
-                        "of the lowest-numbered enemy that shows it; none when no enemy does)");
+                        "also write each picture's colours into the palette export-all writes it in:\n"
+                        "that of the lowest-numbered enemy that shows it (none when no enemy does)");
     AddDryRunFlag(importAll, a->dryRun);
     table.Add(importAll, [a] { return RunImportAll(a->rom, a->folder, a->palettes, a->dryRun); });
 }

@@ -74,8 +74,9 @@ TEST_F(PaletteEditTest, WritesThePicturesColoursAsOneEdit)
 {
     BmpDescription eightBit;
     eightBit.bitCount = 8;
+    // 256 colours, the first 16 of them the ones written.
     eightBit.colourCount = 256;
-    eightBit.colour = Vivid;
+    eightBit.colour = [](int i) { return Vivid(i % 16); };
     const std::pair<const char*, Bytes> pictures[] = {
         {"4-bit bitmap", BitmapWithColours(0, Vivid)},
         {"8-bit bitmap", MakeBmp(eightBit)},

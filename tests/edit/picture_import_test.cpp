@@ -44,7 +44,8 @@ Bytes Bitmap(int32_t width, int32_t height, std::function<uint8_t(int, int)> pix
     description.width = width;
     description.height = height;
     description.pixel = std::move(pixel);
-    description.colour = Vivid;
+    // An 8-bit bitmap's table of 256 colours: the 16 after them again.
+    description.colour = [](int i) { return Vivid(i % 16); };
     description.bitCount = bitCount;
     description.colourCount = bitCount == 8 ? 256 : 16;
     return MakeBmp(description);
