@@ -17,15 +17,31 @@ ExitCode Complain(ExitCode code, const char* argument, const std::string& value,
     return code;
 }
 
+namespace {
+
+bool CanBeRead(const std::string& path)
+{
+    FILE* stream = fopen(path.c_str(), "rb");
+    if (stream == nullptr)
+        return false;
+    fclose(stream);
+    return true;
+}
+
+} // namespace
+
 RomArgument::RomArgument(const std::string& path, bool forWriting)
 {
     errno = 0;
     m_opened = forWriting ? OpenRom(path.c_str()) : OpenRomForReading(path.c_str());
+    const int openError = errno;
     if (const RomRefusal* refusal = RomRefusalOf(m_opened))
         Complain(ExitRefused, "ROM", path, refusal->text);
+    else if (m_opened.stream == nullptr && forWriting && CanBeRead(path))
+        Complain(ExitRefused, "ROM", path, "cannot be opened for writing (read-only, or in use by another program)");
     else if (m_opened.stream == nullptr)
         Complain(ExitRefused, "ROM", path,
-                 std::string("cannot be opened") + (errno != 0 ? std::string(": ") + strerror(errno) : ""));
+                 std::string("cannot be opened") + (openError != 0 ? std::string(": ") + strerror(openError) : ""));
 }
 
 RomArgument::~RomArgument()

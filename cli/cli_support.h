@@ -20,7 +20,8 @@ ExitCode Complain(ExitCode code, const char* argument, const std::string& value,
 
 // The ROM named on the command line, open for update or for reading only,
 // with its map; closed when this goes. When it cannot be opened or is
-// refused, the message is shown and IsOpen() is false.
+// refused, the message is shown and IsOpen() is false: a file that can be
+// read but not written is told apart from one that cannot be opened at all.
 class RomArgument
 {
 public:

@@ -47,6 +47,7 @@ struct CommandArguments
     std::string palette;
     std::string from;
     bool json = false;
+    bool overwrite = false;
     bool dryRun = false;
 };
 

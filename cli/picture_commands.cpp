@@ -97,10 +97,11 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
 }
 
 ExitCode RunImport(const std::string& path, const std::string& entry, const std::string& bmp, const std::string* at,
-                   const std::string* palette, bool dryRun)
+                   const std::string* palette, bool overwrite, bool dryRun)
 {
     ImportRequest request;
     request.bitmapPath = bmp;
+    request.overwrite = overwrite;
     if (!ParseEntryArgument(entry, request.entry))
         return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
     if (!ParsePlacement(at, request))
@@ -126,6 +127,9 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     case ImportOutcome::BitmapRefused:
     case ImportOutcome::WrongSize:
         return Complain(ExitRefused, "PICTURE", bmp, ImportFailureText(plan));
+    case ImportOutcome::NotFreeSpace:
+        return Complain(ExitRefused, "--at", *at,
+                        ImportFailureText(plan) + " Add --overwrite to write the picture there all the same.");
     case ImportOutcome::ReadFailed:
     case ImportOutcome::WriteFailed:
     case ImportOutcome::WriteFailedPartly:
@@ -186,14 +190,19 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
             ->add_option("--at", a->at,
                          "where the stream goes: in-place (over the entry's stream, when it is no\n"
                          "longer; the default), free (the first free run from $F00000 up, inside one\n"
-                         "bank: expand the ROM first) or a Super NES address, hexadecimal (C80000)")
+                         "bank: expand the ROM first) or a Super NES address, hexadecimal (C80000),\n"
+                         "refused where it is not free space unless --overwrite is given")
             ->type_name("HEX|free|in-place");
+    import->add_flag("--overwrite", a->overwrite,
+                     "with --at HEX: write over bytes that are not free space (anything below $F00000,\n"
+                     "and bytes that are not 0 from there up); never over another entry's picture,\n"
+                     "the game's tables or the ROM's internal header");
     CLI::Option* importPalette =
         import->add_option("--palette", a->palette, "also write the picture's 16 colours into this palette, 0 to 31")
             ->type_name("N");
     AddDryRunFlag(import, a->dryRun);
     table.Add(import, [a, importAt, importPalette] {
-        return RunImport(a->rom, a->entry, a->picture, GivenValue(importAt, a->at), GivenValue(importPalette, a->palette),
-                         a->dryRun);
+        return RunImport(a->rom, a->entry, a->picture, GivenValue(importAt, a->at),
+                         GivenValue(importPalette, a->palette), a->overwrite, a->dryRun);
     });
 }

@@ -94,6 +94,9 @@ ExitCode RunSet(const std::string& path, const std::string& entry, const std::st
         return Complain(ExitRefused, "--pointer", pointer, kNotHexadecimal);
     if (size != nullptr && !ParseDecimalArgument(*size, sizeValue))
         return Complain(ExitRefused, "--size", *size, "not a decimal number");
+    // The entry keeps one byte for it: a larger number is a typo, not a value.
+    if (size != nullptr && sizeValue > 0xFF)
+        return Complain(ExitRefused, "--size", *size, "not a size value from 0 to 255");
 
     RomArgument rom(path, true);
     if (!rom.IsOpen())
@@ -152,8 +155,8 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
     AddEntryOption(set, a->entry);
     set->add_option("--pointer", a->pointer, "the pointer, hexadecimal (C80000)")->required()->type_name("HEX");
     CLI::Option* size =
-        set->add_option("--size", a->size, "the size value, decimal; its low eight bits are written\n"
-                                           "(without it, the entry's size stays as it is)")
+        set->add_option("--size", a->size, "the size value, 0 to 255, decimal (without it, the entry's\n"
+                                           "size stays as it is)")
             ->type_name("N");
     table.Add(set, [a, size] { return RunSet(a->rom, a->entry, a->pointer, GivenValue(size, a->size)); });
 

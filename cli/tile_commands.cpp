@@ -18,7 +18,7 @@ ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::s
     if (!ParseAddressArgument(address, addressValue))
         return Complain(ExitRefused, "--at", address, kNotHexadecimal);
 
-    RomArgument rom(path, true);
+    RomArgument rom(path, !dryRun);
     if (!rom.IsOpen())
         return ExitRefused;
     const InsertionPlan plan = InsertPicture(rom.Stream(), rom.Map(), bmp.c_str(), addressValue, nullptr, dryRun);

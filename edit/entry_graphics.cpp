@@ -1,4 +1,4 @@
-// The bytes each entry's graphics take, and the game's tables.
+// The bytes each entry's graphics take, the game's tables and the internal header.
 #include "edit/entry_graphics.h"
 
 #include <map>
@@ -103,5 +103,6 @@ std::vector<GameTable> GameTables(const RomMap& map)
         {GameTableKind::PointerTable, map.SpriteTable()},
         {GameTableKind::Palettes, map.PaletteTable()},
         {GameTableKind::EnemyTable, map.EnemyTable()},
+        {GameTableKind::InternalHeader, map.InternalHeader()},
     };
 }

@@ -1,6 +1,6 @@
 // Which bytes of the ROM file hold an entry's graphics, and which hold the
-// game's tables: what an import may not overwrite, where free space may not
-// be taken, and what the converter warns of.
+// game's tables and the internal header: what an import may not overwrite,
+// where free space may not be taken, and what the converter warns of.
 #pragma once
 
 #include <cstdint>
@@ -32,12 +32,14 @@ std::vector<EntryGraphics> AllEntryGraphics(const std::vector<uint8_t>& file, co
 std::vector<EntryGraphics> GraphicsOverlapping(const std::vector<EntryGraphics>& all, const FileRange& range);
 
 // The game's tables, which no picture may overlap: the pointer table with
-// the palettes behind it, then the enemy table.
+// the palettes behind it, then the enemy table; and the ROM's internal
+// header, which an import never writes either.
 enum class GameTableKind
 {
     PointerTable,
     Palettes,
     EnemyTable,
+    InternalHeader,
 };
 
 struct GameTable
@@ -46,5 +48,5 @@ struct GameTable
     FileRange range;
 };
 
-// The tables where `map` places them.
+// The tables and the internal header where `map` places them, in that order.
 std::vector<GameTable> GameTables(const RomMap& map);

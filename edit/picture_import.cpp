@@ -54,7 +54,34 @@ std::vector<EntryGraphics> GraphicsInTheWay(const std::vector<uint8_t>& file, co
     return inTheWay;
 }
 
-// The first run of `length` zero bytes from $F00000 up, inside the file and
+// Free space (kFreeSpaceStart): a zero byte from $F00000 up, or no byte of
+// the file at all.
+bool IsFreeByte(const std::vector<uint8_t>& file, const RomMap& map, int64_t at)
+{
+    if (at >= static_cast<int64_t>(file.size()))
+        return true;
+    return at >= map.SnesToFileOffset(kFreeSpaceStart) && file[static_cast<size_t>(at)] == 0;
+}
+
+// The bytes of `range` that are not free space, but for the importing
+// entry's own stream when no other entry shares its pointer: those it
+// replaces.
+int64_t BytesNotFree(const std::vector<uint8_t>& file, const RomMap& map, const FileRange& range, int entry,
+                     bool shared)
+{
+    FileRange own;
+    if (shared || !EntryGraphicsRange(file, map, entry, own))
+        own = {};
+    int64_t count = 0;
+    for (int64_t at = range.start; at < range.end; ++at)
+    {
+        if (!IsFreeByte(file, map, at) && !(own.start <= at && at < own.end))
+            ++count;
+    }
+    return count;
+}
+
+// The first run of `length` free bytes from $F00000 up, inside the file and
 // inside one bank, that lies in no entry's graphics.
 bool FindFreeSpace(const std::vector<uint8_t>& file, const RomMap& map, size_t length,
                    const std::vector<EntryGraphics>& inTheWay, uint32_t& address)
@@ -72,7 +99,7 @@ bool FindFreeSpace(const std::vector<uint8_t>& file, const RomMap& map, size_t l
     {
         if (map.FileOffsetToSnes(at) % kBankBytes == 0)
             run = 0;
-        if (file[static_cast<size_t>(at)] != 0 || taken[static_cast<size_t>(at - from)])
+        if (!IsFreeByte(file, map, at) || taken[static_cast<size_t>(at - from)])
         {
             run = 0;
             continue;
@@ -182,7 +209,7 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
     const FileRange range{start, start + static_cast<int64_t>(plan.streamBytes)};
     plan.extendsBy = std::max<int64_t>(0, range.end - static_cast<int64_t>(file.size()));
 
-    // 4. What the place may not overlap.
+    // 4. What no place may overlap, whatever the request says.
     plan.overlaps = GraphicsOverlapping(inTheWay, range);
     if (!plan.overlaps.empty())
     {
@@ -195,6 +222,17 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
         {
             plan.table = table;
             plan.outcome = ImportOutcome::OverlapsTable;
+            return plan;
+        }
+    }
+
+    // 5. At an address, what is there already: written over only when asked for.
+    if (request.placement == Placement::AtAddress)
+    {
+        plan.notFreeBytes = BytesNotFree(file, prepared.map, range, request.entry, !plan.sharing.empty());
+        if (plan.notFreeBytes > 0 && !request.overwrite)
+        {
+            plan.outcome = ImportOutcome::NotFreeSpace;
             return plan;
         }
     }

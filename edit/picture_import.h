@@ -23,14 +23,18 @@ enum class Placement
     // At the entry's current pointer, when the new stream is no longer than
     // the one there.
     InPlace,
-    // At a given address, banks C0 to FF; it may extend the file.
+    // At a given address, banks C0 to FF; it may extend the file. Bytes that
+    // are not free space are written over only when the request says so.
     AtAddress,
     // The first run of zero bytes long enough at or above $F00000, inside one
     // 64 KiB bank, overlapping no entry's stream.
     FreeSpace,
 };
 
-// Free space is looked for from here up.
+// Free space is looked for from here up. Free bytes are the zero bytes from
+// here up (where an expansion puts them) and whatever lies past the end of
+// the file; below, the game's code and data leave no byte that can be told
+// to be unused, zeros included.
 constexpr uint32_t kFreeSpaceStart = 0xF00000;
 
 struct ImportRequest
@@ -43,9 +47,16 @@ struct ImportRequest
     uint32_t address = 0;
     // The palette (0 to 31) the picture's 16 colours are written to; -1 for none.
     int palette = -1;
+    // For AtAddress: the user said in so many words that bytes that are not
+    // free space may be written over. It overrides no other refusal.
+    bool overwrite = false;
 };
 
-// What an import did or would do, decided in this order.
+// What an import did or would do, decided in this order: 0 the request's
+// palette; 1 the bitmap; 2 its stream (no refusal); 3 the place; 4 what no
+// place may overlap, which nothing overrides: other entries' graphics, then
+// the game's tables, then the internal header; 5 at an address, bytes that
+// are not free space, unless the request says to overwrite them; 6 the write.
 enum class ImportOutcome
 {
     Done,
@@ -67,13 +78,17 @@ enum class ImportOutcome
     InPlaceTooLong,
     // 4. The place overlaps other entries' graphics (`overlaps`).
     OverlapsGraphics,
-    // 4. The place overlaps one of the game's tables (`table`).
+    // 4. The place overlaps one of the game's tables or the ROM's internal
+    // header (`table`).
     OverlapsTable,
+    // 5. At an address, without `overwrite`: the place covers bytes that are
+    // not free space (`notFreeBytes`).
+    NotFreeSpace,
     // 3. The ROM file could not be read.
     ReadFailed,
-    // 5. The write failed; the file is as it was.
+    // 6. The write failed; the file is as it was.
     WriteFailed,
-    // 5. The write failed, and so did putting back what it had written.
+    // 6. The write failed, and so did putting back what it had written.
     WriteFailedPartly,
 };
 
@@ -104,6 +119,10 @@ struct ImportPlan
     std::vector<EntryGraphics> overlaps;
     // OverlapsTable.
     GameTable table{};
+    // At an address, from step 5 on: how many of the place's bytes are not
+    // free space (the importing entry's own stream counts as free when no
+    // other entry shares its pointer); what `overwrite` lets be written over.
+    int64_t notFreeBytes = 0;
     // Other entries with the same pointer: in place their size values are
     // written too; elsewhere they keep the old stream.
     std::vector<int> sharing;

@@ -39,6 +39,13 @@ std::string OverlapsText(const ImportPlan& plan)
     return ListText(named);
 }
 
+// "2,053 bytes of the game's code or data": what an import at an address
+// writes over.
+std::string NotFreeText(const ImportPlan& plan)
+{
+    return GroupedDigits(plan.notFreeBytes) + " bytes of the game's code or data";
+}
+
 std::string SixSizesText()
 {
     std::vector<std::string> sizes;
@@ -78,7 +85,13 @@ std::string DescribeImport(const ImportPlan& plan)
         return OneLine(ImportFailureText(plan));
     return PictureSizeText(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
            GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
-           PlacementText(plan.request.placement) + ExtendsText(plan.extendsBy) + ImportSideEffects(plan);
+           PlacementText(plan.request.placement) + (plan.notFreeBytes > 0 ? ", over " + NotFreeText(plan) : "") +
+           ExtendsText(plan.extendsBy) + ImportSideEffects(plan);
+}
+
+std::string ImportOverwriteQuestion(const ImportPlan& plan)
+{
+    return ImportFailureText(plan) + "\nImport the picture there all the same?";
 }
 
 std::string ImportFailureText(const ImportPlan& plan)
@@ -111,6 +124,8 @@ std::string ImportFailureText(const ImportPlan& plan)
     case ImportOutcome::OverlapsTable:
         return PlaceText(plan) + " overlaps " + GameTableName(plan.table.kind) + " (" +
                RangeText(plan.map, plan.table.range) + ").";
+    case ImportOutcome::NotFreeSpace:
+        return PlaceText(plan) + " is not free space: " + NotFreeText(plan) + " would be overwritten.";
     case ImportOutcome::ReadFailed:
         return kReadFailedText;
     case ImportOutcome::WriteFailed:

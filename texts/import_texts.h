@@ -8,8 +8,15 @@
 
 // What the plan says before anything is written, and what the command line
 // prints after: "64 x 64: 2,048 bytes compressed to 1,234, $F00000 to
-// $F004D1, in free space"; or the first refusal, one line.
+// $F004D1, in free space" (at an address the user let overwrite, with
+// ", over 1,235 bytes of the game's code or data"); or the first refusal,
+// one line.
 std::string DescribeImport(const ImportPlan& plan);
+
+// The question before an import at an address that is not free space
+// (NotFreeSpace): the refusal's text, then "Import the picture there all the
+// same?".
+std::string ImportOverwriteQuestion(const ImportPlan& plan);
 
 // The refusal or failure as a message box shows it (lines kept); empty for Done.
 std::string ImportFailureText(const ImportPlan& plan);

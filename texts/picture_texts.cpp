@@ -97,7 +97,9 @@ const char* GameTableName(GameTableKind kind)
         return "the pointer table";
     case GameTableKind::Palettes:
         return "the palettes";
-    default:
+    case GameTableKind::EnemyTable:
         return "the enemy table";
+    default:
+        return "the ROM's internal header";
     }
 }

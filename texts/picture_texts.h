@@ -27,5 +27,5 @@ std::string DescribeExport(const PictureExport& result);
 // Why an export wrote nothing; empty when it was done.
 std::string ExportFailureText(const PictureExport& result);
 
-// "the pointer table", "the palettes", "the enemy table".
+// "the pointer table", "the palettes", "the enemy table", "the ROM's internal header".
 const char* GameTableName(GameTableKind kind);

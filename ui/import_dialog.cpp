@@ -153,7 +153,17 @@ void CImportDialog::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    const ImportPlan result = ImportPicture(g_romFile, m_romMap, Request(), &g_romJournal);
+    ImportRequest request = Request();
+    ImportPlan result = ImportPicture(g_romFile, m_romMap, request, &g_romJournal);
+    if (result.outcome == ImportOutcome::NotFreeSpace)
+    {
+        // The user's own yes, with No the default: the edit layer still decides.
+        if (MessageBox(ImportOverwriteQuestion(result).c_str(), nullptr, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+            IDYES)
+            return;
+        request.overwrite = true;
+        result = ImportPicture(g_romFile, m_romMap, request, &g_romJournal);
+    }
     if (result.outcome == ImportOutcome::Done)
     {
         EndDialog(IDOK);

@@ -27,7 +27,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     MessageMap GetMessageMap() const override;
     // Import: the edit, then the dialog ends; a refusal or failure shows its
-    // box and the dialog stays.
+    // box and the dialog stays. A place that is not free space is written
+    // only after a Yes to the question.
     void OnOK() override;
 
 private:

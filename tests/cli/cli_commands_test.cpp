@@ -96,9 +96,9 @@ TEST_F(CliTest, SetWritesTheEntryAsApplyDoes)
         std::string out;
     };
     const Case cases[] = {
-        // The main window's Apply of "d51234" and "300": the size's low eight bits.
-        {{"1", "--pointer", "d51234", "--size", "300"}, 0xE64F3, {0x34, 0x12, 0xD5, 0x00, 0x2C},
-         EntryLine(1, 0xD51234, 44)},
+        // The main window's Apply of "d51234" and "255", the largest size value.
+        {{"1", "--pointer", "d51234", "--size", "255"}, 0xE64F3, {0x34, 0x12, 0xD5, 0x00, 0xFF},
+         EntryLine(1, 0xD51234, 255)},
         {{" 109", "--pointer", " 0xC80000", "--size", "+6"}, 0xE670F, {0x00, 0x00, 0xC8, 0x00, 0x06},
          EntryLine(109, 0xC80000, 6)},
         // Without --size the size stays as the file holds it.

@@ -145,13 +145,13 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
     const Case cases[] = {
         {"in place", {}, Request(15, exported.path(), Placement::InPlace)},
         {"in place, named", {"--at", "in-place"}, Request(15, exported.path(), Placement::InPlace)},
-        {"at an address with a palette", {"--at", "c80000", "--palette", "5"},
-         Request(15, vivid.path(), Placement::AtAddress, 0xC80000, 5)},
+        {"at an address that is not free space, with a palette", {"--at", "c80000", "--palette", "5", "--overwrite"},
+         Request(15, vivid.path(), Placement::AtAddress, 0xC80000, 5, true)},
         {"past the end", {"--at", "F20000"}, Request(15, vivid.path(), Placement::AtAddress, 0xF20000)},
-        {"a PNG with a palette", {"--at", "c80000", "--palette", "5"},
-         Request(15, vividPng.path(), Placement::AtAddress, 0xC80000, 5)},
-        {"an 8-bit bitmap with a palette", {"--at", "c80000", "--palette", "5"},
-         Request(15, vivid8.path(), Placement::AtAddress, 0xC80000, 5)},
+        {"a PNG past the end, with a palette", {"--at", "F20000", "--palette", "5"},
+         Request(15, vividPng.path(), Placement::AtAddress, 0xF20000, 5)},
+        {"an 8-bit bitmap past the end, with a palette", {"--at", "F20000", "--palette", "5"},
+         Request(15, vivid8.path(), Placement::AtAddress, 0xF20000, 5)},
     };
     for (const Case& c : cases)
     {
@@ -277,6 +277,14 @@ TEST_F(CliPictureTest, AnUnknownCommandNamesItselfAndVersionPrintsTheVersion)
 class CliPictureRefusalTest : public CliPictureTest
 {
 protected:
+    // What the edit layer says of `request` on the fixture ROM.
+    std::string PlanText(const ImportRequest& request) const
+    {
+        ImportPlan plan;
+        ThroughEditLayer(GameRomImage(), [&](FILE* stream) { plan = PlanImport(stream, RomMap(), request); });
+        return ImportFailureText(plan);
+    }
+
     ScratchFile odd_{".bmp", VividPicture(100, 50)};
     ScratchFile flat_{".bmp", MakePicture(32, 32, [](int, int) { return uint8_t{2}; })};
     ScratchFile rle_{".bmp", [] {
@@ -340,6 +348,21 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"import below the banks", {"import", "{rom}", "3", "{flat}", "--at", "BFFFFF", "--dry-run"}, 2,
          "vorlin-cli: --at \"BFFFFF\": Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.\n"},
         {"import without a bitmap", {"import", "{rom}", "3"}, 1, ""},
+        {"import where it is not free space", {"import", "{rom}", "3", "{flat}", "--at", "C80000"}, 2,
+         "vorlin-cli: --at \"C80000\": " + PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xC80000)) +
+             " Add --overwrite to write the picture there all the same.\n"},
+        {"import where it is not free space, --dry-run", {"import", "{rom}", "3", "{flat}", "--at", "C80000", "--dry-run"},
+         2,
+         "vorlin-cli: --at \"C80000\": " + PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xC80000)) +
+             " Add --overwrite to write the picture there all the same.\n"},
+        {"import over the internal header, --overwrite given",
+         {"import", "{rom}", "3", "{flat}", "--at", "C0FFF0", "--overwrite"}, 2,
+         "vorlin-cli: --at \"C0FFF0\": " +
+             PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xC0FFF0, -1, true)) + "\n"},
+        {"import over the pointer table, --overwrite given",
+         {"import", "{rom}", "3", "{flat}", "--at", "CE6300", "--overwrite"}, 2,
+         "vorlin-cli: --at \"CE6300\": " +
+             PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xCE6300, -1, true)) + "\n"},
         {"palette 32", {"palette", "{rom}", "32"}, 2, "vorlin-cli: N \"32\": not a palette number from 0 to 31\n"},
         {"palette outside a short ROM", {"palette", "{short}", "31"}, 2,
          "vorlin-cli: N \"31\": The palette lies outside the ROM file.\n"},
@@ -364,7 +387,8 @@ TEST_F(CliPictureRefusalTest, FailedWritesAreReportedAndPutBack)
     CliRun expanded;
     {
         FileSizeLimit limit(before.size() + 100);
-        imported = RunCli({"import", rom_.path(), "3", large.path(), "--at", "EFFFF0", "--palette", "4"});
+        imported =
+            RunCli({"import", rom_.path(), "3", large.path(), "--at", "EFFFF0", "--palette", "4", "--overwrite"});
         expanded = RunCli({"expand", rom_.path()});
     }
     for (const CliRun& run : {imported, expanded})

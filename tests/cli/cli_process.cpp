@@ -34,15 +34,6 @@ std::string ReadOutput(const ScratchFile& file)
 
 #ifdef _WIN32
 
-std::wstring Wide(const std::string& text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), length);
-    wide.resize(static_cast<size_t>(length - 1));
-    return wide;
-}
-
 // One argument as the C runtime splits a command line: quoted, with the
 // backslashes in front of a quote (or of the closing quote) doubled.
 std::wstring Quoted(const std::wstring& argument)
@@ -132,6 +123,15 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
 {
     const std::string program = ProgramPath();
     std::vector<char*> argv;
+    // As root, vorlin-cli runs without the capability that lets root open
+    // any file for writing, so that a read-only ROM is read-only to it as to
+    // a user (setpriv, of util-linux).
+    const bool asRoot = geteuid() == 0;
+    static char setpriv[] = "setpriv";
+    static char bounding[] = "--bounding-set=-dac_override";
+    static char inheritable[] = "--inh-caps=-dac_override";
+    if (asRoot)
+        argv.insert(argv.end(), {setpriv, bounding, inheritable});
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -143,7 +143,7 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_TRUNC, 0);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return -1;
@@ -157,7 +157,16 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
 
 } // namespace
 
-#ifndef _WIN32
+#ifdef _WIN32
+std::wstring Wide(const std::string& text)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), length);
+    wide.resize(static_cast<size_t>(length - 1));
+    return wide;
+}
+#else
 std::string CliFolder()
 {
     return ProgramFolder();

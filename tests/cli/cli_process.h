@@ -17,7 +17,10 @@ struct CliRun
 // Runs vorlin-cli with `arguments` (UTF-8), standard input empty.
 CliRun RunCli(const std::vector<std::string>& arguments);
 
-#ifndef _WIN32
+#ifdef _WIN32
+// UTF-8 as UTF-16, for the Windows calls that take a path or a command line.
+std::wstring Wide(const std::string& text);
+#else
 // The folder vorlin-cli is started from: the test executable's own.
 std::string CliFolder();
 #endif

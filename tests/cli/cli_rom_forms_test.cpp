@@ -3,12 +3,16 @@
 // its copier header and on the same image without it gives the same exit
 // code and output (but info's length and header lines and the entries'
 // offsets of list and set, which differ by 0x200), and the files after it
-// differ by exactly the header's 512 bytes.
+// differ by exactly the header's 512 bytes. The same table run on a ROM that
+// cannot be opened for writing: what only reads gives what it gives on a
+// writable one, what writes refuses.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "cli/read_only_file.h"
 #include "cli_fixture.h"
 #include "support/game_rom.h"
 
@@ -19,6 +23,8 @@ struct CommandCase
     const char* name;
     // "{rom}", "{bmp}", "{out}" and "{exported}" stand for the case's files.
     std::vector<std::string> arguments;
+    // It opens the ROM for writing.
+    bool writes;
 };
 
 // What a run of a case left: its output with the ROM's path taken out, the
@@ -35,7 +41,7 @@ std::string Replaced(const std::string& text, const std::string& from, const std
     return WithPaths(text, {{from, to}});
 }
 
-FormRun RunInForm(const CommandCase& c, bool withHeader)
+FormRun RunInForm(const CommandCase& c, bool withHeader, bool readOnly = false)
 {
     const Bytes image = withHeader ? GameRomImage() : WithoutCopierHeader(GameRomImage());
     ScratchFile rom(".smc", image);
@@ -53,7 +59,12 @@ FormRun RunInForm(const CommandCase& c, bool withHeader)
         arguments.push_back(Replaced(argument, "{exported}", exported.path()));
     }
     FormRun result;
-    result.run = RunCli(arguments);
+    {
+        std::optional<ReadOnlyFile> held;
+        if (readOnly)
+            held.emplace(rom.path());
+        result.run = RunCli(arguments);
+    }
     result.run.err = Replaced(result.run.err, rom.path(), "{rom}");
     result.rom = rom.Read();
     result.out = out.Read();
@@ -92,36 +103,48 @@ std::string ListWithoutHeader(const std::string& out, bool json)
     return adjusted;
 }
 
+// Every command, with --dry-run and --json too.
+const std::vector<CommandCase>& EveryCommand()
+{
+    static const std::vector<CommandCase> cases = {
+        {"info", {"info", "{rom}"}, false},
+        {"list", {"list", "{rom}"}, false},
+        {"list --json", {"list", "{rom}", "--json"}, false},
+        {"set", {"set", "{rom}", "5", "--pointer", "C80000", "--size", "2"}, true},
+        {"insert", {"insert", "{rom}", "{bmp}", "--at", "C10000"}, true},
+        {"insert --dry-run", {"insert", "{rom}", "{bmp}", "--at", "EFFF00", "--dry-run"}, false},
+        {"extract", {"extract", "{rom}", "--at", "CD0000", "--size", "16x8", "{out}"}, false},
+        {"show", {"show", "{rom}", "15"}, false},
+        {"show --json", {"show", "{rom}", "39", "--json"}, false},
+        {"show refused", {"show", "{rom}", "37"}, false},
+        {"export", {"export", "{rom}", "26", "{out}"}, false},
+        {"export --palette", {"export", "{rom}", "26", "{out}", "--palette", "3"}, false},
+        {"import in place", {"import", "{rom}", "15", "{exported}"}, true},
+        {"import at an address with a palette",
+         {"import", "{rom}", "2", "{bmp}", "--at", "C80000", "--palette", "3", "--overwrite"}, true},
+        {"import past the end", {"import", "{rom}", "2", "{bmp}", "--at", "F01234"}, true},
+        {"import --dry-run", {"import", "{rom}", "2", "{bmp}", "--at", "C80000", "--overwrite", "--dry-run"}, false},
+        {"import in free space, refused", {"import", "{rom}", "2", "{bmp}", "--at", "free"}, true},
+        {"import over the pointer table, refused", {"import", "{rom}", "2", "{bmp}", "--at", "CE6300"}, true},
+        {"import over the internal header, refused",
+         {"import", "{rom}", "2", "{bmp}", "--at", "C0FFB0", "--overwrite"}, true},
+        {"import where it is not free space, refused", {"import", "{rom}", "2", "{bmp}", "--at", "C80000"}, true},
+        {"import --dry-run where it is not free space, refused",
+         {"import", "{rom}", "2", "{bmp}", "--at", "C80000", "--dry-run"}, false},
+        {"expand", {"expand", "{rom}"}, true},
+        {"expand --dry-run", {"expand", "{rom}", "--dry-run"}, false},
+        {"palette", {"palette", "{rom}", "7"}, false},
+        {"palette --json", {"palette", "{rom}", "7", "--json"}, false},
+        {"palette --from", {"palette", "{rom}", "7", "--from", "{bmp}"}, true},
+        {"palette --from --dry-run", {"palette", "{rom}", "7", "--from", "{bmp}", "--dry-run"}, false},
+    };
+    return cases;
+}
+
 TEST(CliRomFormsTest, EveryCommandGivesTheSameResultsAndFilesThatDifferByTheHeader)
 {
-    const CommandCase cases[] = {
-        {"info", {"info", "{rom}"}},
-        {"list", {"list", "{rom}"}},
-        {"list --json", {"list", "{rom}", "--json"}},
-        {"set", {"set", "{rom}", "5", "--pointer", "C80000", "--size", "2"}},
-        {"insert", {"insert", "{rom}", "{bmp}", "--at", "C10000"}},
-        {"insert --dry-run", {"insert", "{rom}", "{bmp}", "--at", "EFFF00", "--dry-run"}},
-        {"extract", {"extract", "{rom}", "--at", "CD0000", "--size", "16x8", "{out}"}},
-        {"show", {"show", "{rom}", "15"}},
-        {"show --json", {"show", "{rom}", "39", "--json"}},
-        {"show refused", {"show", "{rom}", "37"}},
-        {"export", {"export", "{rom}", "26", "{out}"}},
-        {"export --palette", {"export", "{rom}", "26", "{out}", "--palette", "3"}},
-        {"import in place", {"import", "{rom}", "15", "{exported}"}},
-        {"import at an address with a palette", {"import", "{rom}", "2", "{bmp}", "--at", "C80000", "--palette", "3"}},
-        {"import past the end", {"import", "{rom}", "2", "{bmp}", "--at", "F01234"}},
-        {"import --dry-run", {"import", "{rom}", "2", "{bmp}", "--at", "C80000", "--dry-run"}},
-        {"import in free space, refused", {"import", "{rom}", "2", "{bmp}", "--at", "free"}},
-        {"import over the pointer table, refused", {"import", "{rom}", "2", "{bmp}", "--at", "CE6300"}},
-        {"expand", {"expand", "{rom}"}},
-        {"expand --dry-run", {"expand", "{rom}", "--dry-run"}},
-        {"palette", {"palette", "{rom}", "7"}},
-        {"palette --json", {"palette", "{rom}", "7", "--json"}},
-        {"palette --from", {"palette", "{rom}", "7", "--from", "{bmp}"}},
-        {"palette --from --dry-run", {"palette", "{rom}", "7", "--from", "{bmp}", "--dry-run"}},
-    };
     const Bytes header(GameRomImage().begin(), GameRomImage().begin() + 0x200);
-    for (const CommandCase& c : cases)
+    for (const CommandCase& c : EveryCommand())
     {
         SCOPED_TRACE(c.name);
         const FormRun with = RunInForm(c, true);
@@ -138,6 +161,34 @@ TEST(CliRomFormsTest, EveryCommandGivesTheSameResultsAndFilesThatDifferByTheHead
         expected.insert(expected.end(), without.rom.begin(), without.rom.end());
         EXPECT_FILE_EQ(expected, with.rom);
         EXPECT_FILE_EQ(without.out, with.out);
+    }
+}
+
+// A ROM that exists but cannot be opened for writing: every command that
+// only reads (every --dry-run among them) gives what it gives on a writable
+// copy; every command that writes says why it cannot, and writes nothing.
+TEST(CliReadOnlyRomTest, TheReadingCommandsWorkOnItAndTheWritingOnesSayWhyNot)
+{
+    for (const CommandCase& c : EveryCommand())
+    {
+        SCOPED_TRACE(c.name);
+        const FormRun readOnly = RunInForm(c, true, true);
+        EXPECT_FILE_EQ(GameRomImage(), readOnly.rom);
+        if (c.writes)
+        {
+            EXPECT_EQ(readOnly.run.exitCode, 2);
+            EXPECT_EQ(readOnly.run.out, "");
+            EXPECT_EQ(readOnly.run.err,
+                      "vorlin-cli: ROM \"{rom}\": cannot be opened for writing (read-only, or in use by another "
+                      "program)\n");
+            continue;
+        }
+        const FormRun writable = RunInForm(c, true);
+        EXPECT_FILE_EQ(writable.rom, readOnly.rom);
+        EXPECT_EQ(readOnly.run.exitCode, writable.run.exitCode);
+        EXPECT_EQ(readOnly.run.out, writable.run.out);
+        EXPECT_EQ(readOnly.run.err, writable.run.err);
+        EXPECT_FILE_EQ(writable.out, readOnly.out);
     }
 }
 

@@ -92,9 +92,10 @@ protected:
     bool withHeader_ = true;
 };
 
-// An import of the bitmap at `bmp` into entry `entry`.
+// An import of the bitmap at `bmp` into entry `entry`; `overwrite`, the
+// user's yes to bytes that are not free space.
 inline ImportRequest Request(int entry, const std::string& bmp, Placement placement, uint32_t address = 0,
-                             int palette = -1)
+                             int palette = -1, bool overwrite = false)
 {
     ImportRequest request;
     request.entry = entry;
@@ -102,6 +103,7 @@ inline ImportRequest Request(int entry, const std::string& bmp, Placement placem
     request.placement = placement;
     request.address = address;
     request.palette = palette;
+    request.overwrite = overwrite;
     return request;
 }
 

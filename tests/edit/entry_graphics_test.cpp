@@ -130,11 +130,12 @@ TEST_F(EntryGraphicsTest, PlacesTheGameTablesInEitherForm)
         {"the pointer table", 0xE64EE, 0xE6714},
         {"the palettes", 0xE6714, 0xE6B14},
         {"the enemy table", 0x159789, 0x159789 + 231 * 94},
+        {"the ROM's internal header", 0x101B0, 0x10200},
     };
     for (uint32_t header : {kCopierHeaderSize, 0u})
     {
         const std::vector<GameTable> tables = GameTables(RomMap(header, 0x300000));
-        ASSERT_EQ(tables.size(), 3u);
+        ASSERT_EQ(tables.size(), 4u);
         for (size_t i = 0; i < tables.size(); ++i)
         {
             SCOPED_TRACE(expected[i].name);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "edit/picture_export.h"
@@ -124,9 +126,11 @@ Bytes WithBytes(Bytes image, size_t at, const Bytes& bytes)
 class PictureImportTest : public GameRomTest
 {
 protected:
-    ImportPlan Import(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0, int palette = -1)
+    ImportPlan Import(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0, int palette = -1,
+                      bool overwrite = false)
     {
-        return ImportPicture(stream_, map_, Request(entry, bmp.path(), placement, address, palette), &journal_);
+        return ImportPicture(stream_, map_, Request(entry, bmp.path(), placement, address, palette, overwrite),
+                             &journal_);
     }
     // The file offset of the plan's place.
     size_t PlaceOf(const ImportPlan& plan) const { return At(plan.firstAddress - 0xBFFE00u); }
@@ -299,45 +303,107 @@ TEST_F(PictureImportTest, InPlaceWritesTheSizeValueOfEveryEntrySharingThePointer
     EXPECT_EQ(ReadEntryPicture(stream_, map_, kNoPicture).pixels, PixelsOf(64, 32, Flat));
 }
 
-TEST_F(PictureImportTest, AtAnAddressInsideTheFileAndPastItsEnd)
+// The places "At $" that are written, as a table. Free space (zero bytes
+// from $F00000 up, bytes past the end of the file, the entry's own stream
+// when no other entry shares it) is written as asked; any other byte, zeros
+// below $F00000 included, is refused without the user's yes, writing
+// nothing, and written with it. Each write is the whole file compared, and
+// taken back by Undo.
+TEST_F(PictureImportTest, AtAnAddressWritesFreeSpaceAndWhatTheUserSaysYesTo)
 {
-    ScratchFile bmp(".bmp", Bitmap(32, 64));
+    ScratchFile mixed(".bmp", Bitmap(32, 64));
+    ScratchFile flat(".bmp", Bitmap(32, 32, Flat));
+    const Bytes& game = GameRomImage();
+    Bytes expanded = game;
+    expanded.resize(0x400200, 0);
+    // Bank EF zeroed: zeros, but below $F00000.
+    Bytes zerosBelow = game;
+    std::fill(zerosBelow.begin() + 0x2F0200, zerosBelow.end(), 0);
+    // Ten bytes of 0x11 at $F20000 of the expanded image.
+    Bytes marked = expanded;
+    std::fill(marked.begin() + 0x320200, marked.begin() + 0x32020A, 0x11);
+    // Entry 42's stream (of the empty 32 x 32 picture: a few bytes, which a
+    // 32 x 64 stream reaches past), copied to $C80000 and pointed at there.
+    const GameRomEntry& own = GameRomEntries()[42];
+    Bytes moved = WithEntry(game, 42, 0xC80000, own.sizeValue);
+    std::copy(game.begin() + static_cast<long>(own.streamOffset),
+              game.begin() + static_cast<long>(own.streamOffset + own.streamBytes), moved.begin() + 0x80200);
+    const int64_t ownBytes = static_cast<int64_t>(own.streamBytes);
+
     struct Case
     {
         const char* name;
+        const Bytes& image;
+        int entry;
+        const ScratchFile& bmp;
         uint32_t address;
+        // The bytes not free, of a stream of `length` bytes there.
+        std::function<int64_t(int64_t length)> notFree;
         bool extends;
     };
-    // $C80000 lies in the filler between streams; $F10000 past the end of
-    // the 3 MiB image, behind a gap of zeros.
-    for (const Case& c : {Case{"inside the file", 0xC80000, false}, Case{"past the end", 0xF10000, true}})
+    const auto all = [](int64_t length) { return length; };
+    const auto none = [](int64_t) { return int64_t{0}; };
+    const Case cases[] = {
+        {"the game's code or data", game, 12, mixed, 0xC80000, all, false},
+        {"zeros below $F00000", zerosBelow, 12, mixed, 0xEF8000, all, false},
+        {"16 bytes below $F00000, the rest past the end", game, 12, mixed, 0xEFFFF0,
+         [](int64_t) { return int64_t{16}; }, true},
+        {"zeros from $F00000 up", expanded, 12, mixed, 0xF10000, none, false},
+        {"past the end", game, 12, mixed, 0xF10000, none, true},
+        {"bytes that are not 0 from $F00000 up", marked, 12, mixed, 0xF1FFFC, [](int64_t) { return int64_t{10}; },
+         false},
+        {"the entry's own stream, which it alone uses", game, 5, flat, GameRomEntries()[5].pointer, none, false},
+        {"8 bytes before the entry's own stream, and those behind it", moved, 42, mixed, 0xC80000 - 8,
+         [ownBytes](int64_t length) { return length - std::min(ownBytes, length - 8); }, false},
+        // Entry 34 has entry 1's pointer: the stream is not entry 1's alone.
+        {"the entry's own stream, shared by one with no picture", game, 1, flat, GameRomEntries()[1].pointer, all,
+         false},
+    };
+    for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        UseForm(true);
+        UseImage(c.image);
         journal_.Clear();
         const Bytes before = File();
-        const ImportPlan plan = Import(12, bmp, Placement::AtAddress, c.address);
+        const ImportPlan asked = Import(c.entry, c.bmp, Placement::AtAddress, c.address);
+        const int64_t notFree = c.notFree(static_cast<int64_t>(asked.streamBytes));
+        const std::string place = Address(c.address) + " to " + Address(asked.lastAddress);
+        if (notFree > 0)
+        {
+            EXPECT_EQ(asked.outcome, ImportOutcome::NotFreeSpace) << DescribeImport(asked);
+            EXPECT_EQ(asked.notFreeBytes, notFree);
+            EXPECT_EQ(ImportFailureText(asked), place + " is not free space: " + GroupedDigits(notFree) +
+                                                    " bytes of the game's code or data would be overwritten.");
+            EXPECT_FILE_EQ(before, File());
+            EXPECT_FALSE(journal_.CanUndo());
+        }
+        const ImportPlan plan = notFree > 0 ? Import(c.entry, c.bmp, Placement::AtAddress, c.address, -1, true) : asked;
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+        EXPECT_EQ(plan.notFreeBytes, notFree);
         EXPECT_EQ(plan.firstAddress, c.address);
         EXPECT_EQ(plan.extendsBy > 0, c.extends);
         const Bytes after = File();
+        const bool isFlat = &c.bmp == &flat;
         Bytes expected = WithBytes(before, PlaceOf(plan), StreamBytes(plan));
-        expected = WithEntryWritten(expected, kSpriteTableStart, 12, c.address, 3);
+        expected = WithEntryWritten(expected, kSpriteTableStart, c.entry, c.address, isFlat ? 1 : 3);
         EXPECT_FILE_EQ(expected, after);
-        EXPECT_EQ(StreamAt(plan).output, TilesOf(32, 64, MixedColour));
-        std::string line = "32 x 64: 1,024 bytes compressed to " +
-                           GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + Address(c.address) + " to " +
-                           Address(plan.lastAddress) + ", at the address given";
+        EXPECT_EQ(StreamAt(plan).output, isFlat ? TilesOf(32, 32, Flat) : TilesOf(32, 64, MixedColour));
+        std::string line = (isFlat ? "32 x 32: 512 bytes" : "32 x 64: 1,024 bytes") + std::string(" compressed to ") +
+                           GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + place +
+                           ", at the address given";
+        if (notFree > 0)
+            line += ", over " + GroupedDigits(notFree) + " bytes of the game's code or data";
         if (c.extends)
             line += ", extends the ROM by " + GroupedDigits(plan.extendsBy) + " bytes";
-        EXPECT_EQ(DescribeImport(plan), line);
+        // (What the line goes on to say of entry 34 is not this test's.)
+        EXPECT_EQ(DescribeImport(plan).substr(0, c.entry == 1 ? line.size() : std::string::npos), line);
 
         const JournalStep undone = journal_.Undo(stream_);
         EXPECT_EQ(undone.outcome, JournalOutcome::Done);
-        EXPECT_EQ(undone.entryIndex, 12);
+        EXPECT_EQ(undone.entryIndex, c.entry);
         EXPECT_FILE_EQ(before, File());
         const JournalStep redone = journal_.Redo(stream_);
-        EXPECT_EQ(redone.entryIndex, 12);
+        EXPECT_EQ(redone.entryIndex, c.entry);
         EXPECT_FILE_EQ(after, File());
     }
 }
@@ -453,10 +519,14 @@ struct RefusalCase
     ImportOutcome outcome;
     // The refusal's text; empty where the case checks only the outcome.
     std::string text;
+    // The user's yes to bytes that are not free space.
+    bool overwrite = false;
 };
 
 // Each refusal, with a later fault beside it where one can be, so that the
-// order shows; not one byte written, nothing journalled.
+// order shows (every place below $F00000 is also not free space, and the
+// user's yes to that overrides no refusal before it); not one byte written,
+// nothing journalled.
 TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
 {
     BmpDescription compressed;
@@ -512,12 +582,22 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
         {"over the palettes", 1, "flat", Placement::AtAddress, 0xCE6913, -1, ImportOutcome::OverlapsTable, ""},
         {"over the enemy table", 1, "flat", Placement::AtAddress, 0xD59589 + 231 * 94 - 1, -1,
          ImportOutcome::OverlapsTable, ""},
+        {"over the internal header", 1, "flat", Placement::AtAddress, 0xC0FFB0 - 2, -1, ImportOutcome::OverlapsTable,
+         ""},
+        {"over entries 7 and 8, with the yes", 1, "noise", Placement::AtAddress, entry7 + 1, -1,
+         ImportOutcome::OverlapsGraphics, "", true},
+        {"over the pointer table, with the yes", 1, "flat", Placement::AtAddress, 0xCE62EE - 2, -1,
+         ImportOutcome::OverlapsTable, "", true},
+        {"over the internal header, with the yes", 1, "flat", Placement::AtAddress, 0xC0FFFF, -1,
+         ImportOutcome::OverlapsTable, "", true},
+        {"not free space", 1, "flat", Placement::AtAddress, 0xC80000, -1, ImportOutcome::NotFreeSpace, ""},
     };
     const Bytes before = File();
     for (const RefusalCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const ImportPlan plan = Import(c.entry, *bitmaps.at(c.bitmap), c.placement, c.address, c.palette);
+        const ImportPlan plan =
+            Import(c.entry, *bitmaps.at(c.bitmap), c.placement, c.address, c.palette, c.overwrite);
         EXPECT_EQ(plan.outcome, c.outcome) << ImportFailureText(plan);
         if (!c.text.empty())
         {
@@ -535,9 +615,11 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
     };
     for (const TableCase& c : {TableCase{0xCE62EC, "the pointer table ($CE62EE to $CE6513)"},
                                TableCase{0xCE6913, "the palettes ($CE6514 to $CE6913)"},
-                               TableCase{0xD5EA5A, "the enemy table ($D59589 to $D5EA5A)"}})
+                               TableCase{0xD5EA5A, "the enemy table ($D59589 to $D5EA5A)"},
+                               TableCase{0xC0FFAE, "the ROM's internal header ($C0FFB0 to $C0FFFF)"},
+                               TableCase{0xC0FFFF, "the ROM's internal header ($C0FFB0 to $C0FFFF)"}})
     {
-        const ImportPlan plan = Import(1, flat, Placement::AtAddress, c.address);
+        const ImportPlan plan = Import(1, flat, Placement::AtAddress, c.address, -1, true);
         EXPECT_EQ(ImportFailureText(plan),
                   Address(c.address) + " to " + Address(plan.lastAddress) + " overlaps " + c.table + ".");
     }
@@ -586,7 +668,7 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
     ScratchFile bmp(".bmp", Bitmap(64, 64, Noise));
     const Bytes before = File();
     Reopen("rb");
-    const ImportPlan readOnly = Import(3, bmp, Placement::AtAddress, 0xC80000, 4);
+    const ImportPlan readOnly = Import(3, bmp, Placement::AtAddress, 0xC80000, 4, true);
     EXPECT_EQ(readOnly.outcome, ImportOutcome::WriteFailed);
     EXPECT_EQ(ImportFailureText(readOnly), "Error writing to the ROM file.");
     EXPECT_FILE_EQ(before, File());
@@ -599,12 +681,12 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
     ImportPlan limited;
     {
         FileSizeLimit limit(before.size() + 100);
-        limited = Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4);
+        limited = Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true);
     }
     EXPECT_EQ(limited.outcome, ImportOutcome::WriteFailed);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
-    EXPECT_EQ(Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4).outcome, ImportOutcome::Done);
+    EXPECT_EQ(Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true).outcome, ImportOutcome::Done);
 #endif
 }
 
@@ -626,7 +708,7 @@ TEST_F(PictureImportTest, AFileThatCannotBeReadIsAFailedReadNotAFailedWrite)
 TEST_F(PictureImportTest, PlanImportTellsWhatImportWouldDoAndWritesNothing)
 {
     ScratchFile bmp(".bmp", Bitmap(128, 64));
-    const ImportRequest request = Request(22, bmp.path(), Placement::AtAddress, 0xC90000, 7);
+    const ImportRequest request = Request(22, bmp.path(), Placement::AtAddress, 0xC90000, 7, true);
     const Bytes before = File();
     const ImportPlan plan = PlanImport(stream_, map_, request);
     EXPECT_EQ(plan.outcome, ImportOutcome::Done);

@@ -39,9 +39,10 @@ public:
     using GameRomTest::map_;
     using GameRomTest::stream_;
 
-    ImportPlan Import(int entry, Placement placement, uint32_t address = 0, int palette = -1)
+    ImportPlan Import(int entry, Placement placement, uint32_t address = 0, int palette = -1, bool overwrite = false)
     {
-        return ImportPicture(stream_, map_, Request(entry, picture_.path(), placement, address, palette), &journal_);
+        return ImportPicture(stream_, map_, Request(entry, picture_.path(), placement, address, palette, overwrite),
+                             &journal_);
     }
     // The journal's Undo, then Redo, in the result: whether Undo gave back
     // `before` and Redo what was there.
@@ -124,11 +125,13 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
              const Bytes before = t.File();
              return DescribeImport(t.Import(2, Placement::InPlace)) + t.UndoRedo(before);
          }},
-        {"import at an address with a palette",
+        {"import at an address that is not free space, with the yes and a palette",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             return DescribeImport(t.Import(2, Placement::AtAddress, 0xC80000, 3)) + t.UndoRedo(before);
+             return DescribeImport(t.Import(2, Placement::AtAddress, 0xC80000, 3, true)) + t.UndoRedo(before);
          }},
+        {"import refused where it is not free space",
+         [](RomFormsTest& t) { return DescribeImport(t.Import(2, Placement::AtAddress, 0xC80000)); }},
         {"import past the end",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
@@ -136,6 +139,8 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          }},
         {"import refused over a table",
          [](RomFormsTest& t) { return DescribeImport(t.Import(2, Placement::AtAddress, 0xCE6500)); }},
+        {"import refused over the internal header, the yes given",
+         [](RomFormsTest& t) { return DescribeImport(t.Import(2, Placement::AtAddress, 0xC0FFB0, -1, true)); }},
         {"import in free space, refused",
          [](RomFormsTest& t) { return DescribeImport(t.Import(2, Placement::FreeSpace)); }},
         {"expand, then import in free space",

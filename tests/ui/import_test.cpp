@@ -231,8 +231,12 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         ImportedByEditLayer(image, Request(inPlaceEntry, blocksFile.path(), Placement::InPlace, 0, palette26));
     ASSERT_EQ(inPlace.plan.outcome, ImportOutcome::Done) << DescribeImport(inPlace.plan);
     const int atEntry = 3;
-    const EditLayerImport atAddress =
-        ImportedByEditLayer(inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000));
+    // $C30000 is the game's code or data: written only after the user's yes.
+    const EditLayerImport notFree = ImportedByEditLayer(
+        inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000), false);
+    ASSERT_EQ(notFree.plan.outcome, ImportOutcome::NotFreeSpace) << DescribeImport(notFree.plan);
+    const EditLayerImport atAddress = ImportedByEditLayer(
+        inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000, -1, true));
     ASSERT_EQ(atAddress.plan.outcome, ImportOutcome::Done) << DescribeImport(atAddress.plan);
     const EditLayerImport noRoomYet = ImportedByEditLayer(
         atAddress.after, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace), false);
@@ -269,7 +273,9 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
                   "&Undo " + ImportName(inPlaceEntry, palette26) + "\tCtrl+Z");
 
-        // At an address, the palette not written: shown in the entry's own.
+        // At an address that is not free space, the palette not written:
+        // Enter answers the question No, which writes nothing; Yes imports,
+        // and the picture shows in the entry's own palette.
         SelectAndWaitForLine(driver, main, CopierHeader(), atEntry, inPlace.after);
         dialog = OpenImportDialog(driver, main, atEntry);
         ASSERT_NE(dialog, nullptr);
@@ -280,8 +286,14 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C30000"));
         Press(dialog, IDC_WRITE_PALETTE);
         EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(atAddress.plan));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(notFree.plan));
         driver.Click(dialog, IDOK);
+        EXPECT_MESSAGE_BOX(driver.AnswerMessageBoxWithEnter(), "Vorlin", ImportOverwriteQuestion(notFree.plan));
+        ASSERT_TRUE(Settle(dialog));
+        EXPECT_EQ(WindowText(dialog), ImportCaption(atEntry)) << "the dialog closed";
+        EXPECT_EQ(rom.Read(), inPlace.after) << DescribeDifferences(inPlace.after, rom.Read());
+        driver.Click(dialog, IDOK);
+        EXPECT_MESSAGE_BOX(driver.AnswerMessageBox(IDYES), "Vorlin", ImportOverwriteQuestion(notFree.plan));
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
         EXPECT_EQ(rom.Read(), atAddress.after) << DescribeDifferences(atAddress.after, rom.Read());
         const ExpectedPicture wideShown = BitmapExpected(wide, FixturePaletteColours(GameRomPaletteOf(atEntry)));
@@ -376,6 +388,8 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
          ImportOutcome::OverlapsGraphics},
         {"over the pointer table", Request(entry, fitsFile.path(), Placement::AtAddress, 0xCE6300),
          ImportOutcome::OverlapsTable},
+        {"over the internal header", Request(entry, fitsFile.path(), Placement::AtAddress, 0xC0FFB0),
+         ImportOutcome::OverlapsTable},
         {"no free space", Request(entry, fitsFile.path(), Placement::FreeSpace), ImportOutcome::NoFreeSpace},
     };
     std::vector<ImportPlan> plans;
@@ -389,7 +403,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
     ASSERT_EQ(tooLong.outcome, ImportOutcome::InPlaceTooLong) << DescribeImport(tooLong);
     const ImportPlan failedWrite =
         ImportedByEditLayer(image, Request(entry, fitsFile.path(), Placement::AtAddress, 0xC30000), false).plan;
-    ASSERT_EQ(failedWrite.outcome, ImportOutcome::Done);
+    ASSERT_EQ(failedWrite.outcome, ImportOutcome::NotFreeSpace);
 
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
@@ -422,7 +436,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
             EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", ImportFailureText(plans[i]));
             EXPECT_EQ(WindowText(dialog), ImportCaption(entry)) << "the dialog closed";
         }
-        // A write that fails: the stream taking no byte.
+        // A write that fails, after the yes: the stream taking no byte.
         ASSERT_TRUE(RunOnUiThread(dialog, [&] {
             fclose(g_romFile);
             g_romFile = fopen(rom.c_str(), "rb");
@@ -432,6 +446,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
         EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C30000"));
         EXPECT_EQ(PlanLine(dialog), DescribeImport(failedWrite));
         driver.Click(dialog, IDOK);
+        EXPECT_MESSAGE_BOX(driver.AnswerMessageBox(IDYES), "Vorlin", ImportOverwriteQuestion(failedWrite));
         const MessageBoxSeen failure = driver.AcceptMessageBox();
         EXPECT_NE(failure.window, nullptr);
         EXPECT_FALSE(failure.text.empty());

@@ -22,10 +22,11 @@ struct FormResult
 };
 
 // Selects the entry, imports the bitmap through the import dialog at the
-// place its radio button `place` names (with `address` for At $), and waits
-// until the dialog has closed.
+// place its radio button `place` names (with `address` for At $, answering
+// Yes when `notFree` says the place asks first), and waits until the dialog
+// has closed.
 void ImportInto(const WindowDriver& driver, HWND main, int entry, const std::string& path, int place,
-                const std::string& address)
+                const std::string& address, bool notFree = false)
 {
     driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
     ASSERT_TRUE(Settle(main));
@@ -40,6 +41,10 @@ void ImportInto(const WindowDriver& driver, HWND main, int entry, const std::str
     }
     ASSERT_TRUE(Settle(dialog));
     driver.Click(dialog, IDOK);
+    if (notFree)
+    {
+        EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);
+    }
     ASSERT_TRUE(driver.WaitUntilClosed(dialog));
 }
 
@@ -86,7 +91,7 @@ FormResult RomFormsTest::EditThroughTheWindows(bool copierHeader, const std::str
         EXPECT_TRUE(driver.ChooseFile(exported.path()));
         ASSERT_TRUE(Settle(main));
 
-        ImportInto(driver, main, 10, importedPath, IDC_PLACE_AT, "C31000");
+        ImportInto(driver, main, 10, importedPath, IDC_PLACE_AT, "C31000", true);
 
         driver.Command(main, ID_OTHER_EXPAND);
         EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);

@@ -109,12 +109,30 @@ MessageBoxSeen WindowDriver::AcceptMessageBox() const
 
 MessageBoxSeen WindowDriver::AnswerMessageBox(int button) const
 {
+    return AnswerMessageBoxBy([&](HWND box) { Click(box, button); });
+}
+
+MessageBoxSeen WindowDriver::AnswerMessageBoxWithEnter() const
+{
+    return AnswerMessageBoxBy([&](HWND box) {
+        // Enter goes to the focused button, the default, once the box has it.
+        WaitUntil([&] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(m_uiThread, &info) && info.hwndFocus != nullptr && GetParent(info.hwndFocus) == box;
+        });
+        PressKey(VK_RETURN);
+    });
+}
+
+MessageBoxSeen WindowDriver::AnswerMessageBoxBy(const std::function<void(HWND)>& answer) const
+{
     MessageBoxSeen seen;
     if (!WaitUntil([&] { return (seen.window = FindMessageBox()) != nullptr; }))
         return seen;
     seen.caption = WindowText(seen.window);
     seen.text = ControlText(seen.window, kMessageBoxText);
-    Click(seen.window, button);
+    answer(seen.window);
     WaitUntilClosed(seen.window);
     return seen;
 }

@@ -45,6 +45,8 @@ public:
     MessageBoxSeen AcceptMessageBox() const;
     // The same, pressing `button` (IDYES, IDNO, ...).
     MessageBoxSeen AnswerMessageBox(int button) const;
+    // The same, pressing Enter as the keyboard does: the box's default button.
+    MessageBoxSeen AnswerMessageBoxWithEnter() const;
     bool WaitUntilClosed(HWND window) const;
 
     // The user's actions.
@@ -85,6 +87,8 @@ public:
 
 private:
     HWND WaitForFileDialog() const;
+    // Waits for a message box, reads it, lets `answer` answer it and waits for it to close.
+    MessageBoxSeen AnswerMessageBoxBy(const std::function<void(HWND)>& answer) const;
 
     DWORD m_uiThread;
 };
