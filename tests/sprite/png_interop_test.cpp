@@ -285,18 +285,57 @@ TEST(PngInteropTest, LibspngDecodesTheTestMakersOtherColourTypes)
     }
 }
 
+// Debian's ImageMagick, called by its own path: a convert earlier on the
+// PATH may be another program. Empty when it is not installed (the test
+// command installs it).
+std::string ImageMagickConvert()
+{
+    const std::string convert = "/usr/bin/convert";
+    return std::system((convert + " -version >/dev/null 2>&1").c_str()) == 0 ? convert : std::string();
+}
+
+// The writer's file as ImageMagick reads it: every pixel in its palette
+// colour, colour 0 and only colour 0 transparent.
+TEST(PngInteropTest, ImageMagickReadsTheWritersFilesWithColourZeroTransparent)
+{
+    const std::string convert = ImageMagickConvert();
+    if (convert.empty())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    const auto canvas = MixedCanvas();
+    const ColourTable colours = DistinctColours();
+    ScratchFile png(".png");
+    ScratchFile rgba(".rgba");
+    ASSERT_TRUE(WritePng4bpp(png.c_str(), *canvas, 64, 32, colours));
+    const std::string command = convert + " '" + png.path() + "' -depth 8 'rgba:" + rgba.path() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const Bytes pixels = rgba.Read();
+    ASSERT_EQ(pixels.size(), 64u * 32u * 4u);
+    for (int y = 0; y < 32; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            const int index = MixedColour(x, y);
+            const Rgb8& colour = colours[static_cast<size_t>(index)];
+            const uint8_t* read = &pixels[static_cast<size_t>(4 * (y * 64 + x))];
+            const Bytes expected = {colour.red, colour.green, colour.blue, static_cast<uint8_t>(index == 0 ? 0 : 255)};
+            ASSERT_EQ(Bytes(read, read + 4), expected) << "pixel " << x << "," << y << " of colour " << index;
+        }
+    }
+}
+
 // ImageMagick's png8: of a 16-colour bitmap, read by the PNG reader: each
 // pixel's colour is the bitmap's, whatever order the palette came in.
 TEST(PngInteropTest, ReadsImageMagicksPng8)
 {
-    if (std::system("convert -version >/dev/null 2>&1") != 0)
+    const std::string convert = ImageMagickConvert();
+    if (convert.empty())
         GTEST_SKIP() << "ImageMagick's convert is not installed";
     const auto canvas = MixedCanvas();
     const ColourTable colours = DistinctColours();
     ScratchFile bmp(".bmp");
     ScratchFile png(".png");
     ASSERT_TRUE(WriteBitmap4bpp(bmp.c_str(), *canvas, 64, 32, colours));
-    const std::string command = "convert '" + bmp.path() + "' 'png8:" + png.path() + "'";
+    const std::string command = convert + " '" + bmp.path() + "' 'png8:" + png.path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const Bytes file = png.Read();
