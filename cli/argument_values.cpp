@@ -1,6 +1,11 @@
 // Reading the values of vorlin-cli's arguments.
 #include "cli/argument_values.h"
 
+#include <cctype>
+#include <cstdlib>
+
+#include "game_gfx/colour.h"
+
 #include "rom/rom_map.h"
 #include "texts/number_text.h"
 
@@ -36,6 +41,24 @@ bool ParseEnemyArgument(const std::string& text, int& number)
 bool ParsePaletteArgument(const std::string& text, int& number)
 {
     return ParseDecimalBelow(text, kPaletteCount, number);
+}
+
+bool ParseColourIndexArgument(const std::string& text, int& index)
+{
+    return ParseDecimalBelow(text, kPaletteColours, index);
+}
+
+bool ParseColourArgument(const std::string& text, Rgb8& colour)
+{
+    constexpr size_t kDigits = 6;
+    if (text.size() != kDigits + 1 || text[0] != '#')
+        return false;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    const unsigned long rgb = std::strtoul(text.c_str() + 1, nullptr, 16);
+    colour = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
+    return true;
 }
 
 bool ParseDecimalArgument(const std::string& text, uint32_t& value)

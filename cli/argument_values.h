@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "sprite/colour_table.h"
+
 // A Super NES address in hexadecimal.
 bool ParseAddressArgument(const std::string& text, uint32_t& address);
 
@@ -17,6 +19,13 @@ bool ParseEnemyArgument(const std::string& text, int& number);
 
 // A palette number, 0 to 31, in decimal.
 bool ParsePaletteArgument(const std::string& text, int& number);
+
+// A colour of a palette, 0 to 15, in decimal.
+bool ParseColourIndexArgument(const std::string& text, int& index);
+
+// A colour as "#RRGGBB": "#" and exactly six hexadecimal digits, 8 bits a
+// channel.
+bool ParseColourArgument(const std::string& text, Rgb8& colour);
 
 // A decimal number.
 bool ParseDecimalArgument(const std::string& text, uint32_t& value);

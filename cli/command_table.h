@@ -46,8 +46,10 @@ struct CommandArguments
     std::string size;
     std::string palette;
     std::string from;
+    std::vector<std::string> settings;
     bool json = false;
     bool overwrite = false;
+    bool expand = false;
     bool dryRun = false;
 };
 

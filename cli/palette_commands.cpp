@@ -7,11 +7,17 @@
 #include "cli/argument_values.h"
 #include "cli/cli_support.h"
 #include "cli/command_table.h"
+#include "edit/colour_change.h"
 #include "edit/palette_edit.h"
 #include "texts/palette_texts.h"
 #include "texts/words.h"
 
 namespace {
+
+const char kNotASetting[] = "not a colour setting: give I=#RRGGBB";
+const char kNotAColourIndex[] = "not a colour of a palette from 0 to 15";
+const char kNotAColour[] = "not a colour: give #RRGGBB, six hexadecimal digits";
+const char kSetWithFrom[] = "--set and --from cannot both be given: the colours come from one or the other";
 
 void PrintColours(const Palette& colours, bool json)
 {
@@ -27,13 +33,100 @@ void PrintColours(const Palette& colours, bool json)
         printf("%s\n", text.get<std::string>().c_str());
 }
 
-// With `from`, the picture's colour table is written into the palette first.
-ExitCode RunPalette(const std::string& path, const std::string& number, const std::string* from, bool dryRun,
-                    bool json)
+// Each colour the change asks for, before and after: a line each, or one
+// JSON array of {"colour", "before", "after", "changed"}.
+void PrintColourChange(const ColourChangePlan& plan, bool json)
+{
+    if (!json)
+    {
+        for (const std::string& line : DescribeColourChange(plan))
+            printf("%s\n", line.c_str());
+        return;
+    }
+    nlohmann::ordered_json changes = nlohmann::ordered_json::array();
+    for (const ColourSetting& setting : plan.request.colours)
+    {
+        const size_t at = static_cast<size_t>(setting.index);
+        changes.push_back({{"colour", setting.index},
+                           {"before", ColourText(ColourFromBgr555(plan.before[at]))},
+                           {"after", ColourText(ColourFromBgr555(plan.after[at]))},
+                           {"changed", plan.after[at] != plan.before[at]}});
+    }
+    printf("%s\n", changes.dump(2).c_str());
+}
+
+// The setting "I=#RRGGBB", wholly; the refusal's text, or null when it is taken.
+const char* ParseSetting(const std::string& text, ColourSetting& setting)
+{
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return kNotASetting;
+    if (!ParseColourIndexArgument(text.substr(0, equals), setting.index))
+        return kNotAColourIndex;
+    if (!ParseColourArgument(text.substr(equals + 1), setting.colour))
+        return kNotAColour;
+    return nullptr;
+}
+
+ExitCode RunColourChange(const std::string& path, const std::string& number, const ColourChangeRequest& request,
+                         const std::vector<std::string>& texts, bool dryRun, bool json)
+{
+    RomArgument rom(path, !dryRun);
+    if (!rom.IsOpen())
+        return ExitRefused;
+    const ColourChangePlan plan = dryRun ? PlanColourChange(rom.Stream(), rom.Map(), request)
+                                         : ChangeColours(rom.Stream(), rom.Map(), request, nullptr);
+    rom.Close();
+    switch (plan.outcome)
+    {
+    case ColourChangeOutcome::Done:
+        PrintColourChange(plan, json);
+        return ExitDone;
+    case ColourChangeOutcome::NoSuchColour:
+    case ColourChangeOutcome::ColourTwice:
+        // The setting that names the colour last: the one asked for twice.
+        for (size_t i = texts.size(); i-- > 0;)
+            if (request.colours[i].index == plan.badIndex)
+                return Complain(ExitRefused, "--set", texts[i], ColourChangeFailureText(plan));
+        return ExitRefused;
+    case ColourChangeOutcome::NoSuchPalette:
+    case ColourChangeOutcome::OutsideFile:
+        return Complain(ExitRefused, "N", number, ColourChangeFailureText(plan));
+    case ColourChangeOutcome::ReadFailed:
+        return Complain(ExitRefused, "ROM", path, ColourChangeFailureText(plan));
+    default:
+        return Complain(ExitWriteFailed, "ROM", path, ColourChangeFailureText(plan));
+    }
+}
+
+// With `from`, the picture's colour table is written into the palette first;
+// with `settings`, the colours they name are changed.
+ExitCode RunPalette(const std::string& path, const std::string& number, const std::string* from,
+                    const std::vector<std::string>& settings, bool dryRun, bool json)
 {
     int paletteNumber = 0;
     if (!ParsePaletteArgument(number, paletteNumber))
         return Complain(ExitRefused, "N", number, kNotAPalette);
+    if (!settings.empty())
+    {
+        if (from != nullptr)
+            return Complain(ExitRefused, "--set", settings.front(), kSetWithFrom);
+        ColourChangeRequest request;
+        request.palette = paletteNumber;
+        for (const std::string& text : settings)
+        {
+            ColourSetting setting;
+            if (const char* refusal = ParseSetting(text, setting))
+                return Complain(ExitRefused, "--set", text, refusal);
+            request.colours.push_back(setting);
+        }
+        return RunColourChange(path, number, request, settings, dryRun, json);
+    }
+    if (dryRun && from == nullptr)
+    {
+        fprintf(stderr, "vorlin-cli: --dry-run needs --from or --set\n");
+        return ExitUsage;
+    }
     RomArgument rom(path, from != nullptr && !dryRun);
     if (!rom.IsOpen())
         return ExitRefused;
@@ -67,13 +160,22 @@ void AddPaletteCommands(CLI::App& app, CommandTable& table)
 
     CLI::App* palette = app.add_subcommand(
         "palette", "Print a palette's 16 colours as #RRGGBB, one a line; with --from, write a picture's\n"
-                   "colour table (an indexed PNG's or a BMP's) into it first.");
+                   "colour table (an indexed PNG's or a BMP's) into it first; with --set, change colours\n"
+                   "of it and print each colour before and after.");
     AddRomOption(palette, a->rom);
     palette->add_option("N", a->palette, "the palette, 0 to 31")->required()->type_name("");
     CLI::Option* from =
         palette->add_option("--from", a->from, "a picture whose colour table is written")->type_name("PICTURE");
-    palette->add_flag("--dry-run", a->dryRun, "with --from: print what would be written and write nothing")
-        ->needs(from);
-    palette->add_flag("--json", a->json, "print one JSON array of the colours");
-    table.Add(palette, [a, from] { return RunPalette(a->rom, a->palette, GivenValue(from, a->from), a->dryRun, a->json); });
+    palette
+        ->add_option("--set", a->settings,
+                     "colour I (0 to 15) becomes #RRGGBB, as the game keeps it (5 bits a channel);\n"
+                     "give it once for each colour: all are written as one edit")
+        ->type_name("I=#RRGGBB")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    palette->add_flag("--dry-run", a->dryRun, "with --from or --set: print what would be written and write nothing");
+    palette->add_flag("--json", a->json, "print one JSON array of the colours (with --set, of the changes)");
+    table.Add(palette, [a, from] {
+        return RunPalette(a->rom, a->palette, GivenValue(from, a->from), a->settings, a->dryRun, a->json);
+    });
 }

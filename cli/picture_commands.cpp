@@ -97,11 +97,12 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
 }
 
 ExitCode RunImport(const std::string& path, const std::string& entry, const std::string& bmp, const std::string* at,
-                   const std::string* palette, bool overwrite, bool dryRun)
+                   const std::string* palette, bool overwrite, bool expand, bool dryRun)
 {
     ImportRequest request;
     request.bitmapPath = bmp;
     request.overwrite = overwrite;
+    request.expand = expand;
     if (!ParseEntryArgument(entry, request.entry))
         return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
     if (!ParsePlacement(at, request))
@@ -190,8 +191,9 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
             ->add_option("--at", a->at,
                          "where the stream goes: in-place (over the entry's stream, when it is no\n"
                          "longer; the default), free (the first free run from $F00000 up, inside one\n"
-                         "bank: expand the ROM first) or a Super NES address, hexadecimal (C80000),\n"
-                         "refused where it is not free space unless --overwrite is given")
+                         "bank: expand the ROM first, or give --expand) or a Super NES address,\n"
+                         "hexadecimal (C80000), refused where it is not free space unless --overwrite\n"
+                         "is given")
             ->type_name("HEX|free|in-place");
     import->add_flag("--overwrite", a->overwrite,
                      "with --at HEX: write over bytes that are not free space (anything below $F00000,\n"
@@ -200,9 +202,11 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
     CLI::Option* importPalette =
         import->add_option("--palette", a->palette, "also write the picture's 16 colours into this palette, 0 to 31")
             ->type_name("N");
+    import->add_flag("--expand", a->expand,
+                     "expand the ROM to 4 MiB first when it is shorter, in the same edit as the import");
     AddDryRunFlag(import, a->dryRun);
     table.Add(import, [a, importAt, importPalette] {
         return RunImport(a->rom, a->entry, a->picture, GivenValue(importAt, a->at),
-                         GivenValue(importPalette, a->palette), a->overwrite, a->dryRun);
+                         GivenValue(importPalette, a->palette), a->overwrite, a->expand, a->dryRun);
     });
 }

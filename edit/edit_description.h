@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class EditKind
 {
@@ -13,7 +14,8 @@ enum class EditKind
     Apply,
     // Tile records written at an address.
     Insert,
-    // A picture compressed into an entry, with its palette when asked.
+    // A picture compressed into an entry, with its palette when asked, after
+    // expanding the ROM when asked.
     Import,
     // A bitmap's colours written into a palette.
     PaletteWrite,
@@ -23,6 +25,8 @@ enum class EditKind
     EnemyGive,
     // The pictures of a folder imported, with their palettes when asked.
     FolderImport,
+    // Colours of a palette changed one by one.
+    ColourChange,
 };
 
 struct EditDescription
@@ -31,8 +35,13 @@ struct EditDescription
     // The pointer-table entry the edit is about (Apply, Import, the entry an
     // EnemyGive gives); -1 for none.
     int entry = -1;
-    // The palette the edit writes (Import, PaletteWrite, EnemyGive); -1 for none.
+    // The palette the edit writes (Import, PaletteWrite, EnemyGive,
+    // ColourChange); -1 for none.
     int palette = -1;
+    // ColourChange: the colours of the palette it changes, by index.
+    std::vector<int> colours;
+    // Import: the ROM was expanded to 4 MiB first, in the same edit.
+    bool expanded = false;
     // Where tile records went (Insert).
     uint32_t address = 0;
     // EnemyGive: the enemy, with its name as the table held it; and whether

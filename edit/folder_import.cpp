@@ -13,6 +13,7 @@
 #include "edit/entry_graphics.h"
 #include "edit/picture_folder.h"
 #include "game_gfx/colour.h"
+#include "rom/enemy_table.h"
 #include "rom/sprite_table.h"
 
 namespace {
@@ -153,9 +154,13 @@ void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest&
         picture.paletteWrite = WritePaletteFromBitmap(image, map, picture.palette, path.c_str(), nullptr);
         if (picture.paletteWrite.outcome != PaletteOutcome::Done)
             Refuse(picture, FolderPictureRefusal::PaletteRefused);
+        const std::vector<EnemyEntry> enemies = ReadEnemyTable(image, map);
         for (int enemy : picture.paletteWrite.enemies)
             if (std::find(shown.enemies.begin(), shown.enemies.end(), enemy) == shown.enemies.end())
+            {
                 picture.recoloured.push_back(enemy);
+                picture.recolouredNames.push_back(enemies[static_cast<size_t>(enemy)].name);
+            }
         return;
     }
     ImportRequest import;

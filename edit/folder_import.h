@@ -79,8 +79,9 @@ struct FolderPicture
     std::vector<int> repointed;
     PaletteWrite paletteWrite;
     // PaletteWritten: the enemies the palette colours beside those that show
-    // the picture.
+    // the picture, with their names in the same order.
     std::vector<int> recoloured;
+    std::vector<std::string> recolouredNames;
 };
 
 enum class FolderImportOutcome

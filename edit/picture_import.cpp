@@ -8,6 +8,7 @@
 
 #include "edit/edit_runs.h"
 #include "edit/palette_edit.h"
+#include "edit/rom_expansion.h"
 #include "game_gfx/picture_layout.h"
 #include "game_gfx/stream_compressor.h"
 #include "rom/enemy_table.h"
@@ -148,7 +149,7 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
         if (!FindFreeSpace(file, prepared.map, plan.streamBytes, inTheWay, address))
         {
             plan.outcome = ImportOutcome::NoFreeSpace;
-            plan.expandFirst = static_cast<int64_t>(file.size()) < prepared.map.ExpandedFileLength();
+            plan.expandFirst = ExpansionBytes(prepared.map, static_cast<int64_t>(file.size())) > 0;
             return false;
         }
         return true;
@@ -188,11 +189,16 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
     prepared.sizeValue = shape->sizeValue;
     plan.streamBytes = prepared.stream.size();
 
-    // 3. The place.
+    // 3. The place, in the image as the expansion asked for leaves it.
     if (!ReadWholeStream(rom, prepared.file))
     {
         plan.outcome = ImportOutcome::ReadFailed;
         return plan;
+    }
+    if (request.expand)
+    {
+        plan.expandedBy = ExpansionBytes(map, static_cast<int64_t>(prepared.file.size()));
+        prepared.file.resize(prepared.file.size() + static_cast<size_t>(plan.expandedBy), 0);
     }
     const std::vector<uint8_t>& file = prepared.file;
     prepared.map = map.WithFileLength(static_cast<int64_t>(file.size()));
@@ -243,7 +249,10 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
         for (int enemy : EnemiesInPalette(enemies, request.palette))
         {
             if (enemies[static_cast<size_t>(enemy)].picture != request.entry + 1)
+            {
                 plan.recoloured.push_back(enemy);
+                plan.recolouredNames.push_back(enemies[static_cast<size_t>(enemy)].name);
+            }
         }
     }
     plan.outcome = ImportOutcome::Done;
@@ -263,12 +272,13 @@ ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& re
     return Plan(rom, map, request, prepared);
 }
 
-EditDescription ImportEdit(int entry, int palette)
+EditDescription ImportEdit(int entry, int palette, bool expanded)
 {
     EditDescription what;
     what.kind = EditKind::Import;
     what.entry = entry;
     what.palette = palette;
+    what.expanded = expanded;
     return what;
 }
 
@@ -295,16 +305,28 @@ ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest&
     if (request.palette >= 0)
         runs.push_back(PaletteRun(current, request.palette, prepared.colours));
     // The table's bytes and the palette must be there already: a write may
-    // grow the file only by the stream.
+    // grow the file only by the stream and the expansion.
+    const size_t lengthBefore = prepared.file.size() - static_cast<size_t>(plan.expandedBy);
     for (size_t i = 1; i < runs.size(); ++i)
     {
-        if (!InsideFile(runs[i], prepared.file.size()))
+        if (!InsideFile(runs[i], lengthBefore))
         {
             plan.outcome = ImportOutcome::WriteFailed;
             return plan;
         }
     }
+    if (plan.expandedBy > 0)
+    {
+        // The expansion's zeros behind the stream. A stream that begins past
+        // the old end is written behind the zeros of the gap before it, so
+        // that the runs do not overlap.
+        const int64_t streamEnd = runs[0].offset + static_cast<int64_t>(runs[0].bytes.size());
+        const int64_t tail = std::max(static_cast<int64_t>(lengthBefore), streamEnd);
+        const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
+        if (tail < expandedLength)
+            runs.push_back({tail, std::vector<uint8_t>(static_cast<size_t>(expandedLength - tail), 0)});
+    }
     plan.outcome = OutcomeOfWrite<ImportOutcome>(
-        WriteRuns(rom, runs, ImportEdit(request.entry, request.palette), journal));
+        WriteRuns(rom, runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal));
     return plan;
 }

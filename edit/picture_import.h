@@ -50,6 +50,10 @@ struct ImportRequest
     // For AtAddress: the user said in so many words that bytes that are not
     // free space may be written over. It overrides no other refusal.
     bool overwrite = false;
+    // Expand the ROM to 4 MiB first, in the same edit, when it is shorter:
+    // the picture is then placed in the expanded image (free space from
+    // $F00000 up). A ROM that is 4 MiB already is left as it is.
+    bool expand = false;
 };
 
 // What an import did or would do, decided in this order: 0 the request's
@@ -97,8 +101,10 @@ struct ImportPlan
     ImportOutcome outcome = ImportOutcome::BitmapRefused;
     ImportRequest request;
     // The image as the plan found it, from the place on: what its file
-    // offsets are offsets of.
+    // offsets are offsets of (after the expansion the request asks for).
     RomMap map;
+    // From the place on: the zero bytes the expansion adds first; 0 for none.
+    int64_t expandedBy = 0;
     PictureFileRead picture;
     // From the picture on: its size, the bytes its tiles take, the stream's length.
     int width = 0;
@@ -127,19 +133,21 @@ struct ImportPlan
     // written too; elsewhere they keep the old stream.
     std::vector<int> sharing;
     // With a palette written: the enemies it colours other than those that
-    // show this entry's picture.
+    // show this entry's picture, by number, with their names (as
+    // rom/enemy_table.h reads them) in the same order.
     std::vector<int> recoloured;
+    std::vector<std::string> recolouredNames;
 };
 
 // The checks in order, on the picture and the ROM as they are; writes nothing.
 ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request);
 
-// PlanImport, then for Done the one edit: the stream, the entry's pointer
-// (fourth byte 0) and size value, the size values of the entries that share
-// it in place, and the palette when asked. Done adds the edit to `journal`
-// when one is given.
+// PlanImport, then for Done the one edit: the expansion's zero bytes when
+// asked, the stream, the entry's pointer (fourth byte 0) and size value, the
+// size values of the entries that share it in place, and the palette when
+// asked. Done adds the edit to `journal` when one is given.
 ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal);
 
 // What the journal keeps of an import into `entry`, with `palette` written
-// (-1 for none).
-EditDescription ImportEdit(int entry, int palette);
+// (-1 for none), after expanding the ROM (`expanded`).
+EditDescription ImportEdit(int entry, int palette, bool expanded = false);

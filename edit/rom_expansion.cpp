@@ -3,6 +3,11 @@
 
 #include "edit/edit_runs.h"
 
+int64_t ExpansionBytes(const RomMap& map, int64_t fileLength)
+{
+    return fileLength < map.ExpandedFileLength() ? map.ExpandedFileLength() - fileLength : 0;
+}
+
 ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map)
 {
     ExpansionPlan plan;
@@ -12,10 +17,10 @@ ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map)
         plan.outcome = ExpansionOutcome::WriteFailed;
         return plan;
     }
-    if (plan.lengthBefore >= map.ExpandedFileLength())
+    plan.bytesAdded = ExpansionBytes(map, plan.lengthBefore);
+    if (plan.bytesAdded == 0)
         return plan;
     plan.outcome = ExpansionOutcome::Done;
-    plan.bytesAdded = map.ExpandedFileLength() - plan.lengthBefore;
     plan.firstAddress = map.FileOffsetToSnes(plan.lengthBefore);
     plan.lastAddress = map.FileOffsetToSnes(plan.lengthBefore + plan.bytesAdded - 1);
     return plan;

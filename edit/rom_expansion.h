@@ -28,6 +28,11 @@ struct ExpansionPlan
     uint32_t lastAddress = 0;
 };
 
+// How many zero bytes expanding a file of `fileLength` bytes adds: up to
+// the expanded length of the image `map` places; 0 when it is that long
+// already or longer.
+int64_t ExpansionBytes(const RomMap& map, int64_t fileLength);
+
 // What expanding would add; writes nothing.
 ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map);
 

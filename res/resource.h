@@ -34,6 +34,8 @@
 #define IDC_IMPORT_PICTURE       1013
 #define IDC_ENEMY_LIST           1014
 #define IDC_GIVE_TO_ENEMY        1015
+#define IDC_PALETTE_COLOURS      1016
+#define IDC_COLOUR_LINE          1017
 
 // Controls of the converter
 #define IDC_BROWSE               1004
@@ -53,6 +55,7 @@
 #define IDC_PLACE_ADDRESS        1027
 #define IDC_WRITE_PALETTE        1028
 #define IDC_IMPORT_PLAN          1029
+#define IDC_EXPAND_FIRST         1030
 
 #ifndef IDC_STATIC
 #define IDC_STATIC               -1

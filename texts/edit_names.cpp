@@ -14,9 +14,9 @@ std::string InsertName(uint32_t address)
     return "insert at " + Address(address);
 }
 
-std::string ImportName(int entry, int palette)
+std::string ImportName(int entry, int palette, bool expanded)
 {
-    std::string name = "import into " + EntryName(entry);
+    std::string name = (expanded ? ExpansionName() + " and import into " : "import into ") + EntryName(entry);
     if (palette >= 0)
         name += " and palette " + std::to_string(palette);
     return name;
@@ -49,6 +49,15 @@ std::string FolderImportName()
     return "import a folder of pictures";
 }
 
+std::string ColourChangeName(int palette, const std::vector<int>& colours)
+{
+    std::vector<std::string> numbers;
+    for (int colour : colours)
+        numbers.push_back(std::to_string(colour));
+    return std::string(colours.size() == 1 ? "change colour " : "change colours ") + ListText(numbers) +
+           " of palette " + std::to_string(palette);
+}
+
 std::string EditName(const EditDescription& what)
 {
     switch (what.kind)
@@ -58,7 +67,7 @@ std::string EditName(const EditDescription& what)
     case EditKind::Insert:
         return InsertName(what.address);
     case EditKind::Import:
-        return ImportName(what.entry, what.palette);
+        return ImportName(what.entry, what.palette, what.expanded);
     case EditKind::PaletteWrite:
         return PaletteWriteName(what.palette);
     case EditKind::Expansion:
@@ -67,6 +76,8 @@ std::string EditName(const EditDescription& what)
         return EnemyGiveName(what);
     case EditKind::FolderImport:
         return FolderImportName();
+    case EditKind::ColourChange:
+        return ColourChangeName(what.palette, what.colours);
     default:
         return std::string();
     }

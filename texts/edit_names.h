@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "edit/edit_description.h"
 
@@ -11,8 +12,10 @@
 std::string ApplyName(int index);
 // "insert at $C10000".
 std::string InsertName(uint32_t address);
-// "import into Enemy pic 12", "import into Enemy pic 12 and palette 5".
-std::string ImportName(int entry, int palette);
+// "import into Enemy pic 12", "import into Enemy pic 12 and palette 5";
+// after an expansion in the same edit, "expand the ROM and import into
+// Enemy pic 12".
+std::string ImportName(int entry, int palette, bool expanded = false);
 // "write palette 5".
 std::string PaletteWriteName(int number);
 // "expand the ROM".
@@ -22,6 +25,8 @@ std::string ExpansionName();
 std::string EnemyGiveName(const EditDescription& what);
 // "import a folder of pictures".
 std::string FolderImportName();
+// "change colour 5 of palette 20", "change colours 1, 5 and 7 of palette 20".
+std::string ColourChangeName(int palette, const std::vector<int>& colours);
 
 // The name of the edit `what` describes; empty for none.
 std::string EditName(const EditDescription& what);

@@ -63,7 +63,7 @@ std::string DescribeFolderExport(const FolderExportedPicture& picture)
 {
     std::string line = picture.fileName + ": " + DescribeExport(picture.exported);
     if (!picture.sharing.empty())
-        line += "; " + EntryNames(picture.sharing) + (picture.sharing.size() == 1 ? " shares it" : " share it");
+        line += "; " + EntryListText(picture.sharing) + (picture.sharing.size() == 1 ? " shares it" : " share it");
     return line;
 }
 
@@ -102,7 +102,7 @@ std::string DescribeFolderPicture(const FolderPicture& picture)
     {
         std::string line = file + DescribeImport(picture.plan);
         if (!picture.repointed.empty())
-            line += "; " + EntryNames(picture.repointed) +
+            line += "; " + EntryListText(picture.repointed) +
                     (picture.repointed.size() == 1 ? " points at it too" : " point at it too");
         return line;
     }
@@ -110,7 +110,7 @@ std::string DescribeFolderPicture(const FolderPicture& picture)
     {
         std::string line = file + "the same pixels; palette " + std::to_string(picture.palette) + " written";
         if (!picture.recoloured.empty())
-            line += ", which also colours " + EnemiesText(picture.recoloured);
+            line += ", which also colours " + EnemyNamesInALineText(picture.recoloured, picture.recolouredNames);
         return line;
     }
     case FolderPictureState::Refused:

@@ -30,13 +30,13 @@ std::string PlaceText(const ImportPlan& plan)
     return Address(plan.firstAddress) + " to " + Address(plan.lastAddress);
 }
 
-// "Enemy pic 7 ($C2A000 to $C2A4FF)", each overlapped entry.
+// "Enemy pic 7 ($C2A000 to $C2A4FF)", each overlapped entry, as a list in a line.
 std::string OverlapsText(const ImportPlan& plan)
 {
     std::vector<std::string> named;
     for (const EntryGraphics& graphics : plan.overlaps)
         named.push_back(EntryName(graphics.entry) + " (" + RangeText(plan.map, graphics.range) + ")");
-    return ListText(named);
+    return ShortListText(named);
 }
 
 // "2,053 bytes of the game's code or data": what an import at an address
@@ -62,7 +62,7 @@ std::string ImportSideEffects(const ImportPlan& plan)
     {
         const bool one = plan.sharing.size() == 1;
         const bool inPlace = plan.request.placement == Placement::InPlace;
-        text += "; " + EntryNames(plan.sharing);
+        text += "; " + EntryListText(plan.sharing);
         if (inPlace)
             text += one ? " shares it and shows it too" : " share it and show it too";
         else
@@ -72,7 +72,7 @@ std::string ImportSideEffects(const ImportPlan& plan)
     {
         text += "; palette " + std::to_string(plan.request.palette) + " written";
         if (!plan.recoloured.empty())
-            text += ", which also colours " + EnemiesText(plan.recoloured);
+            text += ", which also colours " + EnemyNamesInALineText(plan.recoloured, plan.recolouredNames);
     }
     return text;
 }
@@ -86,7 +86,8 @@ std::string DescribeImport(const ImportPlan& plan)
     return PictureSizeText(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
            GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
            PlacementText(plan.request.placement) + (plan.notFreeBytes > 0 ? ", over " + NotFreeText(plan) : "") +
-           ExtendsText(plan.extendsBy) + ImportSideEffects(plan);
+           (plan.expandedBy > 0 ? ", after expanding the ROM to 4 MiB" : "") + ExtendsText(plan.extendsBy) +
+           ImportSideEffects(plan);
 }
 
 std::string ImportOverwriteQuestion(const ImportPlan& plan)

@@ -54,7 +54,7 @@ std::string OverwriteWarning(const std::vector<EntryGraphics>& overwritten)
     std::vector<int> entries;
     for (const EntryGraphics& graphics : overwritten)
         entries.push_back(graphics.entry);
-    return "; overwrites the graphics of " + EntryNames(entries);
+    return "; overwrites the graphics of " + EntryListText(entries);
 }
 
 std::string DescribePlan(const InsertionPlan& plan)

@@ -24,7 +24,8 @@ const char* InsertionResultText(const InsertionPlan& plan);
 std::string DescribeRun(const InsertionPlan& plan);
 
 // The converter's warning behind its line: "; overwrites the graphics of
-// Enemy pic 7"; empty when the run overwrites none.
+// Enemy pic 7" (a list in a line: "Enemy pic 7, 8, 9 and 41 more"); empty
+// when the run overwrites none.
 std::string OverwriteWarning(const std::vector<EntryGraphics>& overwritten);
 
 // The converter's line on where the picture will go: "127 x 64: " and the

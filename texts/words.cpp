@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "game_gfx/colour.h"
 #include "game_gfx/picture_layout.h"
 #include "rom/sprite_table.h"
 
@@ -66,12 +67,15 @@ std::string ShortListText(const std::vector<std::string>& items)
     return ListText(named);
 }
 
-std::string EntryNames(const std::vector<int>& entries)
+std::string EntryListText(const std::vector<int>& entries)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> numbers;
     for (int entry : entries)
-        names.push_back(EntryName(entry));
-    return ListText(names);
+        numbers.push_back(std::to_string(entry));
+    // "Enemy pic 7" names the first; the others by their numbers.
+    if (!numbers.empty())
+        numbers.front() = EntryName(entries.front());
+    return ShortListText(numbers);
 }
 
 std::string EnemyNameText(int number, const std::string& name)
@@ -103,16 +107,6 @@ std::string EnemyNamesInALineText(const std::vector<int>& numbers, const std::ve
     return numbers.empty() ? "no enemy" : ShortListText(EnemyTexts(numbers, names));
 }
 
-std::string EnemiesText(const std::vector<int>& enemies)
-{
-    if (enemies.empty())
-        return "no enemy";
-    std::vector<std::string> numbers;
-    for (int enemy : enemies)
-        numbers.push_back(std::to_string(enemy));
-    return (enemies.size() == 1 ? "enemy " : "enemies ") + ListText(numbers);
-}
-
 std::string PictureSizeText(int width, int height)
 {
     return std::to_string(width) + " x " + std::to_string(height);
@@ -132,4 +126,11 @@ std::string ColourText(const Rgb8& colour)
     char text[8];
     snprintf(text, sizeof text, "#%.2X%.2X%.2X", unsigned{colour.red}, unsigned{colour.green}, unsigned{colour.blue});
     return text;
+}
+
+std::string ColourWordText(uint16_t word)
+{
+    char text[8];
+    snprintf(text, sizeof text, "$%.4X", unsigned{word});
+    return ColourText(ColourFromBgr555(word)) + " (" + text + ")";
 }

@@ -1,6 +1,6 @@
 // The words every text of Vorlin is made of, the same in the windows and on
 // the command line: numbers with their digits grouped, addresses, sizes,
-// lists of entries and enemies.
+// lists of entries and enemies, colours.
 #pragma once
 
 #include <cstddef>
@@ -38,8 +38,9 @@ std::string ListText(const std::vector<std::string>& items, const char* lastJoin
 // how many more: "a, b, c and 3 more".
 std::string ShortListText(const std::vector<std::string>& items);
 
-// "Enemy pic 7", "Enemy pic 7 and Enemy pic 9", ...
-std::string EntryNames(const std::vector<int>& entries);
+// Entries as a list in a line names them (ShortListText), "Enemy pic" once:
+// "Enemy pic 7", "Enemy pic 7 and 9", "Enemy pic 7, 8, 9 and 41 more".
+std::string EntryListText(const std::vector<int>& entries);
 
 // An enemy's name as the user reads it: the name the table holds, or
 // "Enemy 26" when it is empty.
@@ -61,10 +62,6 @@ std::string EnemyNamesText(const std::vector<int>& numbers, const std::vector<st
 // The same as a list in a line names them (ShortListText).
 std::string EnemyNamesInALineText(const std::vector<int>& numbers, const std::vector<std::string>& names);
 
-// Enemies by number alone, where a line has no room for their names yet:
-// "enemy 3", "enemies 1, 2 and 3", "no enemy".
-std::string EnemiesText(const std::vector<int>& enemies);
-
 // "64 x 32".
 std::string PictureSizeText(int width, int height);
 
@@ -74,3 +71,7 @@ std::string SizeValueText(uint8_t sizeValue);
 
 // "#RRGGBB".
 std::string ColourText(const Rgb8& colour);
+
+// A BGR555 word as the game shows its colour, with the word itself:
+// "#FFADC6 ($62BF)".
+std::string ColourWordText(uint16_t word);

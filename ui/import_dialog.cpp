@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "edit/rom_expansion.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "sprite/picture_file.h"
@@ -23,6 +24,7 @@ const MessageMapEntry CImportDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_PLACE_FREE, Handler<&CImportDialog::OnPlacementClicked>},
     {WM_COMMAND, EN_CHANGE, IDC_PLACE_ADDRESS, Handler<&CImportDialog::ShowPlan>},
     {WM_COMMAND, BN_CLICKED, IDC_WRITE_PALETTE, Handler<&CImportDialog::ShowPlan>},
+    {WM_COMMAND, BN_CLICKED, IDC_EXPAND_FIRST, Handler<&CImportDialog::ShowPlan>},
     {WM_DRAWITEM, 0, IDC_IMPORT_PREVIEW, Handler<&CImportDialog::OnDrawPreview>},
 };
 
@@ -50,6 +52,10 @@ BOOL CImportDialog::OnInitDialog()
     // that writing would be for.
     GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_SETCHECK, m_current.paletteFromEnemy ? BST_CHECKED : BST_UNCHECKED);
     GetDlgItem(IDC_PLACE_IN_PLACE).SendMessage(BM_SETCHECK, BST_CHECKED);
+    // Room for free space made here, for a ROM that is shorter than 4 MiB;
+    // it starts unchecked.
+    m_expandable = PlanExpansion(g_romFile, m_romMap).outcome == ExpansionOutcome::Done;
+    ::ShowWindow(GetDlgItem(IDC_EXPAND_FIRST).m_hWnd, m_expandable ? SW_SHOW : SW_HIDE);
     UpdateInPlace();
     OnPlacementClicked();
     return TRUE;
@@ -77,7 +83,9 @@ void CImportDialog::OnPathChange()
 
 void CImportDialog::OnPlacementClicked()
 {
-    GetDlgItem(IDC_PLACE_ADDRESS).ModifyStyle(WS_DISABLED, ChosenPlacement() == Placement::AtAddress ? 0 : WS_DISABLED);
+    const Placement placement = ChosenPlacement();
+    GetDlgItem(IDC_PLACE_ADDRESS).ModifyStyle(WS_DISABLED, placement == Placement::AtAddress ? 0 : WS_DISABLED);
+    GetDlgItem(IDC_EXPAND_FIRST).ModifyStyle(WS_DISABLED, placement == Placement::FreeSpace ? 0 : WS_DISABLED);
     ShowPlan();
 }
 
@@ -104,6 +112,7 @@ void CImportDialog::UpdateInPlace()
     {
         ImportRequest inPlace = Request();
         inPlace.placement = Placement::InPlace;
+        inPlace.expand = false;
         const ImportPlan plan = PlanImport(g_romFile, m_romMap, inPlace);
         if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
             reason = DescribeImport(plan);
@@ -138,6 +147,9 @@ ImportRequest CImportDialog::Request() const
     request.address = ParseHexField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText());
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
     request.palette = writePalette ? m_palette : -1;
+    // The box belongs to "In free space", and is there only while the ROM is shorter than 4 MiB.
+    request.expand = m_expandable && request.placement == Placement::FreeSpace &&
+                     GetDlgItem(IDC_EXPAND_FIRST).SendMessage(BM_GETCHECK) == BST_CHECKED;
     return request;
 }
 

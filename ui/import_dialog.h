@@ -1,8 +1,9 @@
 // CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
 // entry as the game shows pictures. Shows the picture its path field names in
-// its own colours, offers the places (in place, at an address, in free space)
-// and writing the picture's colours to the palette on screen, and says in a line,
-// before anything is written, what Import will do; Import makes it one edit.
+// its own colours, offers the places (in place, at an address, in free space,
+// with the ROM expanded to 4 MiB first when it is shorter) and writing the
+// picture's colours to the palette on screen, and says in a line, before
+// anything is written, what Import will do; Import makes it one edit.
 #pragma once
 
 #include <memory>
@@ -53,6 +54,8 @@ private:
     EntryPicture m_current;
     int m_palette;
     RomMap m_romMap;
+    // The ROM is shorter than 4 MiB: "Expand the ROM to 4 MiB to make room" is offered.
+    bool m_expandable = false;
     CString m_strPath;
     CString m_strAddress;
     // The picture the path field names, when it is readable.

@@ -26,9 +26,9 @@ CInsertDialog::CInsertDialog(const RomMap& romMap) : CDialog(IDD_INSERT), m_romM
 BOOL CInsertDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // A size smaller, so that a long line ("..., extends the ROM by
-    // 4,063,744 bytes", or one that names the entries the run overwrites)
-    // fits in three lines between the address and the buttons.
+    // A size smaller, so that the longest line (a run that extends the ROM
+    // and names the entries it overwrites) fits in four lines between the
+    // address and the buttons.
     LOGFONTA face = {};
     ::GetObjectA(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)), sizeof face, &face);
     face.lfHeight = face.lfHeight * 7 / 8;

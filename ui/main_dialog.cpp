@@ -7,6 +7,7 @@
 #include <string>
 
 #include "edit/apply_entry.h"
+#include "edit/colour_change.h"
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
 #include "edit/rom_expansion.h"
@@ -16,10 +17,12 @@
 #include "texts/edit_names.h"
 #include "texts/enemy_texts.h"
 #include "texts/expansion_texts.h"
+#include "texts/palette_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
 #include "ui/about_box.h"
 #include "ui/field_parsing.h"
+#include "ui/framework/color_dialog.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/file_dialog.h"
 #include "ui/framework/paint_dc.h"
@@ -28,6 +31,7 @@
 #include "ui/insert_dialog.h"
 #include "ui/picture_view.h"
 #include "ui/rom_journal.h"
+#include "ui/swatch_strip.h"
 
 const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_PAINT, 0, 0, Handler<&CMainDialog::OnPaint>},
@@ -49,6 +53,8 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, 0, ID_OTHER_EXPAND, Handler<&CMainDialog::OnExpandRom>},
     {WM_COMMAND, CBN_SELCHANGE, IDC_ENEMY_LIST, Handler<&CMainDialog::OnSelchangeEnemyList>},
     {WM_COMMAND, BN_CLICKED, IDC_GIVE_TO_ENEMY, Handler<&CMainDialog::OnGiveToEnemy>},
+    {WM_COMMAND, kSwatchChosen, IDC_PALETTE_COLOURS, Handler<&CMainDialog::OnSwatchChosen>},
+    {WM_COMMAND, kSwatchPointed, IDC_PALETTE_COLOURS, Handler<&CMainDialog::OnSwatchPointed>},
 };
 
 namespace {
@@ -84,6 +90,8 @@ CMainDialog::CMainDialog()
     : CDialog(IDD_MAIN), m_hIcon(AfxGetApp()->LoadIcon(IDI_APP)),
       m_hAccel(::LoadAcceleratorsA(AfxGetApp()->m_hInstance, MAKEINTRESOURCEA(IDR_MAIN_ACCELERATORS)))
 {
+    // The template names the strip's class, which must be there before it is made.
+    RegisterSwatchStrip(AfxGetApp()->m_hInstance);
 }
 
 void CMainDialog::DoDataExchange(CDataExchange* pDX)
@@ -101,7 +109,7 @@ BOOL CMainDialog::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     g_romFile = nullptr;
     PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 95, 80});
-    PlaceDropDownList(IDC_PALETTE_LIST, {302, 213, 70, 80});
+    PlaceDropDownList(IDC_PALETTE_LIST, {302, 221, 70, 80});
     PlaceDropDownList(IDC_ENEMY_LIST, {7, 118, 180, 80});
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     for (int number = 0; number < kPaletteCount; ++number)
@@ -329,6 +337,9 @@ void CMainDialog::TakeJournalStep(bool undo)
         if (step.entryIndex >= 0)
             list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(step.entryIndex));
         ShowEntry(static_cast<int>(list.SendMessage(CB_GETCURSEL)));
+        // The colours changed show in the palette they changed.
+        if (what.kind == EditKind::ColourChange)
+            ShowPalette(what.palette);
     }
     UpdateMenu();
 }
@@ -364,13 +375,12 @@ void CMainDialog::ShowPicture(int index)
         line = DescribeEntryPicture(m_picture);
     }
     m_shownPalette = m_picture.palette;
-    m_shownColours = m_picture.colours;
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     // With no ROM the list shows no palette.
     paletteList.SendMessage(CB_SETCURSEL, g_romFile != nullptr ? static_cast<WPARAM>(m_shownPalette) : WPARAM(-1));
     paletteList.ModifyStyle(WS_DISABLED, m_pictureShown ? 0 : WS_DISABLED);
     GetDlgItem(IDC_PICTURE_LINE).SetWindowText(line.c_str());
-    ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
+    ShowColours();
     UpdateMenu();
 }
 
@@ -386,11 +396,64 @@ void CMainDialog::ShowPalette(int number)
 {
     m_shownPalette = number;
     GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(number));
-    // A palette that lies outside the file shows black, as the picture's own would.
-    if (!ReadPaletteColours(g_romFile, m_romMap, number, m_shownColours))
-        m_shownColours = Palette{};
-    ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
+    ShowColours();
     UpdateGiveButton();
+}
+
+void CMainDialog::ShowColours()
+{
+    // A palette that lies outside the file shows black, as the picture's own would.
+    m_coloursShown = g_romFile != nullptr && ReadPaletteColours(g_romFile, m_romMap, m_shownPalette, m_shownColours);
+    if (!m_coloursShown)
+        m_shownColours = Palette{};
+    COLORREF colours[kSwatchCount];
+    for (int i = 0; i < kSwatchCount; ++i)
+    {
+        const Rgb8& colour = m_shownColours[static_cast<size_t>(i)];
+        colours[i] = RGB(colour.red, colour.green, colour.blue);
+    }
+    CWnd strip = GetDlgItem(IDC_PALETTE_COLOURS);
+    strip.SendMessage(kSwatchSetColours, 0, reinterpret_cast<LPARAM>(colours));
+    strip.ModifyStyle(WS_DISABLED, m_coloursShown ? 0 : WS_DISABLED);
+    ShowPointedColour();
+    ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
+}
+
+void CMainDialog::ShowPointedColour()
+{
+    const int pointed = static_cast<int>(GetDlgItem(IDC_PALETTE_COLOURS).SendMessage(kSwatchGetPointed));
+    std::string line;
+    if (m_coloursShown && pointed >= 0 && pointed < kSwatchCount)
+        line = SwatchText(pointed, Bgr555FromColour(m_shownColours[static_cast<size_t>(pointed)]));
+    else if (m_coloursShown)
+        line = "Click a colour to change it.";
+    GetDlgItem(IDC_COLOUR_LINE).SetWindowText(line.c_str());
+}
+
+void CMainDialog::OnSwatchPointed()
+{
+    ShowPointedColour();
+}
+
+void CMainDialog::OnSwatchChosen()
+{
+    const int index = static_cast<int>(GetDlgItem(IDC_PALETTE_COLOURS).SendMessage(kSwatchGetChosen));
+    if (g_romFile == nullptr || !m_coloursShown || index < 0 || index >= kSwatchCount)
+        return;
+    const Rgb8 now = m_shownColours[static_cast<size_t>(index)];
+    CColorDialog dialog(RGB(now.red, now.green, now.blue), CC_FULLOPEN | CC_RGBINIT, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const COLORREF chosen = dialog.GetColor();
+    ColourChangeRequest request;
+    request.palette = m_shownPalette;
+    request.colours = {{index, {GetRValue(chosen), GetGValue(chosen), GetBValue(chosen)}}};
+    const ColourChangePlan result = ChangeColours(g_romFile, m_romMap, request, &g_romJournal);
+    if (result.outcome != ColourChangeOutcome::Done)
+        MessageBox(ColourChangeFailureText(result).c_str());
+    // The picture, the swatches and the line in the colours the file holds now.
+    ShowColours();
+    UpdateMenu();
 }
 
 void CMainDialog::FillEnemyList()
@@ -447,6 +510,9 @@ void CMainDialog::ShowEnemy(int number)
         const std::string why =
             plan.outcome == EnemyGiveOutcome::Done ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
         GetDlgItem(IDC_PICTURE_LINE).SetWindowText(why.c_str());
+        // Its palette's swatches all the same, to change its colours by.
+        if (plan.outcome == EnemyGiveOutcome::Done && enemy.palette < kPaletteCount)
+            ShowPalette(enemy.palette);
         return;
     }
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(entry));

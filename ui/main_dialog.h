@@ -42,6 +42,11 @@ private:
     void OnExpandRom();
     void OnSelchangeEnemyList();
     void OnGiveToEnemy();
+    // A swatch clicked, or Enter or Space on it: the Color dialog, starting
+    // at the swatch's colour; OK writes the colour chosen into that colour of
+    // the palette on screen as one edit.
+    void OnSwatchChosen();
+    void OnSwatchPointed();
 
     // Shows the entry's offset, then its pointer and size read again from
     // the file, then its picture.
@@ -53,8 +58,14 @@ private:
     int SelectedEntry() const;
     void FillSpriteList(int selectIndex);
     // Selects palette `number` (0 to 31) in the palette list and draws the
-    // picture in it; nothing is written.
+    // picture and the swatches in it; nothing is written.
     void ShowPalette(int number);
+    // Reads the colours of the palette on screen from the file and draws the
+    // picture, the swatches and the colour line in them; the swatches are
+    // grayed with no ROM and when the palette lies outside the file.
+    void ShowColours();
+    // The colour line: the swatch pointed at, or a word on what a click does.
+    void ShowPointedColour();
     // Lists the open ROM's enemies by name, none of them chosen.
     void FillEnemyList();
     // The enemy chosen in the enemy list; -1 for none.
@@ -101,4 +112,7 @@ private:
     bool m_pictureShown = false;
     int m_shownPalette = 0;
     Palette m_shownColours{};
+    // Whether the palette on screen lies inside the file, so that its
+    // swatches are shown and can be changed.
+    bool m_coloursShown = false;
 };

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_fixture.h"
+#include "edit/colour_change.h"
 #include "edit/entry_picture.h"
 #include "edit/palette_edit.h"
 #include "edit/picture_export.h"
@@ -218,6 +219,15 @@ TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
     EXPECT_EQ(run.out.substr(0, 8), "64 x 32:");
     EXPECT_NE(run.out.find(", $F00000 to $F0"), std::string::npos);
     EXPECT_FILE_EQ(expected, rom_.Read());
+
+    // --expand does both in one step, to the same bytes, and says so.
+    ScratchFile unexpanded(".smc", before);
+    const CliRun both = RunCli({"import", unexpanded.path(), "3", vivid.path(), "--at", "free", "--expand"});
+    EXPECT_EQ(both.exitCode, 0) << both.err;
+    std::string line = run.out;
+    line.insert(line.find(", in free space") + 15, ", after expanding the ROM to 4 MiB");
+    EXPECT_EQ(both.out, line);
+    EXPECT_FILE_EQ(expected, unexpanded.Read());
 }
 
 TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
@@ -258,6 +268,79 @@ TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
         EXPECT_FILE_EQ(expected, rom_.Read());
         EXPECT_EQ(RunCli({"palette", rom_.path(), "7"}).out, writtenLines);
     }
+}
+
+// "#RRGGBB ($WORD)" of fixture palette 7's colour `index`.
+std::string Palette7Colour(int index)
+{
+    return ColourWordText(GameRomColour(7, index));
+}
+
+TEST_F(CliPictureTest, PaletteSetChangesColoursAsOneEditAndPrintsEachBeforeAndAfter)
+{
+    const Bytes before = rom_.Read();
+    // Colour 0 (transparent) and 15 to colours whose low bits the game drops;
+    // colour 3 to what it is already, give or take those bits.
+    const Rgb8 shown3 = ColourFromBgr555(GameRomColour(7, 3));
+    char same3[8];
+    snprintf(same3, sizeof same3, "#%.2X%.2X%.2X", shown3.red | 7u, shown3.green, shown3.blue | 3u);
+    const std::vector<std::string> sets = {"--set", "15=#FFadC7", "--set", std::string("3=") + same3,
+                                           "--set", "0=#0a0B0c"};
+    ColourChangePlan plan;
+    const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
+        ColourChangeRequest request;
+        request.palette = 7;
+        request.colours = {{15, {0xFF, 0xAD, 0xC7}}, {3, shown3}, {0, {0x0A, 0x0B, 0x0C}}};
+        plan = ChangeColours(stream, RomMap(), request, nullptr);
+    });
+    ASSERT_EQ(plan.outcome, ColourChangeOutcome::Done);
+    EXPECT_EQ(plan.changed, (std::vector<int>{15, 0}));
+    const std::string lines = "colour 15: " + Palette7Colour(15) + " to #FFADC6 ($62BF)\n" + "colour 3: " +
+                              Palette7Colour(3) + ", unchanged\n" + "colour 0: " + Palette7Colour(0) +
+                              " to #080808 ($0421)\n";
+    // The edit layer's bytes: the two words, nothing else.
+    Bytes words = before;
+    const size_t at = 0xE6714 + 7 * 32;
+    words[at + 30] = 0xBF;
+    words[at + 31] = 0x62;
+    words[at] = 0x21;
+    words[at + 1] = 0x04;
+    EXPECT_FILE_EQ(words, expected);
+
+    std::vector<std::string> dry = {"palette", rom_.path(), "7"};
+    dry.insert(dry.end(), sets.begin(), sets.end());
+    dry.push_back("--dry-run");
+    const CliRun dryRun = RunCli(dry);
+    EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+    EXPECT_EQ(dryRun.out, lines);
+    EXPECT_FILE_EQ(before, rom_.Read());
+
+    std::vector<std::string> json = dry;
+    json.back() = "--json";
+    json.push_back("--dry-run");
+    const nlohmann::json changes = nlohmann::json::parse(RunCli(json).out, nullptr, false);
+    ASSERT_TRUE(changes.is_array());
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0], nlohmann::json({{"colour", 15},
+                                          {"before", ColourText(ColourFromBgr555(GameRomColour(7, 15)))},
+                                          {"after", "#FFADC6"},
+                                          {"changed", true}}));
+    EXPECT_EQ(changes[1]["changed"], false);
+    EXPECT_FILE_EQ(before, rom_.Read());
+
+    dry.pop_back();
+    const CliRun write = RunCli(dry);
+    EXPECT_EQ(write.exitCode, 0) << write.err;
+    EXPECT_EQ(write.out, lines);
+    EXPECT_EQ(write.err, "");
+    EXPECT_FILE_EQ(expected, rom_.Read());
+
+    // Again: every colour is what it asks for already, and nothing is written.
+    const CliRun again = RunCli(dry);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "colour 15: #FFADC6 ($62BF), unchanged\ncolour 3: " + Palette7Colour(3) +
+                             ", unchanged\ncolour 0: #080808 ($0421), unchanged\n");
+    EXPECT_FILE_EQ(expected, rom_.Read());
 }
 
 TEST_F(CliPictureTest, AnUnknownCommandNamesItselfAndVersionPrintsTheVersion)
@@ -372,6 +455,26 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          "vorlin-cli: --from \"{24bit}\": The bitmap has 24 bits a pixel and no colour table: save it with a "
          "colour table of 16 colours or fewer.\n"},
         {"palette --dry-run without --from", {"palette", "{rom}", "3", "--dry-run"}, 1, ""},
+        {"palette --set without =", {"palette", "{rom}", "3", "--set", "5#FF0000"}, 2,
+         "vorlin-cli: --set \"5#FF0000\": not a colour setting: give I=#RRGGBB\n"},
+        {"palette --set colour 16", {"palette", "{rom}", "3", "--set", "1=#FF0000", "--set", "16=#FF0000"}, 2,
+         "vorlin-cli: --set \"16=#FF0000\": not a colour of a palette from 0 to 15\n"},
+        {"palette --set colour x", {"palette", "{rom}", "3", "--set", "x=#FF0000"}, 2,
+         "vorlin-cli: --set \"x=#FF0000\": not a colour of a palette from 0 to 15\n"},
+        {"palette --set a colour of five digits", {"palette", "{rom}", "3", "--set", "5=#FF000"}, 2,
+         "vorlin-cli: --set \"5=#FF000\": not a colour: give #RRGGBB, six hexadecimal digits\n"},
+        {"palette --set a colour without #", {"palette", "{rom}", "3", "--set", "5=FF0000"}, 2,
+         "vorlin-cli: --set \"5=FF0000\": not a colour: give #RRGGBB, six hexadecimal digits\n"},
+        {"palette --set a colour with a sign", {"palette", "{rom}", "3", "--set", "5=#+F0000", "--dry-run"}, 2,
+         "vorlin-cli: --set \"5=#+F0000\": not a colour: give #RRGGBB, six hexadecimal digits\n"},
+        {"palette --set a colour twice", {"palette", "{rom}", "3", "--set", "5=#FF0000", "--set", "05=#00FF00"}, 2,
+         "vorlin-cli: --set \"05=#00FF00\": Colour 5 is asked for twice.\n"},
+        {"palette --set with --from", {"palette", "{rom}", "3", "--set", "5=#FF0000", "--from", "{flat}"}, 2,
+         "vorlin-cli: --set \"5=#FF0000\": --set and --from cannot both be given: the colours come from one or the "
+         "other\n"},
+        {"palette --set outside a short ROM", {"palette", "{short}", "31", "--set", "5=#FF0000"}, 2,
+         "vorlin-cli: N \"31\": The palette lies outside the ROM file.\n"},
+        {"palette --set without a value", {"palette", "{rom}", "3", "--set"}, 1, ""},
         {"expand an unknown option", {"expand", "{rom}", "--size", "8"}, 1, ""},
     };
     for (const ErrorCase& c : cases)

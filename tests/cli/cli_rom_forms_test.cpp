@@ -137,6 +137,12 @@ const std::vector<CommandCase>& EveryCommand()
         {"palette --json", {"palette", "{rom}", "7", "--json"}, false},
         {"palette --from", {"palette", "{rom}", "7", "--from", "{bmp}"}, true},
         {"palette --from --dry-run", {"palette", "{rom}", "7", "--from", "{bmp}", "--dry-run"}, false},
+        {"palette --set", {"palette", "{rom}", "7", "--set", "3=#FF8040", "--set", "0=#102030"}, true},
+        {"palette --set --dry-run --json", {"palette", "{rom}", "7", "--set", "3=#FF8040", "--dry-run", "--json"},
+         false},
+        {"import in free space after expanding", {"import", "{rom}", "2", "{bmp}", "--at", "free", "--expand"}, true},
+        {"import --expand --dry-run", {"import", "{rom}", "2", "{bmp}", "--at", "free", "--expand", "--dry-run"},
+         false},
     };
     return cases;
 }

@@ -240,19 +240,23 @@ TEST(PictureTextTest, NamesSizeValuesAndLists)
               "Starman (26), Starman Super (27), Starman DX (28), A (29), B (30) and C (31)");
     EXPECT_EQ(EnemyNamesInALineText(six, names), "Starman (26), Starman Super (27), Starman DX (28) and 3 more");
     EXPECT_EQ(EnemyNamesInALineText({}, {}), "no enemy");
-    EXPECT_EQ(EnemiesText({}), "no enemy");
-    EXPECT_EQ(EnemiesText({3}), "enemy 3");
-    EXPECT_EQ(EnemiesText({17, 18}), "enemies 17 and 18");
-    EXPECT_EQ(EnemiesText({1, 2, 3}), "enemies 1, 2 and 3");
     // A list in a line names up to three, then the count of the others.
     EXPECT_EQ(ShortListText({}), "");
     EXPECT_EQ(ShortListText({"a"}), "a");
     EXPECT_EQ(ShortListText({"a", "b", "c"}), "a, b and c");
     EXPECT_EQ(ShortListText({"a", "b", "c", "d"}), "a, b, c and 1 more");
     EXPECT_EQ(ShortListText({"a", "b", "c", "d", "e", "f"}), "a, b, c and 3 more");
-    EXPECT_EQ(EntryNames({7}), "Enemy pic 7");
-    EXPECT_EQ(EntryNames({7, 9}), "Enemy pic 7 and Enemy pic 9");
-    EXPECT_EQ(EntryNames({1, 2, 3}), "Enemy pic 1, Enemy pic 2 and Enemy pic 3");
+    // Entries in a line: "Enemy pic" once, then the numbers.
+    EXPECT_EQ(EntryListText({}), "");
+    EXPECT_EQ(EntryListText({7}), "Enemy pic 7");
+    EXPECT_EQ(EntryListText({7, 9}), "Enemy pic 7 and 9");
+    EXPECT_EQ(EntryListText({1, 2, 3}), "Enemy pic 1, 2 and 3");
+    EXPECT_EQ(EntryListText({7, 8, 9, 10, 100, 109}), "Enemy pic 7, 8, 9 and 3 more");
+    // A colour as the game shows it, with its word; bit 15 is no part of it.
+    EXPECT_EQ(ColourWordText(0x62BF), "#FFADC6 ($62BF)");
+    EXPECT_EQ(ColourWordText(0x0000), "#000000 ($0000)");
+    EXPECT_EQ(ColourWordText(0x7FFF), "#FFFFFF ($7FFF)");
+    EXPECT_EQ(ColourWordText(0x8421), "#080808 ($8421)");
 }
 
 } // namespace

@@ -138,9 +138,9 @@ TEST_F(InsertOverGraphicsTest, TheLineNamesTheGraphicsTheRunOverwrites)
     // The 16 x 8 picture's run is 96 bytes long.
     const Case cases[] = {
         {"entry 7's last byte and on", addressOf(endOf(7) - 1),
-         "; overwrites the graphics of Enemy pic 7 and Enemy pic 8"},
+         "; overwrites the graphics of Enemy pic 7 and 8"},
         {"from entry 0 into entry 1 (entry 33 shares entry 0's)", addressOf(endOf(0) - 10),
-         "; overwrites the graphics of Enemy pic 0, Enemy pic 1 and Enemy pic 33"},
+         "; overwrites the graphics of Enemy pic 0, 1 and 33"},
         {"the run ends where entry 0's stream starts", addressOf(entries[0].streamOffset - 96), ""},
         {"free space", 0xC10000, ""},
     };

@@ -291,10 +291,16 @@ TEST_F(PictureFolderTest, APictureInOtherColoursWritesOnlyItsPalette)
         if (picture.state != FolderPictureState::Unchanged)
             lines.push_back(DescribeFolderPicture(picture));
     // Enemies 26, 58 and 90 show the three pictures, each in palette 5.
+    // Each line names the other two by name and number.
     const std::string written = ": the same pixels; palette 5 written, which also colours ";
-    EXPECT_EQ(lines, (std::vector<std::string>{"Enemy pic 26.png" + written + EnemiesText({58, 90}),
-                                               "Enemy pic 58.png" + written + EnemiesText({26, 90}),
-                                               "Enemy pic 90.png" + written + EnemiesText({26, 58})}));
+    const auto both = [](int a, int b) {
+        return EnemyText(a, GameRomEnemyName(a)) + " and " + EnemyText(b, GameRomEnemyName(b));
+    };
+    EXPECT_EQ(lines, (std::vector<std::string>{"Enemy pic 26.png" + written + both(58, 90),
+                                               "Enemy pic 58.png" + written + both(26, 90),
+                                               "Enemy pic 90.png" + written + both(26, 58)}));
+    EXPECT_EQ(lines[0], "Enemy pic 26.png" + written + "Kooky Crab (58) and Kooky Hippie (90)")
+        << "the fixture's names changed";
     EXPECT_EQ(FolderImportTotal(result, false), "3 pictures written, 101 unchanged");
 }
 

@@ -440,6 +440,91 @@ TEST_F(PictureImportTest, FreeSpaceNeedsTheExpansionAndTakesTheFirstRunInsideOne
     EXPECT_EQ(shared.overlaps[0].entry, kPointerPastEnd);
 }
 
+// The import that asks for the expansion first: the same bytes as Expand
+// then the import, written as one edit that one Undo takes back, the file's
+// length included; the plan made on the expanded image says so.
+TEST_F(PictureImportTest, ExpandsAndImportsAsOneEdit)
+{
+    ScratchFile bmp(".bmp", Bitmap(64, 64));
+    for (bool withHeader : {true, false})
+    {
+        SCOPED_TRACE(withHeader ? "with a copier header" : "without one");
+        UseForm(withHeader);
+        const Bytes before = File();
+        Expand();
+        const ImportPlan twoSteps = Import(20, bmp, Placement::FreeSpace, 0, 5);
+        ASSERT_EQ(twoSteps.outcome, ImportOutcome::Done) << DescribeImport(twoSteps);
+        const Bytes expected = File();
+        UseForm(withHeader);
+        journal_.Clear();
+
+        ImportRequest request = Request(20, bmp.path(), Placement::FreeSpace, 0, 5);
+        request.expand = true;
+        const ImportPlan planned = PlanImport(stream_, map_, request);
+        EXPECT_EQ(planned.outcome, ImportOutcome::Done);
+        EXPECT_FILE_EQ(before, File());
+        const ImportPlan plan = ImportPicture(stream_, map_, request, &journal_);
+        ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+        EXPECT_EQ(plan.expandedBy, 0x100000);
+        EXPECT_EQ(plan.firstAddress, 0xF00000u);
+        EXPECT_EQ(plan.extendsBy, 0);
+        EXPECT_FILE_EQ(expected, File());
+        std::string line = DescribeImport(twoSteps);
+        line.insert(line.find(", in free space") + 15, ", after expanding the ROM to 4 MiB");
+        EXPECT_EQ(DescribeImport(plan), line);
+        EXPECT_EQ(DescribeImport(planned), line);
+        EXPECT_EQ(EditName(journal_.UndoEdit()), "expand the ROM and import into Enemy pic 20 and palette 5");
+
+        EXPECT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
+        EXPECT_FILE_EQ(before, File());
+        EXPECT_FALSE(journal_.CanUndo());
+        const JournalStep redone = journal_.Redo(stream_);
+        EXPECT_EQ(redone.outcome, JournalOutcome::Done);
+        EXPECT_EQ(redone.entryIndex, 20);
+        EXPECT_FILE_EQ(expected, File());
+
+        // Once the ROM is 4 MiB, the request adds nothing and says nothing of it.
+        journal_.Clear();
+        const ImportPlan again = ImportPicture(stream_, map_, request, &journal_);
+        ASSERT_EQ(again.outcome, ImportOutcome::Done);
+        EXPECT_EQ(again.expandedBy, 0);
+        EXPECT_EQ(File().size(), expected.size());
+        EXPECT_EQ(DescribeImport(again).find("expanding"), std::string::npos);
+        EXPECT_EQ(EditName(journal_.UndoEdit()), "import into Enemy pic 20 and palette 5");
+    }
+}
+
+// At an address past the old end, the zeros before the stream and after it
+// come from the expansion; a refusal expands nothing.
+TEST_F(PictureImportTest, AnExpansionAroundAStreamPastTheOldEndAndARefusalThatExpandsNothing)
+{
+    ScratchFile bmp(".bmp", Bitmap(32, 32));
+    ScratchFile wrongSize(".bmp", Bitmap(48, 48));
+    const Bytes before = File();
+    ImportRequest refused = Request(21, wrongSize.path(), Placement::FreeSpace);
+    refused.expand = true;
+    EXPECT_EQ(ImportPicture(stream_, map_, refused, &journal_).outcome, ImportOutcome::WrongSize);
+    EXPECT_FILE_EQ(before, File());
+    EXPECT_FALSE(journal_.CanUndo());
+
+    ImportRequest request = Request(21, bmp.path(), Placement::AtAddress, 0xF12345);
+    request.expand = true;
+    const ImportPlan plan = ImportPicture(stream_, map_, request, &journal_);
+    ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+    EXPECT_EQ(plan.notFreeBytes, 0);
+    const Bytes stream = StreamBytes(plan);
+    Bytes expected = before;
+    expected.resize(0x400200, 0);
+    expected = WithEntryWritten(WithBytes(expected, 0xF12345 - 0xBFFE00, stream), kSpriteTableStart, 21, 0xF12345,
+                                1);
+    EXPECT_FILE_EQ(expected, File());
+    EXPECT_EQ(EditName(journal_.UndoEdit()), "expand the ROM and import into Enemy pic 21");
+    EXPECT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
+    EXPECT_FILE_EQ(before, File());
+    EXPECT_EQ(journal_.Redo(stream_).outcome, JournalOutcome::Done);
+    EXPECT_FILE_EQ(expected, File());
+}
+
 TEST_F(PictureImportTest, FreeSpaceGoesOnFromTheNextBankAndSkipsZerosInsideStreams)
 {
     // An expanded image whose bank F0 is full but for its last 40 bytes;
@@ -643,9 +728,13 @@ TEST_F(PictureImportTest, WritesThePaletteOnlyWhenAskedAndNamesTheEnemiesItRecol
     const ImportPlan plan = Import(5, bmp, Placement::InPlace, 0, 28);
     ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
     EXPECT_EQ(plan.recoloured, (std::vector<int>{37, 69, 101, 127}));
+    EXPECT_EQ(plan.recolouredNames, (std::vector<std::string>{GameRomEnemyName(37), GameRomEnemyName(69),
+                                                              GameRomEnemyName(101), GameRomEnemyName(127)}));
+    // By name, as every line names enemies, three and how many more.
     const std::string line = DescribeImport(plan);
     EXPECT_EQ(line.substr(line.find(", in place")),
-              ", in place; palette 28 written, which also colours enemies 37, 69, 101 and 127");
+              ", in place; palette 28 written, which also colours Feisty Slime (37), Feisty Cactus (69), "
+              "Glitch[01][52][6C][8B][AB][FF] (101) and 1 more");
     EXPECT_EQ(EditName(journal_.UndoEdit()), "import into Enemy pic 5 and palette 28");
     Palette colours;
     ASSERT_TRUE(PaletteColoursIn(File(), map_, 28, colours));

@@ -373,8 +373,8 @@ TEST_F(ConverterTest, LineWarnsOfTheGraphicsARunWouldOverwrite)
     };
     const Case cases[] = {
         {entry7, run(entry7) + "; overwrites the graphics of Enemy pic 7"},
-        {entry0, run(entry0) + "; overwrites the graphics of Enemy pic 0 and Enemy pic 33"},
-        {entry7 - 10, run(entry7 - 10) + "; overwrites the graphics of Enemy pic 6 and Enemy pic 7"},
+        {entry0, run(entry0) + "; overwrites the graphics of Enemy pic 0 and 33"},
+        {entry7 - 10, run(entry7 - 10) + "; overwrites the graphics of Enemy pic 6 and 7"},
         // Just past entry 6's end byte, and a bank without pictures.
         {entry7 - 48, run(entry7 - 48) + "; overwrites the graphics of Enemy pic 6"},
         {0xC10000, run(0xC10000)},

@@ -1,24 +1,30 @@
 // The dialogs' layout at the DPI this process runs at: every control where
 // its template's dialog units put it, no text clipped or wrapped, no control
 // drawn over another, the etched lines across their dialog and the About
-// picture in proportion. The same test runs again in a copy of this
-// executable for each of 120, 144 and 192 DPI, set through the prefix's
-// LogPixels, which a process reads when it starts. Screenshots of each
-// dialog at each DPI land beside the others.
+// picture in proportion; and every line of the main window, the import
+// dialog and the converter holding the longest text the edit layer gives it
+// from the fixture ROM and a crowded copy of it, whole. The same test runs
+// again in a copy of this executable for each of 120, 144 and 192 DPI, set
+// through the prefix's LogPixels, which a process reads when it starts.
+// Screenshots of each dialog at each DPI land beside the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dialog_template.h"
+#include "edit/edit_fixture.h"
 #include "edit/entry_picture.h"
+#include "line_candidates.h"
 #include "picture_check.h"
 #include "res/resource.h"
 #include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "texts/import_texts.h"
 #include "texts/picture_texts.h"
 #include "window_test.h"
 
@@ -52,26 +58,106 @@ RECT RectInDialog(HWND dialog, HWND control)
     return rect;
 }
 
-std::wstring TextOf(HWND window)
+std::wstring Utf16(const std::string& text)
 {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
+    std::wstring wide(text.size() + 1, L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    return wide;
 }
 
-// The extent of the control's text in its own font: line by line as
-// written, or (`wrapWidth` above 0) broken between words to that width as
-// a static text control breaks it.
-SIZE TextExtent(HWND control, int wrapWidth = 0)
+// The extent of `text` in the control's own font: line by line as written,
+// or (`wrapWidth` above 0) broken between words to that width as a static
+// text control breaks it.
+SIZE TextExtentOf(HWND control, const std::string& text, int wrapWidth = 0)
 {
-    const std::wstring text = TextOf(control);
+    const std::wstring wide = Utf16(text);
     HDC dc = GetDC(control);
     HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     RECT extent = {0, 0, wrapWidth, 0};
-    DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_EXPANDTABS | (wrapWidth > 0 ? DT_WORDBREAK : 0));
+    DrawTextW(dc, wide.c_str(), -1, &extent, DT_CALCRECT | DT_EXPANDTABS | (wrapWidth > 0 ? DT_WORDBREAK : 0));
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
     return SIZE{extent.right, extent.bottom};
+}
+
+// The same of the control's own text.
+SIZE TextExtent(HWND control, int wrapWidth = 0)
+{
+    return TextExtentOf(control, WindowText(control), wrapWidth);
+}
+
+// Widths of texts in one line in a control's font, through one device
+// context for all of them (tens of thousands are measured).
+class LineMeasure
+{
+public:
+    explicit LineMeasure(HWND control)
+        : m_control(control), m_dc(GetDC(control)),
+          m_previous(SelectObject(m_dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0))))
+    {
+    }
+    ~LineMeasure()
+    {
+        SelectObject(m_dc, m_previous);
+        ReleaseDC(m_control, m_dc);
+    }
+    LineMeasure(const LineMeasure&) = delete;
+    LineMeasure& operator=(const LineMeasure&) = delete;
+
+    int Width(const std::string& text) const
+    {
+        const std::wstring wide = Utf16(text);
+        SIZE size = {};
+        GetTextExtentPoint32W(m_dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return size.cx;
+    }
+
+private:
+    HWND m_control;
+    HDC m_dc;
+    HGDIOBJ m_previous;
+};
+
+// The width `text` takes in one line in the font of `dialog`'s control `id`.
+TextWidth WidthIn(HWND dialog, int id)
+{
+    const auto measure = std::make_shared<LineMeasure>(GetDlgItem(dialog, id));
+    return [measure](const std::string& text) { return measure->Width(text); };
+}
+
+// Every one of `texts` fits line `id` of `dialog` whole: broken between
+// words to the control's width as the control breaks it, it is no wider and
+// no taller than the control. The failure names the tallest (or widest).
+void ExpectEveryTextFits(HWND dialog, int id, const std::vector<std::string>& texts, const char* line)
+{
+    SCOPED_TRACE(line);
+    ASSERT_FALSE(texts.empty());
+    HWND control = GetDlgItem(dialog, id);
+    RECT room;
+    GetClientRect(control, &room);
+    SIZE tallest = {0, 0};
+    SIZE widest = {0, 0};
+    std::string tallestText;
+    std::string widestText;
+    for (const std::string& text : texts)
+    {
+        const SIZE extent = TextExtentOf(control, text, room.right);
+        if (extent.cy > tallest.cy)
+        {
+            tallest = extent;
+            tallestText = text;
+        }
+        if (extent.cx > widest.cx)
+        {
+            widest = extent;
+            widestText = text;
+        }
+    }
+    EXPECT_LE(tallest.cy, room.bottom) << "\"" << tallestText << "\" takes " << tallest.cy << " pixels, the line "
+                                       << room.bottom;
+    EXPECT_LE(widest.cx, room.right) << "\"" << widestText << "\" takes " << widest.cx << " pixels, the line "
+                                     << room.right;
 }
 
 std::string ControlClass(HWND window)
@@ -211,6 +297,9 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
     const std::string suffix = "-" + std::to_string(dpi) + "dpi";
     ScratchFile rom(".smc", GameRomImage());
     ScratchFile bitmap(".bmp", MakePicture(128, 128));
+    // Written once the window's fonts have chosen its crowd.
+    ScratchFile crowdedRom(".smc");
+    const LinePictures linePictures;
     // Entries with the longer lines under the picture, shown and not (entry
     // 1 names the longest enemy name of the fixture).
     const int entries[] = {kWrongLength, kDamagedStream, kSizeValue7, 0, kLongName, 26};
@@ -223,7 +312,8 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
             const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), RomMap(), entry));
             ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
-            const std::vector<PlacedControl> placed = CheckLayout(main, IDD_MAIN, nullptr, {IDC_PICTURE_LINE});
+            const std::vector<PlacedControl> placed =
+                CheckLayout(main, IDD_MAIN, nullptr, {IDC_PICTURE_LINE, IDC_COLOUR_LINE});
             RECT client;
             GetClientRect(main, &client);
             const RECT list = RectInDialog(main, GetDlgItem(main, IDC_SPRITE_LIST));
@@ -242,6 +332,12 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             EXPECT_GE(std::min(area.right, area.bottom) / 128, dpi / 48) << Describe(area);
         }
         EXPECT_TRUE(SaveScreenshot(main, "main-window" + suffix));
+
+        // Every text each line can get, whole.
+        const CrowdedRom crowded = MakeCrowdedRom(WidthIn(main, IDC_PICTURE_LINE));
+        crowdedRom.Write(crowded.image);
+        ExpectEveryTextFits(main, IDC_PICTURE_LINE, PictureLineTexts(crowded), "the line under the picture");
+        ExpectEveryTextFits(main, IDC_COLOUR_LINE, ColourLineTexts(WidthIn(main, IDC_COLOUR_LINE)), "the colour line");
 
         // Dropped down, each list shows about eight of its entries or enemies.
         for (int id : {IDC_SPRITE_LIST, IDC_ENEMY_LIST})
@@ -268,7 +364,9 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         ASSERT_NE(converter, nullptr);
         {
             SCOPED_TRACE("converter at " + std::to_string(dpi) + " DPI");
-            CheckLayout(converter, IDD_INSERT);
+            CheckLayout(converter, IDD_INSERT, nullptr, {IDC_INSERT_PLAN});
+            ExpectEveryTextFits(converter, IDC_INSERT_PLAN, ConverterPlanTexts(crowded, linePictures),
+                                "the converter's line");
             EXPECT_TRUE(SaveScreenshot(converter, "converter" + suffix));
         }
         driver.Click(converter, IDCANCEL);
@@ -276,6 +374,8 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
 
         // The import dialog with a bitmap shown, for a picture that can be
         // replaced in place and for one that cannot (the reason beside it).
+        const std::vector<std::string> reasons = InPlaceReasonTexts(crowded, linePictures);
+        const std::vector<std::string> plans = ImportPlanTexts(crowded, linePictures);
         for (int entry : {26, kWrongLength})
         {
             SCOPED_TRACE("import dialog at " + std::to_string(dpi) + " DPI, entry " + std::to_string(entry));
@@ -288,6 +388,8 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             EXPECT_TRUE(driver.TypeText(import, IDC_IMPORT_PATH, bitmap.path()));
             ASSERT_TRUE(Settle(import));
             CheckLayout(import, IDD_IMPORT, nullptr, {IDC_IN_PLACE_REASON, IDC_IMPORT_PLAN});
+            ExpectEveryTextFits(import, IDC_IN_PLACE_REASON, reasons, "the reason beside In place");
+            ExpectEveryTextFits(import, IDC_IMPORT_PLAN, plans, "the import's line");
             // The bitmap whole, in its own colours (MakePicture's grey ramp).
             AreaColours grey{};
             for (uint32_t i = 0; i < 16; ++i)
@@ -298,6 +400,46 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             {
                 EXPECT_TRUE(SaveScreenshot(import, "import-dialog" + suffix));
             }
+            driver.Click(import, IDCANCEL);
+            ASSERT_TRUE(driver.WaitUntilClosed(import));
+        }
+
+        // The crowded ROM shown: the line under entry 100's picture names the
+        // widest names; the import into entry 101 past the end of the file
+        // names the nine entries sharing its stream and the crowd.
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, crowdedRom.path()));
+        {
+            SCOPED_TRACE("the crowded ROM at " + std::to_string(dpi) + " DPI");
+            const RomMap map = RomMap().WithFileLength(static_cast<int64_t>(crowded.image.size()));
+            driver.SelectListItem(main, IDC_SPRITE_LIST, crowded.shownEntry);
+            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(crowded.image, map, crowded.shownEntry));
+            ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
+            CheckLayout(main, IDD_MAIN, nullptr, {IDC_PICTURE_LINE, IDC_COLOUR_LINE});
+            EXPECT_TRUE(SaveScreenshot(main, "main-window-longest" + suffix));
+
+            // Each selection handled before the next, which the first would undo.
+            driver.SelectListItem(main, IDC_SPRITE_LIST, crowded.sharingEntry);
+            ASSERT_TRUE(Settle(main));
+            driver.SelectListItem(main, IDC_PALETTE_LIST, crowded.palette);
+            ASSERT_TRUE(Settle(main));
+            driver.Command(main, ID_OTHER_IMPORT);
+            HWND import =
+                driver.WaitForWindowTitled("Import picture into Enemy pic " + std::to_string(crowded.sharingEntry));
+            ASSERT_NE(import, nullptr);
+            driver.SetText(import, IDC_IMPORT_PATH, linePictures.Noise());
+            Press(import, IDC_PLACE_AT);
+            EXPECT_TRUE(WaitUntil([&] { return IsEnabled(import, IDC_PLACE_ADDRESS); }));
+            EXPECT_TRUE(driver.TypeText(import, IDC_PLACE_ADDRESS, "F00000"));
+            Press(import, IDC_WRITE_PALETTE);
+            EXPECT_TRUE(WaitUntil([&] { return Checked(import, IDC_WRITE_PALETTE); }));
+            MemoryFile file{crowded.image};
+            const std::string plan = DescribeImport(PlanImport(
+                file, map,
+                Request(crowded.sharingEntry, linePictures.Noise(), Placement::AtAddress, 0xF00000, crowded.palette)));
+            EXPECT_TRUE(WaitUntil([&] { return ControlText(import, IDC_IMPORT_PLAN) == plan; }))
+                << ControlText(import, IDC_IMPORT_PLAN);
+            CheckLayout(import, IDD_IMPORT, nullptr, {IDC_IN_PLACE_REASON, IDC_IMPORT_PLAN});
+            EXPECT_TRUE(SaveScreenshot(import, "import-dialog-longest" + suffix));
             driver.Click(import, IDCANCEL);
             ASSERT_TRUE(driver.WaitUntilClosed(import));
         }
@@ -382,7 +524,7 @@ DWORD RunLayoutTestInNewProcess(int dpi, std::string& output)
     if (!started)
         return 0xFFFFFFFF;
     DWORD exitCode = 0xFFFFFFFF;
-    if (WaitForSingleObject(process.hProcess, 15000) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(process.hProcess, 45000) == WAIT_OBJECT_0)
         GetExitCodeProcess(process.hProcess, &exitCode);
     else
         TerminateProcess(process.hProcess, 1);
@@ -393,19 +535,25 @@ DWORD RunLayoutTestInNewProcess(int dpi, std::string& output)
     return exitCode;
 }
 
-TEST(DpiScalingTest, LayoutHoldsAt120And144And192Dpi)
+// One DPI a test, each with the whole of its timeout: the lines' longest
+// texts are looked for again at each.
+class DpiScalingTest : public testing::TestWithParam<int>
 {
-    for (int dpi : {120, 144, 192})
+};
+
+INSTANTIATE_TEST_SUITE_P(Dpi, DpiScalingTest, testing::Values(120, 144, 192),
+                         [](const testing::TestParamInfo<int>& dpi) { return std::to_string(dpi.param); });
+
+TEST_P(DpiScalingTest, LayoutHoldsAtThisDpi)
+{
+    const int dpi = GetParam();
+    std::string output;
+    DWORD exitCode;
     {
-        SCOPED_TRACE(std::to_string(dpi) + " DPI");
-        std::string output;
-        DWORD exitCode;
-        {
-            ScopedLogPixels setting(static_cast<DWORD>(dpi));
-            exitCode = RunLayoutTestInNewProcess(dpi, output);
-        }
-        EXPECT_EQ(exitCode, 0u) << output;
+        ScopedLogPixels setting(static_cast<DWORD>(dpi));
+        exitCode = RunLayoutTestInNewProcess(dpi, output);
     }
+    EXPECT_EQ(exitCode, 0u) << output;
 }
 
 } // namespace

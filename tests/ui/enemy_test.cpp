@@ -98,11 +98,7 @@ ExpectedPicture NewPicture(int palette)
     return MixedPictureExpected(64, 64, FixturePaletteColours(palette));
 }
 
-class EnemyListTest : public WindowTest, public testing::WithParamInterface<bool>
-{
-protected:
-    bool CopierHeader() const { return GetParam(); }
-};
+using EnemyListTest = RomFormWindowTest;
 
 INSTANTIATE_TEST_SUITE_P(RomForms, EnemyListTest, testing::Bool(), RomFormName);
 

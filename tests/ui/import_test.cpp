@@ -174,17 +174,6 @@ AreaColours BitmapColoursAsWritten()
     return colours;
 }
 
-bool Checked(HWND dialog, int id)
-{
-    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-// A click on a radio button or check box, as the mouse gives it.
-void Press(HWND dialog, int id)
-{
-    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
 std::string ImportCaption(int entry)
 {
     return "Import picture into Enemy pic " + std::to_string(entry);
@@ -203,11 +192,7 @@ std::string PlanLine(HWND dialog)
     return ControlText(dialog, IDC_IMPORT_PLAN);
 }
 
-class ImportTest : public WindowTest, public testing::WithParamInterface<bool>
-{
-protected:
-    bool CopierHeader() const { return GetParam(); }
-};
+using ImportTest = RomFormWindowTest;
 
 INSTANTIATE_TEST_SUITE_P(RomForms, ImportTest, testing::Bool(), RomFormName);
 
@@ -241,6 +226,10 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
     const EditLayerImport noRoomYet = ImportedByEditLayer(
         atAddress.after, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace), false);
     ASSERT_EQ(noRoomYet.plan.outcome, ImportOutcome::NoFreeSpace);
+    ImportRequest expanding = Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace);
+    expanding.expand = true;
+    const EditLayerImport expandedHere = ImportedByEditLayer(atAddress.after, expanding);
+    ASSERT_EQ(expandedHere.plan.outcome, ImportOutcome::Done) << DescribeImport(expandedHere.plan);
     Bytes expanded = atAddress.after;
     expanded.resize(0x400000 + (CopierHeader() ? 0x200 : 0), 0);
     const EditLayerImport inFreeSpace =
@@ -256,6 +245,9 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(Checked(dialog, IDC_PLACE_IN_PLACE));
         EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
+        // The ROM is 3 MiB: the box that expands it is there, for free space only.
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_EXPAND_FIRST)));
+        EXPECT_FALSE(IsEnabled(dialog, IDC_EXPAND_FIRST));
         EXPECT_EQ(ControlText(dialog, IDC_WRITE_PALETTE),
                   "&Write the picture's colours to palette " + std::to_string(palette26));
         EXPECT_TRUE(driver.TypeText(dialog, IDC_IMPORT_PATH, blocksFile.path()));
@@ -272,6 +264,9 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
                   DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), inPlaceEntry)));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
                   "&Undo " + ImportName(inPlaceEntry, palette26) + "\tCtrl+Z");
+        // The swatches show the palette as written.
+        const AreaColours written = BitmapColoursAsShown();
+        EXPECT_EQ(WaitForSwatches(main, IDC_PALETTE_COLOURS, &written), "");
 
         // At an address that is not free space, the palette not written:
         // Enter answers the question No, which writes nothing; Yes imports,
@@ -312,8 +307,34 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         driver.Click(dialog, IDOK);
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", ImportFailureText(noRoomYet.plan));
         EXPECT_EQ(rom.Read(), atAddress.after);
-        driver.Click(dialog, IDCANCEL);
+        // The box below "In free space" makes the room in the same step, with
+        // no question: one edit, which one Undo takes back, the length included.
+        EXPECT_TRUE(IsEnabled(dialog, IDC_EXPAND_FIRST));
+        EXPECT_FALSE(Checked(dialog, IDC_EXPAND_FIRST));
+        Press(dialog, IDC_EXPAND_FIRST);
+        EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_EXPAND_FIRST); }));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(expandedHere.plan));
+        EXPECT_NE(PlanLine(dialog).find(", in free space, after expanding the ROM to 4 MiB"), std::string::npos);
+        if (CopierHeader())
+        {
+            EXPECT_TRUE(SaveScreenshot(dialog, "import-dialog-expanding"));
+        }
+        driver.Click(dialog, IDOK);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr) << "a question was asked";
+        EXPECT_EQ(rom.Read(), expandedHere.after) << DescribeDifferences(expandedHere.after, rom.Read());
+        EXPECT_EQ(expandedHere.after, inFreeSpace.after) << "expanding first gave other bytes than Expand ROM";
+        EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
+                  "&Undo expand the ROM and import into Enemy pic " + std::to_string(kShownByNoEnemy) + "\tCtrl+Z");
+        EXPECT_TRUE(MenuItemGrayed(main, ID_OTHER_EXPAND));
+        const ExpectedPicture smallInPaletteZero = BitmapExpected(small, FixturePaletteColours(0));
+        EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &smallInPaletteZero), "");
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == atAddress.after; }))
+            << DescribeDifferences(atAddress.after, rom.Read());
+        ASSERT_TRUE(Settle(main));
+        EXPECT_FALSE(MenuItemGrayed(main, ID_OTHER_EXPAND));
         driver.Command(main, ID_OTHER_EXPAND);
         EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);
         ASSERT_TRUE(WaitUntil([&] { return rom.Read() == expanded; }));
@@ -538,6 +559,7 @@ TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
             Press(dialog, IDC_PLACE_FREE);
             EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_PLACE_FREE); }));
             EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_EXPAND_FIRST))) << "the ROM is 4 MiB already";
             driver.Click(dialog, IDOK);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog));
             ASSERT_EQ(rom.Read(), after[k]) << DescribeDifferences(after[k], rom.Read());
@@ -650,7 +672,17 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
             EXPECT_EQ(PlanLine(dialog), DescribeImport(done.plan));
             if (png)
             {
+                // The README's picture, with the box that expands the ROM
+                // checked; back in place, the box counts for nothing.
+                Press(dialog, IDC_PLACE_FREE);
+                Press(dialog, IDC_EXPAND_FIRST);
+                EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_EXPAND_FIRST); }));
+                EXPECT_NE(PlanLine(dialog).find(", in free space, after expanding the ROM to 4 MiB"),
+                          std::string::npos);
                 EXPECT_TRUE(SaveScreenshot(dialog, "import-dialog"));
+                Press(dialog, IDC_PLACE_IN_PLACE);
+                EXPECT_TRUE(WaitUntil([&] { return !IsEnabled(dialog, IDC_EXPAND_FIRST); }));
+                EXPECT_EQ(PlanLine(dialog), DescribeImport(done.plan));
             }
             driver.Click(dialog, IDOK);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog));

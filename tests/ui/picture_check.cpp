@@ -145,3 +145,49 @@ std::string WaitForPictureArea(HWND window, int id, const ExpectedPicture* expec
     });
     return difference;
 }
+
+std::string CheckSwatches(const CapturedPixels& shown, const AreaColours* colours)
+{
+    constexpr int kRing = 2;
+    constexpr int kChecker = 4;
+    if (shown.width < 16 * (2 * kRing + 1) || shown.height <= 2 * kRing)
+        return "the strip is " + std::to_string(shown.width) + " x " + std::to_string(shown.height);
+    const int cell = shown.width / 16;
+    for (int x = 16 * cell; x < shown.width; ++x)
+        for (int y = 0; y < shown.height; ++y)
+            if (shown.At(x, y) != FaceColour())
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") right of the swatches is " +
+                       Hex(shown.At(x, y));
+    const int top = kRing;
+    const int bottom = shown.height - kRing;
+    const int middle = top + (bottom - top) / 2;
+    for (int index = 0; index < 16; ++index)
+        for (int y = top; y < bottom; ++y)
+            for (int x = index * cell + kRing; x < (index + 1) * cell - kRing; ++x)
+            {
+                uint32_t expected = FaceColour();
+                if (colours != nullptr)
+                    expected = (*colours)[static_cast<size_t>(index)];
+                if (colours != nullptr && index == 0 && y >= middle)
+                {
+                    const int cx = (x - kRing) / kChecker;
+                    const int cy = (y - middle) / kChecker;
+                    expected = (cx + cy) % 2 == 0 ? 0xC0C0C0 : 0xFFFFFF;
+                }
+                if (shown.At(x, y) != expected)
+                    return "swatch " + std::to_string(index) + "'s pixel (" + std::to_string(x) + ", " +
+                           std::to_string(y) + ") is " + Hex(shown.At(x, y)) + ", expected " + Hex(expected);
+            }
+    return "";
+}
+
+std::string WaitForSwatches(HWND window, int id, const AreaColours* colours)
+{
+    HWND strip = GetDlgItem(window, id);
+    std::string difference;
+    WaitUntil([&] {
+        difference = CheckSwatches(CaptureClient(strip), colours);
+        return difference.empty();
+    });
+    return difference;
+}

@@ -56,3 +56,15 @@ uint32_t FaceColour();
 // Waits until control `id` of `window` shows `expected` (null: the empty
 // area) around it the face colour; empty then, else what differs.
 std::string WaitForPictureArea(HWND window, int id, const ExpectedPicture* expected);
+
+// Empty when `shown` is the main window's swatch strip showing `colours` (null:
+// grayed, showing none), as the strip's rules give it: 16 equal cells of
+// width / 16 pixels from the left, colour 0 first, what is left at the
+// right the face colour; inside each cell's ring of 2 pixels its colour
+// exactly, or for colour 0 its colour above the middle and below it a
+// checkerboard of #C0C0C0 and #FFFFFF in 4-pixel cells, light in its corner;
+// the face colour there when grayed. Otherwise what differs first.
+std::string CheckSwatches(const CapturedPixels& shown, const AreaColours* colours);
+
+// Waits until control `id` of `window` shows the swatches of `colours`.
+std::string WaitForSwatches(HWND window, int id, const AreaColours* colours);

@@ -33,11 +33,9 @@ int PaletteChosen(HWND main)
     return static_cast<int>(SendDlgItemMessageA(main, IDC_PALETTE_LIST, CB_GETCURSEL, 0, 0));
 }
 
-class PictureTest : public WindowTest, public testing::WithParamInterface<bool>
+class PictureTest : public RomFormWindowTest
 {
 protected:
-    bool CopierHeader() const { return GetParam(); }
-
     void SelectAndWait(const WindowDriver& driver, HWND main, int index, const Bytes& file) const
     {
         SelectAndWaitForLine(driver, main, CopierHeader(), index, file);

@@ -141,17 +141,6 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
     return done ? copy.Read() : Bytes();
 }
 
-// Presses a radio button or check box as the mouse does.
-void Press(HWND dialog, int id)
-{
-    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
-bool Checked(HWND dialog, int id)
-{
-    return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
 TEST(ProjectBuildTest, MakesAProjectsEditsThroughTheWindows)
 {
     const ProjectFolder project;

@@ -22,6 +22,14 @@ protected:
     void RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script);
 };
 
+// A window test run on both forms of the fixture ROM (tests/ui/rom_forms.h):
+// the parameter says whether the image carries the copier header.
+class RomFormWindowTest : public WindowTest, public testing::WithParamInterface<bool>
+{
+protected:
+    bool CopierHeader() const { return GetParam(); }
+};
+
 // Steps in the main window, whether it runs in the test or in Vorlin.exe.
 // File > Open, the path typed into the real file dialog, Open pressed.
 void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path);
@@ -42,6 +50,9 @@ bool MenuItemGrayed(HWND window, UINT command);
 // The menu item's text, likewise.
 std::string MenuItemText(HWND window, UINT command);
 bool IsEnabled(HWND dialog, int id);
+bool Checked(HWND dialog, int id);
+// A click on a radio button or check box, as the mouse gives it.
+void Press(HWND dialog, int id);
 
 #define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText) \
     do                                                          \

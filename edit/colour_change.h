@@ -1,0 +1,76 @@
+// Changing colours of a palette one by one: each colour asked for in 8 bits a
+// channel and written as the game keeps it, 5 bits a channel (c5 = c8 >> 3),
+// all of them as one edit. The main window's swatches and the command line's
+// palette --set ask this; PlanColourChange tells beforehand what would change.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "edit/edit_description.h"
+#include "edit/edit_journal.h"
+#include "game_gfx/colour.h"
+#include "io/byte_stream.h"
+#include "rom/rom_map.h"
+
+struct ColourSetting
+{
+    // The colour's place in the palette, 0 to 15 (0 is the transparent one).
+    int index = 0;
+    Rgb8 colour{};
+};
+
+struct ColourChangeRequest
+{
+    int palette = 0;
+    std::vector<ColourSetting> colours;
+};
+
+// What a change did or would do, decided in this order.
+enum class ColourChangeOutcome
+{
+    Done,
+    // The palette is not 0 to 31.
+    NoSuchPalette,
+    // A colour's index is not 0 to 15 (`badIndex`).
+    NoSuchColour,
+    // A colour is asked for twice (`badIndex`).
+    ColourTwice,
+    // The palette does not lie wholly inside the file.
+    OutsideFile,
+    // The ROM file could not be read.
+    ReadFailed,
+    // The write failed; the file is as it was.
+    WriteFailed,
+    // The write failed, and so did putting back what it had written.
+    WriteFailedPartly,
+};
+
+struct ColourChangePlan
+{
+    ColourChangeOutcome outcome = ColourChangeOutcome::NoSuchPalette;
+    ColourChangeRequest request;
+    int badIndex = 0;
+    // From the palette on: its 16 BGR555 words as the file holds them, and as
+    // the change leaves them.
+    std::array<uint16_t, kPaletteColours> before{};
+    std::array<uint16_t, kPaletteColours> after{};
+    // The colours whose word changes, in the request's order. A colour that
+    // comes to the word there (bit 15 aside) is not written.
+    std::vector<int> changed;
+
+    bool Changes() const { return !changed.empty(); }
+};
+
+// The checks in order, on the ROM as it is; writes nothing.
+ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const ColourChangeRequest& request);
+
+// PlanColourChange, then for Done with a change the one edit: the two bytes
+// of each colour that changes. Done adds the edit to `journal` when one is
+// given; a change that comes to nothing writes nothing and adds nothing.
+ColourChangePlan ChangeColours(ByteStream rom, const RomMap& map, const ColourChangeRequest& request,
+                               EditJournal* journal);
+
+// What the journal keeps of a change of the colours `colours` of palette `palette`.
+EditDescription ColourChangeEdit(int palette, const std::vector<int>& colours);
