@@ -1,7 +1,11 @@
-// The stream decoder. Every read of the data goes through one checked
-// accessor, every write of the output through one that checks the room left,
-// and a copy must read inside what is already written.
+// The stream decoder. Every read of a header or an argument goes through one
+// checked accessor; each command is told, before it moves a byte, how much
+// of the data it may read and how much room the output has left, and a copy
+// must read inside what is already written. A command's bytes move in one
+// go rather than one call a byte, which is most of what decoding costs.
 #include "game_gfx/stream_decoder.h"
+
+#include <algorithm>
 
 #include "game_gfx/stream_format.h"
 
@@ -28,18 +32,26 @@ private:
         byte = m_data[m_next++];
         return true;
     }
-    // False when the output is full.
-    bool Put(uint8_t byte)
+    // Of `count` bytes, those the output has room for.
+    size_t Room(size_t count) const { return std::min(count, kMaxDecodedBytes - m_written); }
+    // Adds `count` bytes (at most Room's) to the output: where they go when
+    // it is kept, null when it is only measured.
+    uint8_t* Grow(size_t count)
     {
-        if (m_written >= kMaxDecodedBytes)
-            return false;
-        if (m_keepOutput)
-            m_result.output.push_back(byte);
-        ++m_written;
-        return true;
+        m_written += count;
+        if (!m_keepOutput)
+            return nullptr;
+        std::vector<uint8_t>& output = m_result.output;
+        output.resize(m_written);
+        return output.data() + (m_written - count);
     }
+    StreamFault Literal(size_t length);
+    // `count` bytes, or as many as there is room for: write(out, n) writes
+    // the first n of them.
+    template <typename Write>
+    StreamFault Fill(size_t count, Write write);
+    StreamFault Copy(StreamCommand command, size_t length, size_t offset);
     StreamFault RunCommand(StreamCommand command, int length);
-    StreamFault Copy(StreamCommand command, int length, size_t offset);
 
     const uint8_t* m_data;
     size_t m_size;
@@ -93,73 +105,88 @@ DecodedStream Decoder::Run()
     return std::move(m_result);
 }
 
+// Read a byte at a time, the data would end or the output fill first; at
+// the same byte, the data is found to have ended.
+StreamFault Decoder::Literal(size_t length)
+{
+    const size_t available = m_size - m_next;
+    const size_t count = Room(std::min(length, available));
+    if (uint8_t* out = Grow(count))
+        std::copy(m_data + m_next, m_data + m_next + count, out);
+    m_next += count;
+    if (count == length)
+        return StreamFault::None;
+    return count == available ? StreamFault::DataEnded : StreamFault::TooMuchOutput;
+}
+
+template <typename Write>
+StreamFault Decoder::Fill(size_t count, Write write)
+{
+    const size_t fitting = Room(count);
+    if (uint8_t* out = Grow(fitting))
+        write(out, fitting);
+    return fitting == count ? StreamFault::None : StreamFault::TooMuchOutput;
+}
+
+// A forward copy may read the bytes it has just written, which is how a
+// short run repeats itself: its bytes are copied in order, one at a time. A
+// backward copy reads down from its offset and may not go below offset 0;
+// at the byte where it would, and the output is full too, the copy is
+// refused.
+StreamFault Decoder::Copy(StreamCommand command, size_t length, size_t offset)
+{
+    if (offset >= m_written)
+        return StreamFault::CopyOfUnwritten;
+    const bool backward = command == CommandBackwardCopy;
+    const size_t readable = backward ? offset + 1 : length;
+    const size_t count = Room(std::min(length, readable));
+    if (uint8_t* out = Grow(count))
+    {
+        const uint8_t* output = m_result.output.data();
+        for (size_t i = 0; i < count; ++i)
+        {
+            const uint8_t byte = output[backward ? offset - i : offset + i];
+            out[i] = command == CommandReversedCopy ? ReverseBits(byte) : byte;
+        }
+    }
+    if (count == length)
+        return StreamFault::None;
+    return count == readable ? StreamFault::CopyOfUnwritten : StreamFault::TooMuchOutput;
+}
+
 StreamFault Decoder::RunCommand(StreamCommand command, int length)
 {
+    const size_t n = static_cast<size_t>(length);
     uint8_t a = 0;
     uint8_t b = 0;
     switch (command)
     {
     case CommandLiteral:
-        for (int i = 0; i < length; ++i)
-        {
-            if (!Take(a))
-                return StreamFault::DataEnded;
-            if (!Put(a))
-                return StreamFault::TooMuchOutput;
-        }
-        return StreamFault::None;
+        return Literal(n);
     case CommandByteFill:
         if (!Take(a))
             return StreamFault::DataEnded;
-        for (int i = 0; i < length; ++i)
-            if (!Put(a))
-                return StreamFault::TooMuchOutput;
-        return StreamFault::None;
+        return Fill(n, [a](uint8_t* out, size_t count) { std::fill_n(out, count, a); });
     case CommandWordFill:
         if (!Take(a) || !Take(b))
             return StreamFault::DataEnded;
-        for (int i = 0; i < length; ++i)
-            if (!Put(a) || !Put(b))
-                return StreamFault::TooMuchOutput;
-        return StreamFault::None;
+        return Fill(2 * n, [a, b](uint8_t* out, size_t count) {
+            for (size_t i = 0; i < count; ++i)
+                out[i] = i % 2 == 0 ? a : b;
+        });
     case CommandIncreasingFill:
         if (!Take(a))
             return StreamFault::DataEnded;
-        for (int i = 0; i < length; ++i)
-            if (!Put(static_cast<uint8_t>(a + i)))
-                return StreamFault::TooMuchOutput;
-        return StreamFault::None;
+        return Fill(n, [a](uint8_t* out, size_t count) {
+            for (size_t i = 0; i < count; ++i)
+                out[i] = static_cast<uint8_t>(a + i);
+        });
     default:
         // 4 to 7: the copies, their offset big-endian.
         if (!Take(a) || !Take(b))
             return StreamFault::DataEnded;
-        return Copy(command, length, size_t{a} << 8 | b);
+        return Copy(command, n, size_t{a} << 8 | b);
     }
-}
-
-StreamFault Decoder::Copy(StreamCommand command, int length, size_t offset)
-{
-    const std::vector<uint8_t>& output = m_result.output;
-    for (int i = 0; i < length; ++i)
-    {
-        // One byte at a time: a forward copy may read the bytes it has just
-        // written, which is how a short run repeats itself.
-        size_t from = offset + static_cast<size_t>(i);
-        if (command == CommandBackwardCopy)
-        {
-            if (offset < static_cast<size_t>(i))
-                return StreamFault::CopyOfUnwritten;
-            from = offset - static_cast<size_t>(i);
-        }
-        if (from >= m_written)
-            return StreamFault::CopyOfUnwritten;
-        uint8_t byte = 0;
-        if (m_keepOutput)
-            byte = command == CommandReversedCopy ? ReverseBits(output[from]) : output[from];
-        if (!Put(byte))
-            return StreamFault::TooMuchOutput;
-    }
-    return StreamFault::None;
 }
 
 } // namespace

@@ -41,9 +41,16 @@ bool ByteStream::PutByte(uint8_t byte)
         return false;
     }
     const size_t at = static_cast<size_t>(m_memory->position++);
-    if (at >= m_memory->bytes.size())
-        m_memory->bytes.resize(at + 1, 0);
-    m_memory->bytes[at] = byte;
+    std::vector<uint8_t>& bytes = m_memory->bytes;
+    if (at < bytes.size())
+    {
+        bytes[at] = byte;
+        return true;
+    }
+    // Appended, as a run written past the end is, a byte at a time: growing
+    // the vector by its own steps rather than by a resize for each byte.
+    bytes.resize(at, 0);
+    bytes.push_back(byte);
     return true;
 }
 

@@ -51,6 +51,19 @@ stop_display() {
     VORLIN_XVFB_PID=
 }
 
+# The fuzz targets (tests/fuzz/fuzz_NAME.cpp), and the folder of target
+# NAME's seeds among those make_fuzz_seeds writes into FOLDER: fuzz_seeds
+# FOLDER NAME.
+fuzz_targets=(bitmap_reader bitmap_insert stream_decoder stream_round_trip png_reader picture_import)
+fuzz_seeds() {
+    case $2 in
+    stream_decoder | stream_round_trip) echo "$1/stream-seeds" ;;
+    png_reader) echo "$1/png-seeds" ;;
+    picture_import) echo "$1/import-seeds" ;;
+    *) echo "$1/seeds" ;;
+    esac
+}
+
 # configure_and_build BUILD_DIR [cmake options...]
 configure_and_build() {
     local build_dir=$1

@@ -4,12 +4,16 @@
 // stream vectors' pictures and streams, and the edge cases' streams; and into
 // the third when one is named, the PNG reader's seeds: every bit depth,
 // interlaced and not, every filter, several IDATs, a short palette, extra
-// chunks, and files it refuses.
+// chunks, and files it refuses; and into the fourth when one is named, the
+// import target's cases (import_case.h): each placement into images with and
+// without the copier header and the expansion, over shared, undecodable and
+// free entries, at the tables, the internal header and past the end.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "import_case.h"
 #include "support/bmp_file.h"
 #include "support/png_file.h"
 #include "support/stream_vectors.h"
@@ -96,13 +100,130 @@ void WritePngSeeds(const std::filesystem::path& folder)
     write("truncated.png", truncated);
 }
 
+// A case with a few streams in the game's bytes and entries showing them:
+// entries 0 to 2 share stream 0 (a 64 x 64 picture), entry 3 shows stream 1
+// (512 literal bytes, as a 32 x 32 picture), entry 4 shows a stream without
+// its end, entry 5 raw bytes, entry 6 points inside stream 0 and entry 7 at
+// the internal header; the others show nothing. The request: entry 3 in
+// place, no palette, a 32 x 32 picture.
+ImportCase BaseCase()
+{
+    ImportCase c;
+    c.paletteSeed = 7;
+    c.streams = {
+        {StreamOfPicture, RegionCode, 0x1234, 1, {}},
+        {StreamOfLiterals, RegionBetweenTables, 0x400, 511, {}},
+        {StreamWithoutEnd, RegionBehindTables, 0x99, 0, {}},
+        {StreamOfRawBytes, RegionCode, 0x77777, 0, {0x01, 0xAA, 0xBB, 0x81, 0x00, 0x05, 0xFF}},
+    };
+    c.entries.fill(CaseEntry(EntryWithNothing, 0));
+    for (int entry = 0; entry < 3; ++entry)
+        c.entries[static_cast<size_t>(entry)] = CaseEntry(EntryOfStream, 0);
+    c.entries[3] = CaseEntry(EntryOfStream, 1);
+    c.entries[4] = CaseEntry(EntryOfStream, 2);
+    c.entries[5] = CaseEntry(EntryOfStream, 3);
+    c.entries[6] = CaseEntry(EntryInsideStream, 4);
+    c.entries[7] = CaseEntry(EntryOddPointer, 2);
+    c.enemies = {{3, 4, 9}, {40, 4, 9}, {200, 1, 0x40}};
+    c.entry = 3;
+    c.placement = 0;
+    c.palette = 0xFF;
+    c.colourSeed = 3;
+    for (int i = 0; i < 512; ++i)
+        c.pixels.push_back(static_cast<uint8_t>(i % 16 < 4 ? 0 : i * 37 >> 2));
+    return c;
+}
+
+void WriteImportSeeds(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, const ImportCase& c) {
+        WriteWholeFile((folder / (name + ".case")).string(), WriteImportCase(c));
+    };
+    write("in-place", BaseCase());
+
+    ImportCase shared = BaseCase();
+    shared.copierHeader = true;
+    shared.entry = 1;
+    shared.palette = 5;
+    shared.pictureSize = 1; // 64 x 32
+    shared.entries[6] = CaseEntry(EntryWithNothing, 0);
+    write("in-place-shared-with-a-palette", shared);
+
+    ImportCase unreadable = BaseCase();
+    unreadable.entry = 4;
+    write("in-place-unreadable", unreadable);
+
+    ImportCase code = BaseCase();
+    code.placement = 1;
+    code.addressChoice = AddressAnywhere;
+    code.address = 0x20000;
+    write("at-an-address-over-the-game", code);
+    code.overwrite = true;
+    code.copierHeader = true;
+    code.pictureSize = 2; // 32 x 64
+    write("at-an-address-over-the-game-with-overwrite", code);
+
+    ImportCase own = BaseCase();
+    own.placement = 1;
+    own.addressChoice = AddressNearStream;
+    own.address = 0x01000000; // stream 1, entry 3's own
+    write("at-an-address-over-its-own-stream", own);
+
+    for (uint32_t table = 0; table < 4; ++table)
+    {
+        ImportCase near = BaseCase();
+        near.copierHeader = table % 2 == 1;
+        near.placement = 1;
+        near.overwrite = true;
+        near.addressChoice = AddressNearTable;
+        near.address = table << 24 | 0x7F0; // the stream's first bytes before the table
+        write("at-an-address-into-table-" + std::to_string(table), near);
+    }
+
+    ImportCase end = BaseCase();
+    end.placement = 1;
+    end.addressChoice = AddressNearEnd;
+    end.address = 0x800 + 0x40; // a gap of 64 zero bytes
+    write("at-an-address-past-the-end", end);
+    end.address = 0x800 - 0x20; // straddling the end
+    end.overwrite = true;
+    write("at-an-address-across-the-end", end);
+
+    ImportCase expanded = BaseCase();
+    expanded.expanded = true;
+    expanded.expansionLength = 0x5000; // 80 KiB: bank F0 and part of F1
+    expanded.streams.push_back({StreamOfPicture, RegionExpansion, 0, 0, {}});
+    expanded.entries[8] = CaseEntry(EntryOfStream, 4);
+    expanded.expansionBytes = {{0x900, 0x55}, {0x12000, 0x01}};
+    expanded.placement = 2;
+    expanded.palette = 31;
+    write("free-space", expanded);
+    expanded.copierHeader = true;
+    expanded.placement = 1;
+    expanded.addressChoice = AddressInExpansion;
+    expanded.address = 0xFFF0; // across banks F0 and F1
+    write("at-an-address-in-the-expansion", expanded);
+
+    ImportCase noRoom = BaseCase();
+    noRoom.placement = 2;
+    write("free-space-without-an-expansion", noRoom);
+
+    ImportCase wrongSize = BaseCase();
+    wrongSize.pictureSize = 3;
+    write("a-picture-of-no-size-of-the-game", wrongSize);
+    ImportCase badPalette = BaseCase();
+    badPalette.palette = 32;
+    write("palette-32", badPalette);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 4)
+    if (argc < 2 || argc > 5)
     {
-        fprintf(stderr, "usage: make_fuzz_seeds BITMAP_FOLDER [STREAM_FOLDER [PNG_FOLDER]]\n");
+        fprintf(stderr, "usage: make_fuzz_seeds BITMAP_FOLDER [STREAM_FOLDER [PNG_FOLDER [IMPORT_FOLDER]]]\n");
         return 2;
     }
     try
@@ -151,8 +272,10 @@ int main(int argc, char** argv)
             for (const EdgeCase& edge : LoadEdgeCases(VORLIN_VECTORS_DIR))
                 WriteWholeFile((streams / (edge.name + ".hal")).string(), edge.stream);
         }
-        if (argc == 4)
+        if (argc >= 4)
             WritePngSeeds(argv[3]);
+        if (argc == 5)
+            WriteImportSeeds(argv[4]);
     }
     catch (const std::exception& failure)
     {
