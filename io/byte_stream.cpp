@@ -67,6 +67,31 @@ size_t ByteStream::Read(uint8_t* bytes, size_t count)
     return available;
 }
 
+size_t ByteStream::Write(const uint8_t* bytes, size_t count)
+{
+    if (m_memory == nullptr)
+    {
+        for (size_t i = 0; i < count; ++i)
+            if (fputc(bytes[i], m_file) == EOF)
+                return i;
+        return count;
+    }
+    const int64_t room = std::max<int64_t>(0, kMaxStreamPosition - m_memory->position);
+    const size_t fitting = static_cast<size_t>(std::min<int64_t>(room, static_cast<int64_t>(count)));
+    if (fitting < count)
+        m_memory->error = true;
+    if (fitting == 0)
+        return 0;
+    // A write past the end grows the file through a zero-filled gap.
+    const size_t at = static_cast<size_t>(m_memory->position);
+    std::vector<uint8_t>& file = m_memory->bytes;
+    if (file.size() < at + fitting)
+        file.resize(at + fitting, 0);
+    std::copy(bytes, bytes + fitting, file.begin() + static_cast<std::ptrdiff_t>(at));
+    m_memory->position += static_cast<int64_t>(fitting);
+    return fitting;
+}
+
 bool ByteStream::Flush()
 {
     return m_memory != nullptr ? !m_memory->error : fflush(m_file) == 0;
@@ -118,14 +143,9 @@ uint8_t ReadByteOr0xFF(ByteStream stream)
 
 bool ReadBytes(ByteStream stream, uint8_t* bytes, int64_t count)
 {
-    for (int64_t i = 0; i < count; ++i)
-    {
-        const int c = stream.GetByte();
-        if (c == EOF)
-            return false;
-        bytes[i] = static_cast<uint8_t>(c);
-    }
-    return true;
+    if (count <= 0)
+        return true;
+    return stream.Read(bytes, static_cast<size_t>(count)) == static_cast<size_t>(count);
 }
 
 bool ReadWholeStream(ByteStream stream, std::vector<uint8_t>& bytes)
@@ -133,8 +153,20 @@ bool ReadWholeStream(ByteStream stream, std::vector<uint8_t>& bytes)
     const int64_t length = StreamLength(stream);
     if (length < 0 || !SeekTo(stream, 0))
         return false;
-    bytes.resize(static_cast<size_t>(length));
-    return stream.Read(bytes.data(), bytes.size()) == bytes.size();
+    // Appended block by block rather than read into a zero-filled vector:
+    // each byte of a ROM of megabytes is then touched once.
+    bytes.clear();
+    bytes.reserve(static_cast<size_t>(length));
+    uint8_t block[1 << 16];
+    for (size_t left = static_cast<size_t>(length); left > 0;)
+    {
+        const size_t count = stream.Read(block, std::min(left, sizeof block));
+        if (count == 0)
+            return false;
+        bytes.insert(bytes.end(), block, block + count);
+        left -= count;
+    }
+    return true;
 }
 
 uint32_t ReadLittleEndian(ByteStream stream, int count)
@@ -158,12 +190,9 @@ bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count)
 
 bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count)
 {
-    for (int i = 0; i < count; ++i)
-    {
-        if (!stream.PutByte(bytes[i]))
-            return false;
-    }
-    return true;
+    if (count <= 0)
+        return true;
+    return stream.Write(bytes, static_cast<size_t>(count)) == static_cast<size_t>(count);
 }
 
 bool WriteFileBytes(const char* path, const std::vector<uint8_t>& bytes)

@@ -38,6 +38,9 @@ public:
     int GetByte();
     bool PutByte(uint8_t byte);
     size_t Read(uint8_t* bytes, size_t count);
+    // Of `count` bytes, how many were written: a file's one fputc at a time,
+    // so that a failing write stops at its byte; memory's in one copy.
+    size_t Write(const uint8_t* bytes, size_t count);
     bool Flush();
     void ClearError();
     int64_t Length();
@@ -56,8 +59,8 @@ bool SeekTo(ByteStream stream, int64_t position);
 // The next byte, or 0xFF at the end of the file or on a read error.
 uint8_t ReadByteOr0xFF(ByteStream stream);
 
-// Reads `count` bytes at the current position, one at a time; false when
-// the file ends first or a read fails.
+// Reads `count` bytes at the current position; false when the file ends
+// first or a read fails.
 bool ReadBytes(ByteStream stream, uint8_t* bytes, int64_t count);
 
 // The whole file, read in blocks from its start; false when it cannot be
@@ -73,8 +76,8 @@ int64_t StreamLength(ByteStream stream);
 // True when [position, position + count) lies inside the file as it is now.
 bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count);
 
-// Writes `count` bytes at the current position, one at a time; true only when
-// the stream accepted every one of them.
+// Writes `count` bytes at the current position, as ByteStream::Write does;
+// true only when the stream accepted every one of them.
 bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count);
 
 // Writes `bytes` as the whole file at `path`, replacing any file there; true

@@ -6,7 +6,8 @@
 // no other entry's graphics and (unless the request says to overwrite) no
 // byte that is not free lies, changes nothing but its own runs, leaves a
 // stream that decodes to the picture, and is taken back byte for byte by
-// Undo and made again by Redo.
+// Undo and made again by Redo. An import that expands the ROM first is
+// checked against the image grown with the expansion's zeros.
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "canvas_check.h"
 #include "edit/edit_journal.h"
 #include "edit/picture_import.h"
+#include "edit/rom_expansion.h"
 #include "game_gfx/picture_layout.h"
 #include "game_gfx/stream_compressor.h"
 #include "game_gfx/stream_decoder.h"
@@ -605,6 +607,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static Image image;
     static MemoryFile rom;
     static Bytes expected;
+    static Image grown;
 
     const ImportCase c = ReadImportCase(data, size);
     BuildImage(c, fixtures, image);
@@ -626,6 +629,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     request.address = RequestAddress(c, image);
     request.palette = RequestPalette(c);
     request.overwrite = c.overwrite;
+    request.expand = c.expand && c.expanded;
     EditJournal journal;
     const ImportPlan plan = ImportPicture(rom, identity.map, request, &journal);
     CheckOutcomeFitsRequest(plan, picture, request.palette);
@@ -636,17 +640,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
-    const int64_t start = image.map.SnesToFileOffset(plan.firstAddress);
+    // What the import planned on: the image, or the image grown to 4 MiB.
+    const int64_t added = request.expand ? ExpansionBytes(image.map, static_cast<int64_t>(image.file.size())) : 0;
+    Require(plan.expandedBy == added, "the import expanded by other than the expansion's bytes");
+    const Image* before = &image;
+    if (added > 0)
+    {
+        grown = image;
+        grown.file.resize(image.file.size() + static_cast<size_t>(added), 0);
+        grown.map = image.map.WithFileLength(static_cast<int64_t>(grown.file.size()));
+        before = &grown;
+    }
+
+    const int64_t start = before->map.SnesToFileOffset(plan.firstAddress);
     const FileRange run{start, start + static_cast<int64_t>(plan.streamBytes)};
     std::vector<int> sharing;
-    const uint32_t pointer = PointerOf(image.file, image.map, request.entry);
+    const uint32_t pointer = PointerOf(before->file, before->map, request.entry);
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
-        if (entry != request.entry && PointerOf(image.file, image.map, entry) == pointer)
+        if (entry != request.entry && PointerOf(before->file, before->map, entry) == pointer)
             sharing.push_back(entry);
 
-    CheckPlace(plan, image, request, run, sharing);
-    MakeExpectedFile(image, rom.bytes, run, plan, request, sharing, picture, expected);
-    CheckWrittenFile(image, rom.bytes, expected);
+    CheckPlace(plan, *before, request, run, sharing);
+    MakeExpectedFile(*before, rom.bytes, run, plan, request, sharing, picture, expected);
+    CheckWrittenFile(*before, rom.bytes, expected);
     CheckStream(rom.bytes, run, picture);
     CheckUndoAndRedo(journal, rom, image.file, expected);
     return 0;

@@ -103,7 +103,9 @@ ImportCase ReadImportCase(const uint8_t* data, size_t size)
     c.addressChoice = in.Byte();
     c.address = in.Long();
     c.palette = in.Byte();
-    c.overwrite = (in.Byte() & 1) != 0;
+    const uint8_t flags = in.Byte();
+    c.overwrite = (flags & 1) != 0;
+    c.expand = (flags & 2) != 0;
     c.pictureSize = in.Byte();
     c.colourSeed = in.Byte();
     c.pixels = in.Rest();
@@ -159,7 +161,7 @@ std::vector<uint8_t> WriteImportCase(const ImportCase& c)
     out.Byte(c.addressChoice);
     out.Long(c.address);
     out.Byte(c.palette);
-    out.Byte(c.overwrite ? 1 : 0);
+    out.Byte(static_cast<uint8_t>((c.overwrite ? 1 : 0) | (c.expand ? 2 : 0)));
     out.Byte(c.pictureSize);
     out.Byte(c.colourSeed);
     out.Bytes(c.pixels);

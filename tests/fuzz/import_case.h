@@ -136,7 +136,12 @@ struct ImportCase
     uint8_t addressChoice = AddressAnywhere;
     uint32_t address = 0;
     uint8_t palette = 0xFF;
+    // One byte: bit 0 the word to overwrite, bit 1 to expand the ROM first.
+    // Only an image with the expansion's start (3 MiB and more, as the
+    // game's own ROM is) is expanded: growing the short one by its 2.6 MiB
+    // of zeros for every such input would cost most of a run.
     bool overwrite = false;
+    bool expand = false;
 
     // The picture: its size, a seed of its 16 colours, and its pixels two a
     // byte, high nibble first, row by row from the top; zeros past the end.

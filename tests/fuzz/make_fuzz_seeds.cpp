@@ -208,6 +208,11 @@ void WriteImportSeeds(const std::filesystem::path& folder)
     ImportCase noRoom = BaseCase();
     noRoom.placement = 2;
     write("free-space-without-an-expansion", noRoom);
+    noRoom.expanded = true;
+    noRoom.expand = true;
+    write("free-space-after-expanding", noRoom);
+    expanded.expand = true;
+    write("at-an-address-expanding-the-image", expanded);
 
     ImportCase wrongSize = BaseCase();
     wrongSize.pictureSize = 3;

@@ -41,6 +41,10 @@ Trace RunScenario(ByteStream stream)
     uint8_t four[4] = {};
     note(SeekTo(stream, 9));
     note(ReadBytes(stream, four, 4));
+    note(SeekTo(stream, 10));
+    note(ReadBytes(stream, four, 4));
+    trace.read.push_back(four[0]);
+    trace.read.push_back(four[1]);
     note(RangeInsideFile(stream, 0, 12));
     note(RangeInsideFile(stream, 1, 12));
     note(SeekTo(stream, -1));
@@ -84,6 +88,27 @@ TEST(ByteStreamTest, MemoryReadsInBlocksAndStopsAtItsEnd)
     ASSERT_TRUE(SeekTo(stream, 40));
     EXPECT_EQ(stream.Read(bytes, 5), 0u);
     EXPECT_EQ(StreamLength(stream), 3);
+}
+
+// A ROM is read whole in blocks: every byte of a file longer than one of
+// them, on both forms.
+TEST(ByteStreamTest, ReadsAWholeFileOfManyBlocks)
+{
+    std::vector<uint8_t> start(200003);
+    for (size_t i = 0; i < start.size(); ++i)
+        start[i] = static_cast<uint8_t>(i * 31 + (i >> 8));
+    ScratchFile file(".bin", start);
+    FILE* stdioFile = fopen(file.c_str(), "rb");
+    ASSERT_NE(stdioFile, nullptr);
+    std::vector<uint8_t> onFile = {1, 2};
+    EXPECT_TRUE(ReadWholeStream(stdioFile, onFile));
+    fclose(stdioFile);
+    MemoryFile memory;
+    memory.bytes = start;
+    std::vector<uint8_t> inMemory;
+    EXPECT_TRUE(ReadWholeStream(memory, inMemory));
+    EXPECT_EQ(onFile, start);
+    EXPECT_EQ(inMemory, start);
 }
 
 } // namespace
