@@ -2,6 +2,8 @@
 // with the arguments as UTF-16 so that any path reaches the program.
 #include "cli/cli_process.h"
 
+#include <cstdio>
+
 #include "support/scratch_file.h"
 
 #ifdef _WIN32
@@ -87,8 +89,23 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
     startup.hStdOutput = output;
     startup.hStdError = error;
     PROCESS_INFORMATION process = {};
-    const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
+    // Wine now and then refuses to start a process on a busy machine
+    // (ERROR_INTERNAL_ERROR, about once in a hundred starts): that is no
+    // run of the program, so the start is tried again, and said.
+    BOOL started = FALSE;
+    for (int attempt = 1; attempt <= 3 && !started; ++attempt)
+    {
+        started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, &process);
+        if (!started)
+        {
+            const DWORD why = GetLastError();
+            fprintf(stderr, "vorlin-cli.exe could not be started (error %lu, attempt %d of 3)\n", why, attempt);
+            if (why != ERROR_INTERNAL_ERROR)
+                break;
+            Sleep(200 * attempt);
+        }
+    }
     CloseHandle(input);
     CloseHandle(output);
     CloseHandle(error);
