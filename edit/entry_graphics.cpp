@@ -3,18 +3,18 @@
 
 #include <map>
 
-#include "game_gfx/stream_decoder.h"
+#include "edit/image_stream.h"
 
 namespace {
 
-uint8_t ByteIn(const std::vector<uint8_t>& file, int64_t at)
+uint8_t ByteIn(const FileImage& file, int64_t at)
 {
     return at >= 0 && static_cast<uint64_t>(at) < file.size() ? file[static_cast<size_t>(at)] : uint8_t{0xFF};
 }
 
 } // namespace
 
-uint32_t EntryPointerIn(const std::vector<uint8_t>& file, const RomMap& map, int entry)
+uint32_t EntryPointerIn(const FileImage& file, const RomMap& map, int entry)
 {
     const int64_t at = map.EntryOffset(entry);
     uint32_t pointer = 0;
@@ -23,7 +23,7 @@ uint32_t EntryPointerIn(const std::vector<uint8_t>& file, const RomMap& map, int
     return pointer;
 }
 
-uint8_t EntrySizeValueIn(const std::vector<uint8_t>& file, const RomMap& map, int entry)
+uint8_t EntrySizeValueIn(const FileImage& file, const RomMap& map, int entry)
 {
     return ByteIn(file, map.EntryOffset(entry) + 4);
 }
@@ -32,9 +32,9 @@ namespace {
 
 // Where the stream at `offset` lies, when it decodes without a fault: only
 // measured, as the bytes it decodes to do not matter here.
-bool StreamRangeAt(const std::vector<uint8_t>& file, int64_t offset, FileRange& range)
+bool StreamRangeAt(const FileImage& file, int64_t offset, FileRange& range)
 {
-    const DecodedStream measured = MeasureStream(file.data(), file.size(), static_cast<size_t>(offset));
+    const DecodedStream measured = MeasureStreamIn(file, static_cast<size_t>(offset));
     if (measured.fault != StreamFault::None)
         return false;
     range = {offset, offset + static_cast<int64_t>(measured.streamBytes)};
@@ -43,7 +43,7 @@ bool StreamRangeAt(const std::vector<uint8_t>& file, int64_t offset, FileRange& 
 
 // The offset entry `entry`'s graphics start at: false when it takes none
 // whatever its stream (size value 0, or a pointer not followed).
-bool GraphicsOffset(const std::vector<uint8_t>& file, const RomMap& map, int entry, int64_t& offset)
+bool GraphicsOffset(const FileImage& file, const RomMap& map, int entry, int64_t& offset)
 {
     return EntrySizeValueIn(file, map, entry) != 0 &&
            map.WithFileLength(static_cast<int64_t>(file.size()))
@@ -52,13 +52,13 @@ bool GraphicsOffset(const std::vector<uint8_t>& file, const RomMap& map, int ent
 
 } // namespace
 
-bool EntryGraphicsRange(const std::vector<uint8_t>& file, const RomMap& map, int entry, FileRange& range)
+bool EntryGraphicsRange(const FileImage& file, const RomMap& map, int entry, FileRange& range)
 {
     int64_t offset = 0;
     return GraphicsOffset(file, map, entry, offset) && StreamRangeAt(file, offset, range);
 }
 
-std::vector<EntryGraphics> AllEntryGraphics(const std::vector<uint8_t>& file, const RomMap& map)
+std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map)
 {
     // Entries that share a stream share its range: each stream is measured once.
     struct Measured

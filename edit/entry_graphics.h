@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "io/file_image.h"
 #include "rom/rom_map.h"
 
 struct EntryGraphics
@@ -16,17 +17,17 @@ struct EntryGraphics
 
 // The pointer and the size value of entry `entry` as `file` (the whole ROM
 // file, placed by `map`) holds them; bytes past its end read as 0xFF.
-uint32_t EntryPointerIn(const std::vector<uint8_t>& file, const RomMap& map, int entry);
-uint8_t EntrySizeValueIn(const std::vector<uint8_t>& file, const RomMap& map, int entry);
+uint32_t EntryPointerIn(const FileImage& file, const RomMap& map, int entry);
+uint8_t EntrySizeValueIn(const FileImage& file, const RomMap& map, int entry);
 
 // The bytes entry `entry`'s graphics take: when its size value is not 0 and
 // the stream its pointer leads to decodes without a fault (whatever its
 // length), [pointer's offset, offset + the stream's length with its end
 // byte); otherwise it takes nothing and the answer is false.
-bool EntryGraphicsRange(const std::vector<uint8_t>& file, const RomMap& map, int entry, FileRange& range);
+bool EntryGraphicsRange(const FileImage& file, const RomMap& map, int entry, FileRange& range);
 
 // Every entry's graphics that take bytes, in index order.
-std::vector<EntryGraphics> AllEntryGraphics(const std::vector<uint8_t>& file, const RomMap& map);
+std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map);
 
 // Those of `all` that overlap `range`, in index order.
 std::vector<EntryGraphics> GraphicsOverlapping(const std::vector<EntryGraphics>& all, const FileRange& range);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "edit/entry_graphics.h"
+#include "edit/image_stream.h"
 #include "game_gfx/picture_layout.h"
 #include "rom/enemy_table.h"
 #include "rom/palette_table.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The enemies that show the entry's picture, and the palette of the first
 // of them that has one.
-void FindEnemies(const std::vector<uint8_t>& file, const RomMap& map, EntryPicture& picture)
+void FindEnemies(const FileImage& file, const RomMap& map, EntryPicture& picture)
 {
     const std::vector<EnemyEntry> enemies = EnemyTableIn(file, map);
     for (int n = 0; n < kEnemyCount; ++n)
@@ -32,7 +33,7 @@ void FindEnemies(const std::vector<uint8_t>& file, const RomMap& map, EntryPictu
 }
 
 // The stream's checks in order, from the pointer on.
-void ReadStream(const std::vector<uint8_t>& file, const RomMap& map, EntryPicture& picture, const PictureShape& shape)
+void ReadStream(const FileImage& file, const RomMap& map, EntryPicture& picture, const PictureShape& shape)
 {
     int64_t offset = 0;
     if (!map.PointerOffsetInFile(picture.pointer, offset))
@@ -40,7 +41,7 @@ void ReadStream(const std::vector<uint8_t>& file, const RomMap& map, EntryPictur
         picture.problem = PictureProblem::PointerOutsideRom;
         return;
     }
-    const DecodedStream decoded = DecompressStream(file.data(), file.size(), static_cast<size_t>(offset));
+    const DecodedStream decoded = DecompressStreamIn(file, static_cast<size_t>(offset));
     if (decoded.fault != StreamFault::None)
     {
         picture.problem = PictureProblem::StreamFault;
@@ -69,7 +70,7 @@ void ReadStream(const std::vector<uint8_t>& file, const RomMap& map, EntryPictur
 
 } // namespace
 
-EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, const RomMap& map, int entry)
+EntryPicture ReadEntryPictureIn(const FileImage& file, const RomMap& map, int entry)
 {
     const RomMap inFile = map.WithFileLength(static_cast<int64_t>(file.size()));
     EntryPicture picture;
@@ -102,12 +103,12 @@ EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry)
     return ReadEntryPictureIn(file, map, entry);
 }
 
-bool PaletteColoursIn(const std::vector<uint8_t>& file, const RomMap& map, int number, Palette& colours)
+bool PaletteColoursIn(const FileImage& file, const RomMap& map, int number, Palette& colours)
 {
     colours = Palette{};
     FileRange range;
     if (!PaletteRange(map.WithFileLength(static_cast<int64_t>(file.size())), number, range))
         return false;
-    colours = DecodePalette(file.data() + range.start);
+    colours = DecodePalette(file.Bytes(static_cast<size_t>(range.start), kPaletteBytes));
     return true;
 }

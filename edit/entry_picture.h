@@ -11,6 +11,7 @@
 #include "game_gfx/colour.h"
 #include "game_gfx/stream_decoder.h"
 #include "io/byte_stream.h"
+#include "io/file_image.h"
 #include "rom/rom_map.h"
 
 // Why a picture cannot be shown, checked in this order.
@@ -67,7 +68,7 @@ struct EntryPicture
 };
 
 // Entry `entry` (0 to 109) of the ROM whose whole file is `file`, placed by `map`.
-EntryPicture ReadEntryPictureIn(const std::vector<uint8_t>& file, const RomMap& map, int entry);
+EntryPicture ReadEntryPictureIn(const FileImage& file, const RomMap& map, int entry);
 
 // The same from the open stream, which is read whole; ReadFailed when it
 // cannot be.
@@ -75,4 +76,4 @@ EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry);
 
 // Palette `number` (0 to 31) of `file`'s colours; false (black) when it lies
 // outside the file.
-bool PaletteColoursIn(const std::vector<uint8_t>& file, const RomMap& map, int number, Palette& colours);
+bool PaletteColoursIn(const FileImage& file, const RomMap& map, int number, Palette& colours);

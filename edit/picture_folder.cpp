@@ -5,7 +5,7 @@
 
 #include "rom/sprite_table.h"
 
-std::vector<EntryPicture> AllEntryPictures(const std::vector<uint8_t>& file, const RomMap& map)
+std::vector<EntryPicture> AllEntryPictures(const FileImage& file, const RomMap& map)
 {
     std::vector<EntryPicture> pictures;
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)

@@ -22,7 +22,7 @@ struct PictureGroup
 };
 
 // Every entry's picture in `file`, by entry.
-std::vector<EntryPicture> AllEntryPictures(const std::vector<uint8_t>& file, const RomMap& map);
+std::vector<EntryPicture> AllEntryPictures(const FileImage& file, const RomMap& map);
 
 // The group of each entry, by entry, of the 110 `pictures`.
 std::vector<PictureGroup> PictureGroups(const std::vector<EntryPicture>& pictures);

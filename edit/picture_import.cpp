@@ -19,7 +19,8 @@ namespace {
 // What the checks found that the write needs.
 struct Prepared
 {
-    std::vector<uint8_t> file;
+    // The ROM as the plan reads it: the parts it looks at, read as it does.
+    FileImage file;
     std::vector<uint8_t> stream;
     Palette colours{};
     uint8_t sizeValue = 0;
@@ -28,7 +29,7 @@ struct Prepared
 };
 
 // The other entries with the same pointer: they share the stream.
-std::vector<int> SharingEntries(const std::vector<uint8_t>& file, const RomMap& map, int entry)
+std::vector<int> SharingEntries(const FileImage& file, const RomMap& map, int entry)
 {
     const uint32_t pointer = EntryPointerIn(file, map, entry);
     std::vector<int> sharing;
@@ -42,7 +43,7 @@ std::vector<int> SharingEntries(const std::vector<uint8_t>& file, const RomMap& 
 
 // The graphics the new stream may not overlap: every entry's but the
 // importing entry's own, and in place those of the entries sharing it.
-std::vector<EntryGraphics> GraphicsInTheWay(const std::vector<uint8_t>& file, const RomMap& map, int entry,
+std::vector<EntryGraphics> GraphicsInTheWay(const FileImage& file, const RomMap& map, int entry,
                                             const std::vector<int>& sharing, bool inPlace)
 {
     std::vector<EntryGraphics> inTheWay;
@@ -57,7 +58,7 @@ std::vector<EntryGraphics> GraphicsInTheWay(const std::vector<uint8_t>& file, co
 
 // Free space (kFreeSpaceStart): a zero byte from $F00000 up, or no byte of
 // the file at all.
-bool IsFreeByte(const std::vector<uint8_t>& file, const RomMap& map, int64_t at)
+bool IsFreeByte(const FileImage& file, const RomMap& map, int64_t at)
 {
     if (at >= static_cast<int64_t>(file.size()))
         return true;
@@ -67,7 +68,7 @@ bool IsFreeByte(const std::vector<uint8_t>& file, const RomMap& map, int64_t at)
 // The bytes of `range` that are not free space, but for the importing
 // entry's own stream when no other entry shares its pointer: those it
 // replaces.
-int64_t BytesNotFree(const std::vector<uint8_t>& file, const RomMap& map, const FileRange& range, int entry,
+int64_t BytesNotFree(const FileImage& file, const RomMap& map, const FileRange& range, int entry,
                      bool shared)
 {
     FileRange own;
@@ -84,7 +85,7 @@ int64_t BytesNotFree(const std::vector<uint8_t>& file, const RomMap& map, const 
 
 // The first run of `length` free bytes from $F00000 up, inside the file and
 // inside one bank, that lies in no entry's graphics.
-bool FindFreeSpace(const std::vector<uint8_t>& file, const RomMap& map, size_t length,
+bool FindFreeSpace(const FileImage& file, const RomMap& map, size_t length,
                    const std::vector<EntryGraphics>& inTheWay, uint32_t& address)
 {
     const int64_t from = map.SnesToFileOffset(kFreeSpaceStart);
@@ -118,7 +119,7 @@ bool FindFreeSpace(const std::vector<uint8_t>& file, const RomMap& map, size_t l
 // has no place.
 bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay, ImportPlan& plan, uint32_t& address)
 {
-    const std::vector<uint8_t>& file = prepared.file;
+    const FileImage& file = prepared.file;
     switch (plan.request.placement)
     {
     case Placement::InPlace:
@@ -157,7 +158,7 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
     return false;
 }
 
-ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
+ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
 {
     ImportPlan plan;
     plan.request = request;
@@ -190,7 +191,7 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
     plan.streamBytes = prepared.stream.size();
 
     // 3. The place, in the image as the expansion asked for leaves it.
-    if (!ReadWholeStream(rom, prepared.file))
+    if (!prepared.file.ReadFrom(rom))
     {
         plan.outcome = ImportOutcome::ReadFailed;
         return plan;
@@ -198,9 +199,9 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
     if (request.expand)
     {
         plan.expandedBy = ExpansionBytes(map, static_cast<int64_t>(prepared.file.size()));
-        prepared.file.resize(prepared.file.size() + static_cast<size_t>(plan.expandedBy), 0);
+        prepared.file.GrowTo(prepared.file.size() + static_cast<size_t>(plan.expandedBy));
     }
-    const std::vector<uint8_t>& file = prepared.file;
+    const FileImage& file = prepared.file;
     prepared.map = map.WithFileLength(static_cast<int64_t>(file.size()));
     plan.map = prepared.map;
     plan.sharing = SharingEntries(file, prepared.map, request.entry);
@@ -256,6 +257,16 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
         }
     }
     plan.outcome = ImportOutcome::Done;
+    return plan;
+}
+
+// The plan, unless a part of the ROM it read could not be read: then nothing
+// it found holds.
+ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
+{
+    ImportPlan plan = PlanOnImage(rom, map, request, prepared);
+    if (prepared.file.ReadFailed())
+        plan.outcome = ImportOutcome::ReadFailed;
     return plan;
 }
 

@@ -53,12 +53,13 @@ std::vector<EnemyEntry> ReadEnemyTable(ByteStream rom, const RomMap& map)
     return ParseTable(table.data(), available);
 }
 
-std::vector<EnemyEntry> EnemyTableIn(const std::vector<uint8_t>& file, const RomMap& map)
+std::vector<EnemyEntry> EnemyTableIn(const FileImage& file, const RomMap& map)
 {
     const size_t start = static_cast<size_t>(map.EnemyTable().start);
     if (file.size() <= start)
         return ParseTable(nullptr, 0);
-    return ParseTable(file.data() + start, std::min<size_t>(file.size() - start, kEnemyTableBytes));
+    const size_t available = std::min<size_t>(file.size() - start, kEnemyTableBytes);
+    return ParseTable(file.Bytes(start, available), available);
 }
 
 bool EnemyRange(const RomMap& map, int number, FileRange& range)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/byte_stream.h"
+#include "io/file_image.h"
 #include "rom/rom_map.h"
 
 // In an entry: the name (25 bytes in the game's text code, ended by the
@@ -47,7 +48,7 @@ EnemyEntry ParseEnemyEntry(const uint8_t entry[kEnemyEntryBytes]);
 std::vector<EnemyEntry> ReadEnemyTable(ByteStream rom, const RomMap& map);
 
 // The same from the bytes of the whole file.
-std::vector<EnemyEntry> EnemyTableIn(const std::vector<uint8_t>& file, const RomMap& map);
+std::vector<EnemyEntry> EnemyTableIn(const FileImage& file, const RomMap& map);
 
 // The bytes enemy `number`'s entry takes in the image `map` places; false
 // for a number that is not 0 to 230, or when they do not lie wholly inside
