@@ -76,6 +76,12 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
     }
 }
 
+// The folder both commands take, after the ROM.
+void AddFolderOption(CLI::App* command, std::string& folder, const std::string& description)
+{
+    command->add_option("DIR", folder, description)->required()->type_name("");
+}
+
 } // namespace
 
 void AddFolderCommands(CLI::App& app, CommandTable& table)
@@ -88,9 +94,7 @@ void AddFolderCommands(CLI::App& app, CommandTable& table)
                       "shows it, with the entries that share it; list the entries that cannot be shown.\n"
                       "The ROM is only read.");
     AddRomOption(exportAll, a->rom);
-    exportAll->add_option("DIR", a->folder, "the folder (made if it is not there; its files replaced)")
-        ->required()
-        ->type_name("");
+    AddFolderOption(exportAll, a->folder, "the folder (made if it is not there; its files replaced)");
     exportAll->add_option("--format", a->format, "png (the default) or bmp")->type_name("png|bmp");
     table.Add(exportAll, [a] { return RunExportAll(a->rom, a->folder, a->format); });
 
@@ -100,9 +104,7 @@ void AddFolderCommands(CLI::App& app, CommandTable& table)
                       "share its stream pointed at it too. All or nothing: when any picture is refused,\n"
                       "nothing is written and every refusal is listed. Print a line a picture and a total.");
     AddRomOption(importAll, a->rom);
-    importAll->add_option("DIR", a->folder, "the folder; files of other names are not looked at")
-        ->required()
-        ->type_name("");
+    AddFolderOption(importAll, a->folder, "the folder; files of other names are not looked at");
     importAll->add_flag("--palettes", a->palettes,
                         "also write each picture's colours into the palette export-all writes it in:\n"
                         "that of the lowest-numbered enemy that shows it (none when no enemy does)");
