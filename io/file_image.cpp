@@ -33,7 +33,7 @@ bool FileImage::ReadFrom(ByteStream stream)
     m_fileLength = m_size;
     // Left uninitialised: a block's memory is touched only when it is read.
     m_blocks.reset(new uint8_t[std::max<size_t>(m_size, 1)]);
-    m_loaded.assign(BlocksOf(m_size), false);
+    m_loaded.assign(BlocksOf(m_size), 0);
     m_readFailed = false;
     return true;
 }
@@ -48,7 +48,7 @@ void FileImage::GrowTo(size_t size)
         // A whole file in memory is copied once, and its image read as blocks
         // from then on, all of them there.
         std::copy(m_whole, m_whole + m_size, blocks.get());
-        m_loaded.assign(BlocksOf(m_size), true);
+        m_loaded.assign(BlocksOf(m_size), 1);
         m_whole = nullptr;
     }
     else
@@ -67,7 +67,7 @@ void FileImage::GrowTo(size_t size)
     if (!m_loaded.empty() && m_size % kBlockBytes != 0 && m_loaded.back())
         std::fill(blocks.get() + m_size, blocks.get() + std::min(size, BlocksOf(m_size) * kBlockBytes), 0);
     m_blocks = std::move(blocks);
-    m_loaded.resize(BlocksOf(size), false);
+    m_loaded.resize(BlocksOf(size), 0);
     m_size = size;
 }
 
@@ -81,6 +81,9 @@ const uint8_t* FileImage::Bytes(size_t at, size_t count) const
     if (m_whole != nullptr || at >= m_size)
         return Base() + std::min(at, m_size);
     const size_t end = at + std::min(count, m_size - at);
+    // Most calls ask for a few bytes of a block that is there.
+    if (m_loaded[at / kBlockBytes] && (end == 0 || (end - 1) / kBlockBytes == at / kBlockBytes))
+        return m_blocks.get() + at;
     const size_t endBlock = BlocksOf(std::max(end, at + 1));
     // Each run of blocks not yet read, in one read.
     for (size_t block = at / kBlockBytes; block < endBlock;)
@@ -116,5 +119,5 @@ void FileImage::Load(size_t firstBlock, size_t endBlock) const
     }
     std::fill(bytes + from + inFile, bytes + to, uint8_t{0});
     for (size_t block = firstBlock; block < endBlock; ++block)
-        m_loaded[block] = true;
+        m_loaded[block] = 1;
 }

@@ -55,6 +55,8 @@ private:
     // Past the file's length, the image is zeros.
     size_t m_fileLength = 0;
     mutable std::unique_ptr<uint8_t[]> m_blocks;
-    mutable std::vector<bool> m_loaded;
+    // A flag a block (not vector<bool>: a byte or two are read for every
+    // entry of the tables).
+    mutable std::vector<uint8_t> m_loaded;
     mutable bool m_readFailed = false;
 };
