@@ -92,15 +92,17 @@ EntryPicture ReadEntryPictureIn(const FileImage& file, const RomMap& map, int en
 
 EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry)
 {
-    std::vector<uint8_t> file;
-    if (!ReadWholeStream(rom, file))
+    // Only the tables and the entry's stream are read, not the whole ROM.
+    FileImage file;
+    const bool opened = file.ReadFrom(rom);
+    EntryPicture picture = opened ? ReadEntryPictureIn(file, map, entry) : EntryPicture{};
+    if (!opened || file.ReadFailed())
     {
-        EntryPicture picture;
+        picture = EntryPicture{};
         picture.entry = entry;
         picture.problem = PictureProblem::ReadFailed;
-        return picture;
     }
-    return ReadEntryPictureIn(file, map, entry);
+    return picture;
 }
 
 bool PaletteColoursIn(const FileImage& file, const RomMap& map, int number, Palette& colours)

@@ -2,6 +2,7 @@
 #include "edit/insert_picture.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "edit/edit_runs.h"
 #include "rom/rom_file.h"
@@ -50,11 +51,16 @@ InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, Byt
     fclose(file);
     const RomMap current = CurrentMap(rom, map);
     InsertionPlan plan = PlanInsertion(header.result, header.width, header.height, address, current);
-    std::vector<uint8_t> contents;
-    if (plan.outcome == EditOutcome::Done && ReadWholeStream(rom, contents))
+    // The pointer table and the streams are read, not the whole ROM; when
+    // they cannot be, no graphics are named.
+    FileImage contents;
+    if (plan.outcome == EditOutcome::Done && contents.ReadFrom(rom))
     {
         const int64_t start = current.SnesToFileOffset(address);
-        plan.overwrites = GraphicsOverlapping(AllEntryGraphics(contents, current), {start, start + plan.bytes});
+        std::vector<EntryGraphics> overwrites =
+            GraphicsOverlapping(AllEntryGraphics(contents, current), {start, start + plan.bytes});
+        if (!contents.ReadFailed())
+            plan.overwrites = std::move(overwrites);
     }
     return plan;
 }

@@ -4,18 +4,32 @@
 
 #include <memory>
 
+namespace {
+
+// What an export says of a ROM it could not read.
+PictureExport ReadFailed(PictureFormat format, int entry)
+{
+    PictureExport result;
+    result.format = format;
+    result.picture.entry = entry;
+    result.picture.problem = PictureProblem::ReadFailed;
+    return result;
+}
+
+} // namespace
+
 PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* path, int palette)
 {
     PictureExport result;
     result.format = PictureFormatOfName(path);
-    std::vector<uint8_t> file;
-    if (!ReadWholeStream(rom, file))
-    {
-        result.picture.entry = entry;
-        result.picture.problem = PictureProblem::ReadFailed;
-        return result;
-    }
+    // Only the tables, the palettes and the entry's stream are read, not the
+    // whole ROM.
+    FileImage file;
+    if (!file.ReadFrom(rom))
+        return ReadFailed(result.format, entry);
     result.picture = ReadEntryPictureIn(file, map, entry);
+    if (file.ReadFailed())
+        return ReadFailed(result.format, entry);
     result.palette = palette == -1 ? result.picture.palette : palette;
     if (result.picture.problem != PictureProblem::None)
         return result;
@@ -28,6 +42,8 @@ PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const 
     Palette colours = result.picture.colours;
     if (palette != -1)
         PaletteColoursIn(file, map, palette, colours);
+    if (file.ReadFailed())
+        return ReadFailed(result.format, entry);
     const auto canvas = std::make_unique<SpriteCanvas>();
     ClearCanvas(*canvas);
     const EntryPicture& picture = result.picture;
