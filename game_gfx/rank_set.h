@@ -41,74 +41,83 @@ inline int LowestBit(uint64_t word)
     return kBitOfMask[((word ^ (word - 1)) * kDeBruijn) >> 58];
 }
 
-// The bits of a word above `bit` (0 to 63).
-inline uint64_t BitsAbove(int32_t bit)
+// The highest bit set in a word that is not 0: the bits below it filled in
+// make the mask of bits 0 to that bit.
+inline int HighestBit(uint64_t word)
+{
+    word |= word >> 1;
+    word |= word >> 2;
+    word |= word >> 4;
+    word |= word >> 8;
+    word |= word >> 16;
+    word |= word >> 32;
+    return kBitOfMask[(word * kDeBruijn) >> 58];
+}
+
+// The bits of a word above `bit` (0 to 63), and those below it.
+inline uint64_t BitsAbove(uint32_t bit)
 {
     return ~uint64_t{0} << bit << 1;
 }
+inline uint64_t BitsBelow(uint32_t bit)
+{
+    return (uint64_t{1} << bit) - 1;
+}
 
-// A set of ranks that finds the least member above a rank: a bit for each
-// rank, and a bit for each word of those that holds any.
-class RanksAbove
+// A set of ranks that finds the nearest member below and above a rank: a bit
+// for each rank, and a bit for each word of those that holds any, so that a
+// search looks at most at two words of ranks and runs over the words of the
+// second level, 4,096 ranks a word.
+class RankSet
 {
 public:
-    explicit RanksAbove(size_t ranks) : words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
+    explicit RankSet(size_t ranks) : words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
 
-    void Insert(int32_t rank)
+    void Insert(uint32_t rank)
     {
         words_[rank / 64] |= uint64_t{1} << (rank % 64);
         summary_[rank / 4096] |= uint64_t{1} << (rank / 64 % 64);
     }
 
-    // The least member above `rank`, or -1.
-    int32_t Above(int32_t rank) const
+    // The greatest member below `rank`, or -1.
+    int32_t Below(uint32_t rank) const
     {
-        const int32_t word = rank / 64;
-        const uint64_t here = words_[word] & BitsAbove(rank % 64);
+        const uint32_t word = rank / 64;
+        const uint64_t here = words_[word] & BitsBelow(rank % 64);
         if (here != 0)
-            return word * 64 + LowestBit(here);
-        int32_t group = word / 64;
-        uint64_t held = summary_[group] & BitsAbove(word % 64);
+            return static_cast<int32_t>(word * 64 + static_cast<uint32_t>(HighestBit(here)));
+        uint32_t group = word / 64;
+        uint64_t held = summary_[group] & BitsBelow(word % 64);
         while (held == 0)
         {
-            if (++group == static_cast<int32_t>(summary_.size()))
+            if (group-- == 0)
                 return -1;
             held = summary_[group];
         }
-        const int32_t found = group * 64 + LowestBit(held);
-        return found * 64 + LowestBit(words_[found]);
+        const uint32_t found = group * 64 + static_cast<uint32_t>(HighestBit(held));
+        return static_cast<int32_t>(found * 64 + static_cast<uint32_t>(HighestBit(words_[found])));
+    }
+
+    // The least member above `rank`, or -1.
+    int32_t Above(uint32_t rank) const
+    {
+        const uint32_t word = rank / 64;
+        const uint64_t here = words_[word] & BitsAbove(rank % 64);
+        if (here != 0)
+            return static_cast<int32_t>(word * 64 + static_cast<uint32_t>(LowestBit(here)));
+        uint32_t group = word / 64;
+        uint64_t held = summary_[group] & BitsAbove(word % 64);
+        while (held == 0)
+        {
+            if (++group == summary_.size())
+                return -1;
+            held = summary_[group];
+        }
+        const uint32_t found = group * 64 + static_cast<uint32_t>(LowestBit(held));
+        return static_cast<int32_t>(found * 64 + static_cast<uint32_t>(LowestBit(words_[found])));
     }
 
 private:
     std::vector<uint64_t> words_;
     std::vector<uint64_t> summary_;
-};
-
-// A set of ranks that finds the nearest member below and above a rank: its
-// ranks counted from the first and from the last, each searched upwards.
-class RankSet
-{
-public:
-    explicit RankSet(size_t ranks) : last_(static_cast<int32_t>(ranks) - 1), up_(ranks), down_(ranks) {}
-
-    void Insert(int32_t rank)
-    {
-        up_.Insert(rank);
-        down_.Insert(last_ - rank);
-    }
-
-    // The greatest member below `rank`, or -1.
-    int32_t Below(int32_t rank) const
-    {
-        const int32_t found = down_.Above(last_ - rank);
-        return found < 0 ? -1 : last_ - found;
-    }
-
-    // The least member above `rank`, or -1.
-    int32_t Above(int32_t rank) const { return up_.Above(rank); }
-
-private:
-    int32_t last_;
-    RanksAbove up_;
-    RanksAbove down_;
 };

@@ -9,7 +9,14 @@
 // found is an edge (a shorter copy reads from the same source), and no other
 // edge is needed: a long header where a short one fits, or command 7, only
 // costs more than the same output by commands 0 to 6 with the shortest
-// header.
+// header. Nor is an edge needed that another edge to the same end beats
+// (costs less, or as much with a lower command): leaving such edges out
+// leaves the best edge and every tie-break as they were, and empties most
+// windows (below) at most positions. So the parse takes no fill of one byte,
+// word fill of one word or copy of one or two bytes (a literal as long costs
+// as much or less and comes first), no word fill that a byte fill writes
+// (that costs as much or less and comes first) and no copy that a fill
+// writes (that costs less).
 #include "game_gfx/stream_compressor.h"
 
 #include <algorithm>
@@ -19,18 +26,18 @@
 
 namespace {
 
-constexpr uint32_t kNoPath = UINT32_MAX;
-
-// The most positions a window of one header size holds: lengths 33 to 1024.
-constexpr size_t kWidestWindow = kLongHeaderLongest - kShortHeaderLongest;
-
 // The least of the keys in a window of positions, the furthest position on a
-// tie, as the window slides towards the start: at each step its nearer end
-// comes one position (of its stride) lower and its further end stays or
-// comes lower. The positions that may still be the least are kept, nearest
-// first: a position is dropped once a nearer one with a lower key comes, as
-// the nearer one stays in the window at least as long. Their keys then fall
-// towards the far end, where the least is.
+// tie, as the window slides towards the start: at each step neither of its
+// ends comes higher. The positions that may still be the least are kept,
+// nearest first: a position is dropped once a nearer one with a lower key
+// comes, as the nearer one stays in the window at least as long. Their keys
+// then fall towards the far end, where the least is. A position above the
+// far end never comes back, as the far end only comes lower. The key of
+// position j is cost[j], plus j when `kAddPosition`; the window holds the
+// positions of one remainder modulo `kStride`. `kCapacity`, a power of two,
+// is more than the most positions a window holds: a step adds its position
+// before the far end drops those above it.
+template <uint32_t kCapacity, uint32_t kStride, bool kAddPosition>
 class LeastInSlidingWindow
 {
 public:
@@ -40,28 +47,56 @@ public:
         uint32_t key;
     };
 
-    // The key of position j is cost[j], plus j when `addPosition`.
-    LeastInSlidingWindow(const std::vector<uint32_t>& cost, bool addPosition)
-        : cost_(cost), addPosition_(addPosition)
-    {
-    }
+    explicit LeastInSlidingWindow(const uint32_t* cost) : cost_(cost) {}
 
-    // The window becomes first, first + stride, ..., last (none when last is
-    // below first).
-    void Slide(size_t first, size_t last)
+    // The window becomes first, first + kStride, ..., last (none when last
+    // is below first), its nearer end one stride below the one before.
+    // Whether the window holds a position.
+    bool Step(uint32_t first, uint32_t last)
     {
         if (first > last)
         {
             // Every entry kept is at or above the window's nearer end.
             end_ = nearest_;
-            return;
+            return false;
         }
-        const uint32_t key = cost_[first] + (addPosition_ ? static_cast<uint32_t>(first) : 0);
-        while (nearest_ != end_ && At(nearest_).key > key)
-            ++nearest_;
-        At(--nearest_) = {static_cast<uint32_t>(first), key};
+        Add(first);
         while (At(end_ - 1).position > last)
             --end_;
+        return true;
+    }
+
+    // As Step, the nearer end any number of strides lower or where it was:
+    // the positions below those seen before come in. A window either always
+    // steps or always slides.
+    bool Slide(uint32_t first, uint32_t last)
+    {
+        if (first > last)
+        {
+            end_ = nearest_;
+            return false;
+        }
+        // Below the positions seen so far. None is kept only after a step
+        // with no window, whose nearer end was above this far end.
+        const uint32_t before = Empty() ? last + kStride : first_;
+        first_ = first;
+        if (before == first + kStride)
+        {
+            // The usual step: one position comes in.
+            Add(first);
+            while (At(end_ - 1).position > last)
+                --end_;
+            return true;
+        }
+        // The far end first, so that the ring holds the positions added.
+        while (nearest_ != end_ && At(end_ - 1).position > last)
+            --end_;
+        for (uint32_t position = std::min(before, last + kStride); position > first;)
+        {
+            position -= kStride;
+            Add(position);
+        }
+        return true;
     }
 
     bool Empty() const { return nearest_ == end_; }
@@ -70,79 +105,113 @@ public:
     const Entry& Least() const { return At(end_ - 1); }
 
 private:
-    static constexpr size_t kCapacity = 1024;
-    static_assert(kCapacity >= kWidestWindow, "a window holds up to kWidestWindow positions");
+    static_assert((kCapacity & (kCapacity - 1)) == 0, "a ring of a power of two");
+
+    // A position nearer than every one kept.
+    void Add(uint32_t position)
+    {
+        const uint32_t key = cost_[position] + (kAddPosition ? position : 0);
+        while (nearest_ != end_ && At(nearest_).key > key)
+            ++nearest_;
+        At(--nearest_) = {position, key};
+    }
 
     Entry& At(size_t index) { return entries_[index % kCapacity]; }
     const Entry& At(size_t index) const { return entries_[index % kCapacity]; }
 
-    const std::vector<uint32_t>& cost_;
-    bool addPosition_;
+    const uint32_t* cost_;
+    // The nearer end of the window before: the positions from there up
+    // have come in, or been passed over as they lie above the far end.
+    uint32_t first_ = 0;
     // A ring: the entries from nearest_ up to end_ (exclusive), counted on
     // past the ring's size; only those are ever read.
     std::array<Entry, kCapacity> entries_;
+    // Counted in a type other than the entries', so that writing an entry
+    // is not taken as changing them.
     size_t nearest_ = 0;
     size_t end_ = 0;
 };
 
-// One edge from a position: the cost to the end through it, where it ends,
-// its command.
-struct Choice
+// The windows of one kind of edge: the lengths with a short header, and
+// those with a long one, at most 32 and 992 positions.
+template <uint32_t kStride, bool kAddPosition>
+struct HeaderWindows
 {
-    uint32_t cost = kNoPath;
-    size_t end = 0;
-    StreamCommand command = CommandLiteral;
+    explicit HeaderWindows(const uint32_t* cost) : shortHeader(cost), longHeader(cost) {}
+
+    bool Empty() const { return shortHeader.Empty() && longHeader.Empty(); }
+
+    LeastInSlidingWindow<2 * kShortHeaderLongest, kStride, kAddPosition> shortHeader;
+    LeastInSlidingWindow<kLongHeaderLongest, kStride, kAddPosition> longHeader;
 };
 
-// The order that makes the parse the same every time: the lower cost, then
-// the edge that writes more, then the lower command.
-bool Better(const Choice& a, const Choice& b)
+// An edge from a position, ranked so that the lesser rank is the better
+// edge: the lower cost, then the edge that writes more, then the lower
+// command. Its low bits are the step: the bytes it writes and its command.
+// A fill is ranked as a byte fill and a copy as a forward copy: of the
+// edges the parse takes, none has a fill's cost and end (a literal or copy
+// as long costs more, and a word fill ends beyond the byte fill, where an
+// increasing fill of four bytes or more leaves no two words alike), and only
+// a word fill can have a copy's, which comes first whichever copy it is.
+using Rank = uint64_t;
+constexpr int kCommandBits = 3;
+constexpr int kStepBits = 15;
+constexpr uint32_t kMostWritten = 2 * kLongHeaderLongest;
+static_assert(kMostWritten << kCommandBits < 1u << kStepBits, "a step fits its bits");
+
+constexpr Rank RankOf(uint32_t cost, size_t written, StreamCommand command)
 {
-    if (a.cost != b.cost)
-        return a.cost < b.cost;
-    if (a.end != b.end)
-        return a.end > b.end;
-    return a.command < b.command;
+    return Rank{cost} << kStepBits | (kMostWritten - written) << kCommandBits | command;
 }
 
-// The command that writes `length` at a position for each kind of edge.
-StreamCommand FillCommand(const PositionMatches& here, int length)
+constexpr uint32_t CostOf(Rank rank)
 {
-    // A byte fill and an increasing fill cost the same; both fit only
-    // length 1.
-    return length <= here.byteRun ? CommandByteFill : CommandIncreasingFill;
+    return static_cast<uint32_t>(rank >> kStepBits);
 }
 
-StreamCommand CopyCommand(const PositionMatches& here, int length)
+using PackedStep = uint16_t;
+
+constexpr PackedStep StepOf(Rank rank)
 {
+    return static_cast<PackedStep>(rank & ((1u << kStepBits) - 1));
+}
+
+constexpr StreamCommand CommandOf(PackedStep step)
+{
+    return static_cast<StreamCommand>(step & ((1u << kCommandBits) - 1));
+}
+
+constexpr size_t WrittenOf(PackedStep step)
+{
+    return kMostWritten - (step >> kCommandBits);
+}
+
+// The step a packed step stands for at a position: a byte fill where one
+// reaches, and of the copies that reach, the lowest command.
+StreamStep UnpackedStep(PackedStep packed, const PositionMatches& here)
+{
+    const StreamCommand command = CommandOf(packed);
+    const int written = static_cast<int>(WrittenOf(packed));
+    if (command == CommandWordFill)
+        return {command, written / 2, 0};
+    if (command == CommandByteFill)
+        return {written <= here.byteRun ? CommandByteFill : CommandIncreasingFill, written, 0};
+    if (command < CommandForwardCopy)
+        return {command, written, 0};
     int kind = 0;
-    while (here.copyLength[kind] < length)
+    while (here.copyLength[kind] < written)
         ++kind;
-    return static_cast<StreamCommand>(CommandForwardCopy + kind);
+    return {static_cast<StreamCommand>(CommandForwardCopy + kind), written, here.copyOffset[kind]};
 }
 
-// The step of a choice made at position i.
-StreamStep StepOf(const Choice& choice, const PositionMatches& here, size_t i)
-{
-    const int length = static_cast<int>((choice.end - i) / OutputBytes(choice.command, 1));
-    if (choice.command < CommandForwardCopy)
-        return {choice.command, length, 0};
-    return {choice.command, length, here.copyOffset[choice.command - CommandForwardCopy]};
-}
-
-} // namespace
-
-StreamParse ParseShortest(const uint8_t* data, size_t size)
+// The parse over the matches of `size` bytes.
+StreamParse ParseOfMatches(const std::vector<PositionMatches>& matches, size_t size)
 {
     StreamParse parse;
-    if (size > kMaxDecodedBytes)
-        return parse;
-    const std::vector<PositionMatches> matches = FindStreamMatches(data, size);
-
     // cost[j]: the least the stream costs from position j on, its end byte
     // included.
     std::vector<uint32_t> cost(size + 1);
-    std::vector<StreamStep> firstStep(size);
+    std::vector<PackedStep> firstStep(size);
     cost[size] = 1;
 
     // Each kind of edge has a window of ends for the lengths with a short
@@ -151,55 +220,86 @@ StreamParse ParseShortest(const uint8_t* data, size_t size)
     // same over the window. A literal's cost grows with its length, so its
     // windows look up cost[j] + j instead, which differs from its cost by the
     // same amount over the window. The windows only slide towards the start:
-    // one position lower, a window's nearer end is one lower and its further
-    // end no higher, as the longest literal then ends at most where it did,
-    // and so do the longest fill and copy (a copy of L from o at i means one
-    // of L - 1 from o + 1, or o - 1 backwards, at i + 1) and, two positions
-    // lower, the longest word fill. Word fills from odd and from even
-    // positions have windows of their own.
-    LeastInSlidingWindow literals[2] = {{cost, true}, {cost, true}};
-    LeastInSlidingWindow fills[2] = {{cost, false}, {cost, false}};
-    LeastInSlidingWindow wordFills[2][2] = {{{cost, false}, {cost, false}}, {{cost, false}, {cost, false}}};
-    LeastInSlidingWindow copies[2] = {{cost, false}, {cost, false}};
-    for (size_t i = size; i-- > 0;)
+    // one position lower, a window's further end is no higher, as the longest
+    // literal then ends at most where it did, and so do the longest fill and
+    // copy (a copy of L from o at i means one of L - 1 from o + 1, or o - 1
+    // backwards, at i + 1) and, two positions lower, the longest word fill.
+    // Nor does a nearer end come higher, as a fill or a byte run one
+    // position lower is at most one longer. Word fills from odd and from
+    // even positions have windows of their own.
+    HeaderWindows<1, true> literals(cost.data());
+    HeaderWindows<1, false> fills(cost.data());
+    HeaderWindows<2, false> wordFills[2] = {HeaderWindows<2, false>(cost.data()), HeaderWindows<2, false>(cost.data())};
+    HeaderWindows<1, false> copies(cost.data());
+    constexpr uint32_t kShort = kShortHeaderLongest;
+    constexpr uint32_t kLong = kLongHeaderLongest;
+    for (uint32_t i = static_cast<uint32_t>(size); i-- > 0;)
     {
         const PositionMatches& here = matches[i];
-        Choice best;
-        // Lengths 1 to `longest` of one kind of edge writing `perLength` bytes
-        // a length. Taking the best of each window and of each kind takes the
-        // best of every edge.
-        const auto consider = [&](LeastInSlidingWindow(&windows)[2], int longest, size_t perLength, auto commandFor) {
-            const int lengths[2][2] = {{1, kShortHeaderLongest}, {kShortHeaderLongest + 1, kLongHeaderLongest}};
-            for (int w = 0; w < 2; ++w)
-            {
-                const size_t first = i + perLength * lengths[w][0];
-                const size_t last = i + perLength * std::min(lengths[w][1], longest);
-                windows[w].Slide(first, last);
-                if (windows[w].Empty())
-                    continue;
-                Choice choice;
-                choice.end = windows[w].Least().position;
-                const int length = static_cast<int>((choice.end - i) / perLength);
-                choice.command = commandFor(here, length);
-                choice.cost = static_cast<uint32_t>(CommandCost(choice.command, length)) + cost[choice.end];
-                if (Better(choice, best))
-                    best = choice;
-            }
+        // The best edge of a window that holds a position.
+        const auto consider = [&](Rank& best, const auto& window, uint32_t extraCost, StreamCommand command) {
+            const auto& least = window.Least();
+            best = std::min(best, RankOf(least.key + extraCost, least.position - i, command));
         };
-        const int literalLongest = static_cast<int>(std::min<size_t>(kLongHeaderLongest, size - i));
-        consider(literals, literalLongest, 1, [](const PositionMatches&, int) { return CommandLiteral; });
-        consider(fills, std::max(here.byteRun, here.increasingRun), 1, FillCommand);
-        consider(wordFills[i % 2], here.wordRepeats, 2, [](const PositionMatches&, int) { return CommandWordFill; });
-        consider(copies, *std::max_element(here.copyLength, here.copyLength + kCopyKinds), 1, CopyCommand);
+        const uint32_t rest = static_cast<uint32_t>(size) - i;
+        const uint32_t byteRun = here.byteRun;
+        const uint32_t fillLongest = std::max(here.byteRun, here.increasingRun);
+        const uint32_t copyLongest = std::max({here.copyLength[0], here.copyLength[1], here.copyLength[2]});
 
-        firstStep[i] = StepOf(best, here, i);
-        cost[i] = best.cost;
+        Rank best = UINT64_MAX;
+        const uint32_t literalLongest = std::min(kLong, rest);
+        literals.shortHeader.Step(i + 1, i + std::min(kShort, literalLongest));
+        consider(best, literals.shortHeader, 1 - i, CommandLiteral);
+        if (literals.longHeader.Step(i + kShort + 1, i + literalLongest))
+            consider(best, literals.longHeader, 2 - i, CommandLiteral);
+
+        // The windows of a kind that reaches none of their lengths: empty, and
+        // left so when they are already.
+        if (fillLongest >= 2 || !fills.Empty())
+        {
+            if (fills.shortHeader.Step(i + 2, i + std::min(kShort, fillLongest)))
+                consider(best, fills.shortHeader, 2, CommandByteFill);
+            if (fills.longHeader.Step(i + kShort + 1, i + fillLongest))
+                consider(best, fills.longHeader, 3, CommandByteFill);
+        }
+
+        auto& words = wordFills[i % 2];
+        const uint32_t wordShortest = std::max(2u, byteRun / 2 + 1);
+        const uint32_t wordLongest = here.wordRepeats;
+        if (wordLongest >= wordShortest || !words.Empty())
+        {
+            if (words.shortHeader.Slide(i + 2 * wordShortest, i + 2 * std::min(kShort, wordLongest)))
+                consider(best, words.shortHeader, 3, CommandWordFill);
+            if (words.longHeader.Slide(i + 2 * std::max(kShort + 1, wordShortest), i + 2 * wordLongest))
+                consider(best, words.longHeader, 4, CommandWordFill);
+        }
+
+        const uint32_t copyShortest = std::max(3u, fillLongest + 1);
+        if (copyLongest >= copyShortest || !copies.Empty())
+        {
+            if (copies.shortHeader.Slide(i + copyShortest, i + std::min(kShort, copyLongest)))
+                consider(best, copies.shortHeader, 3, CommandForwardCopy);
+            if (copies.longHeader.Slide(i + std::max(kShort + 1, copyShortest), i + copyLongest))
+                consider(best, copies.longHeader, 4, CommandForwardCopy);
+        }
+
+        firstStep[i] = StepOf(best);
+        cost[i] = CostOf(best);
     }
 
     parse.streamBytes = cost[0];
-    for (size_t i = 0; i < size; i += OutputBytes(firstStep[i].command, firstStep[i].length))
-        parse.steps.push_back(firstStep[i]);
+    for (size_t i = 0; i < size; i += WrittenOf(firstStep[i]))
+        parse.steps.push_back(UnpackedStep(firstStep[i], matches[i]));
     return parse;
+}
+
+} // namespace
+
+StreamParse ParseShortest(const uint8_t* data, size_t size)
+{
+    if (size > kMaxDecodedBytes)
+        return {};
+    return ParseOfMatches(FindStreamMatches(data, size), size);
 }
 
 std::vector<uint8_t> EmitStream(const StreamParse& parse, const uint8_t* data, size_t size)

@@ -21,6 +21,11 @@
 // lies on the same side of i + 1's rank: the nearest on that side agrees at
 // least as long, so counting its agreement may start at L - 1. Counted so,
 // the bytes are compared about twice a position for each kind and side.
+//
+// The agreements are counted on the three strings as bytes, eight at a time,
+// with the bytes left in each string in place of its separator. The three
+// kinds go through the positions together, so that the searches and
+// comparisons of one kind run while another's wait on memory.
 #include "game_gfx/stream_matches.h"
 
 #include <algorithm>
@@ -32,15 +37,14 @@
 
 namespace {
 
-constexpr std::array<uint8_t, 256> MappedBytes(bool reversed)
+constexpr std::array<uint8_t, 256> ReversedBytes()
 {
-    std::array<uint8_t, 256> mapped{};
+    std::array<uint8_t, 256> reversed{};
     for (int byte = 0; byte < 256; ++byte)
-        mapped[byte] = reversed ? ReverseBits(static_cast<uint8_t>(byte)) : static_cast<uint8_t>(byte);
-    return mapped;
+        reversed[byte] = ReverseBits(static_cast<uint8_t>(byte));
+    return reversed;
 }
-constexpr std::array<uint8_t, 256> kSameBytes = MappedBytes(false);
-constexpr std::array<uint8_t, 256> kReversedBytes = MappedBytes(true);
+constexpr std::array<uint8_t, 256> kReversedBytes = ReversedBytes();
 
 // The text's symbols: each byte one more than its value, the separators
 // above every byte, and a 0 that ends the text and sorts first.
@@ -48,32 +52,32 @@ constexpr uint16_t kTextEnd = 0;
 constexpr uint16_t kFirstSeparator = 257;
 constexpr int32_t kSymbols = 260;
 
-// How a copy of one kind reads its source at offset o: its k-th byte is
-// byteOf[data[o + step * k]], and the string that holds it in that order
-// starts its suffix at first + step * o in the text.
-struct SourceString
+// Eight bytes from `at`, the first in the lowest bits on any machine (which
+// compilers make one load).
+inline uint64_t EightBytes(const uint8_t* at)
 {
-    int32_t first;
-    int32_t step;
-    const uint8_t* byteOf;
-
-    int32_t Start(int32_t offset) const { return first + step * offset; }
-    int32_t Offset(int32_t start) const { return (start - first) * step; }
-};
-
-std::array<SourceString, kCopyKinds> SourceStrings(int32_t n)
-{
-    return {{{0, 1, kSameBytes.data()}, {n + 1, 1, kReversedBytes.data()}, {3 * n + 1, -1, kSameBytes.data()}}};
+    return uint64_t{at[0]} | uint64_t{at[1]} << 8 | uint64_t{at[2]} << 16 | uint64_t{at[3]} << 24 |
+           uint64_t{at[4]} << 32 | uint64_t{at[5]} << 40 | uint64_t{at[6]} << 48 | uint64_t{at[7]} << 56;
 }
 
-// How long the suffixes of the text at a and b agree, at most
-// kLongHeaderLongest, given that their first `agreed` symbols do. A
-// separator, found nowhere else, ends every agreement at a string's end.
-int Agreement(const std::vector<uint16_t>& text, int32_t a, int32_t b, int agreed)
+// How long the bytes at a and b agree, at most `longest`, given that their
+// first `agreed` do. Up to 7 bytes past `longest` are read. Most agreements
+// end in the first eight bytes, which are compared first: then the count
+// does not wait on the last position's.
+int Agreement(const uint8_t* a, const uint8_t* b, int agreed, int longest)
 {
-    while (agreed < kLongHeaderLongest && text[a + agreed] == text[b + agreed])
-        ++agreed;
-    return agreed;
+    const uint64_t firstDiffer = EightBytes(a) ^ EightBytes(b);
+    if (firstDiffer != 0)
+        return std::min(LowestBit(firstDiffer) / 8, longest);
+    agreed = std::max(agreed, 8);
+    while (agreed < longest)
+    {
+        const uint64_t differ = EightBytes(a + agreed) ^ EightBytes(b + agreed);
+        if (differ != 0)
+            return std::min(agreed + LowestBit(differ) / 8, longest);
+        agreed += 8;
+    }
+    return longest;
 }
 
 void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
@@ -104,63 +108,89 @@ void FindRuns(const uint8_t* data, size_t size, std::vector<PositionMatches>& ma
     }
 }
 
-// The longest copy of one kind at each position, exactly; of the sources
-// that agree as long, the nearest before the position's rank, else the
-// nearest after it. The nearest sources on both sides come first, for every
-// position, where their suffixes start (-1 for none) in `nearest`, two a
-// position; then their agreements, so that the searches run on without
-// waiting on a comparison.
-void FindCopiesOfKind(int kind, const SourceString& string, const std::vector<uint16_t>& text,
-                      const std::vector<int32_t>& order, const std::vector<int32_t>& rank,
-                      std::vector<int32_t>& nearest, std::vector<PositionMatches>& matches)
+// The search of one kind of copy, whose sources are read backwards or not
+// (a step of -1 or 1): its source at offset o starts its suffix at rank
+// rankOf[step * o], its offset is step * (start - firstStart) for a suffix
+// that starts at `start`, and its k-th byte is bytesOf[step * o + k] with
+// end - step * o bytes left in its string.
+struct KindSearch
 {
-    const int32_t n = static_cast<int32_t>(matches.size());
-    RankSet sources(order.size());
-    for (int32_t p = 0; p < n; ++p)
-    {
-        if (p > 0)
-            sources.Insert(rank[string.Start(p - 1)]);
-        const int32_t below = sources.Below(rank[p]);
-        const int32_t above = sources.Above(rank[p]);
-        nearest[2 * p] = below < 0 ? -1 : order[below];
-        nearest[2 * p + 1] = above < 0 ? -1 : order[above];
-    }
+    RankSet sources;
+    const int32_t* rankOf;
+    int32_t firstStart;
+    const uint8_t* bytesOf;
+    int32_t end;
     // What the last position agreed on with its nearest source on each side.
-    int agreed[2] = {0, 0};
-    for (int32_t p = 0; p < n; ++p)
+    int agreed[2];
+};
+
+// The longest copy of one kind at position p, whose suffix has rank `here`
+// and which has `longestHere` bytes to write at most, exactly; of the sources
+// that agree as long, the nearest before the position's rank, else the
+// nearest after it. The kind is a constant so that each kind's code is its
+// own, with no choice between the kinds left in the loop.
+template <CopyKind kind>
+void FindCopyAt(KindSearch& search, int32_t p, uint32_t here, int longestHere, const uint8_t* bytes,
+                const std::vector<int32_t>& order, PositionMatches& match)
+{
+    constexpr int32_t step = kind == CopyBackward ? -1 : 1;
+    if (p > 0)
+        search.sources.Insert(static_cast<uint32_t>(search.rankOf[step * (p - 1)]));
+    const int32_t nearest[2] = {search.sources.Below(here), search.sources.Above(here)};
+    int32_t offsets[2];
+    for (int side = 0; side < 2; ++side)
     {
-        for (int side = 0; side < 2; ++side)
-        {
-            const int32_t start = nearest[2 * p + side];
-            agreed[side] = start < 0 ? 0 : Agreement(text, p, start, std::max(agreed[side] - 1, 0));
-        }
-        // On a tie the source below; none when neither agrees at all.
-        const int side = agreed[0] >= agreed[1] ? 0 : 1;
-        matches[p].copyLength[kind] = static_cast<uint16_t>(agreed[side]);
-        matches[p].copyOffset[kind] =
-            static_cast<uint16_t>(agreed[side] > 0 ? string.Offset(nearest[2 * p + side]) : 0);
+        const int32_t found = nearest[side];
+        const int32_t o = found < 0 ? 0 : step * (order[found] - search.firstStart);
+        offsets[side] = o;
+        const int longest = std::min(longestHere, search.end - step * o);
+        search.agreed[side] = found < 0 ? 0
+                                        : Agreement(bytes + p, search.bytesOf + step * o,
+                                                    std::max(search.agreed[side] - 1, 0), longest);
     }
+    // On a tie the source below; none when neither agrees at all.
+    const int side = search.agreed[0] >= search.agreed[1] ? 0 : 1;
+    match.copyLength[kind] = static_cast<uint16_t>(search.agreed[side]);
+    match.copyOffset[kind] = static_cast<uint16_t>(search.agreed[side] > 0 ? offsets[side] : 0);
 }
 
 void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
 {
     const int32_t n = static_cast<int32_t>(size);
-    const std::array<SourceString, kCopyKinds> strings = SourceStrings(n);
+    // The three strings as bytes, one after another, and as the suffix
+    // array's text.
+    std::vector<uint8_t> bytes(3 * size + 8);
     std::vector<uint16_t> text(3 * size + 4);
-    for (const SourceString& string : strings)
-        for (int32_t i = 0; i < n; ++i)
-            text[string.Start(i)] = static_cast<uint16_t>(string.byteOf[data[i]] + 1);
-    text[n] = kFirstSeparator;
-    text[2 * n + 1] = kFirstSeparator + 1;
-    text[3 * n + 2] = kFirstSeparator + 2;
+    for (int32_t i = 0; i < n; ++i)
+    {
+        const uint8_t byte = data[i];
+        const uint8_t reversed = kReversedBytes[byte];
+        bytes[i] = byte;
+        bytes[n + i] = reversed;
+        bytes[3 * n - 1 - i] = byte;
+        text[i] = static_cast<uint16_t>(byte + 1);
+        text[n + 1 + i] = static_cast<uint16_t>(reversed + 1);
+        text[3 * n + 1 - i] = static_cast<uint16_t>(byte + 1);
+    }
+    for (int kind = 0; kind < kCopyKinds; ++kind)
+        text[kind * (n + 1) + n] = static_cast<uint16_t>(kFirstSeparator + kind);
     text[3 * n + 3] = kTextEnd;
     const std::vector<int32_t> order = BuildSuffixArray(text, kSymbols);
     std::vector<int32_t> rank(order.size());
     for (size_t r = 0; r < order.size(); ++r)
         rank[order[r]] = static_cast<int32_t>(r);
-    std::vector<int32_t> nearest(2 * size);
-    for (int kind = 0; kind < kCopyKinds; ++kind)
-        FindCopiesOfKind(kind, strings[kind], text, order, rank, nearest, matches);
+
+    KindSearch forward{RankSet(order.size()), rank.data(), 0, bytes.data(), n, {0, 0}};
+    KindSearch reversed{RankSet(order.size()), rank.data() + n + 1, n + 1, bytes.data() + n, n, {0, 0}};
+    KindSearch backward{RankSet(order.size()), rank.data() + 3 * n + 1, 3 * n + 1, bytes.data() + 3 * n - 1, 1, {0, 0}};
+    for (int32_t p = 0; p < n; ++p)
+    {
+        const uint32_t here = static_cast<uint32_t>(rank[p]);
+        const int longestHere = std::min(kLongHeaderLongest, n - p);
+        FindCopyAt<CopyForward>(forward, p, here, longestHere, bytes.data(), order, matches[p]);
+        FindCopyAt<CopyReversed>(reversed, p, here, longestHere, bytes.data(), order, matches[p]);
+        FindCopyAt<CopyBackward>(backward, p, here, longestHere, bytes.data(), order, matches[p]);
+    }
 }
 
 } // namespace

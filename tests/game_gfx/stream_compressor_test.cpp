@@ -189,6 +189,7 @@ TEST(StreamCompressorTest, StructuredInputsAreAsShortAsTryingEverythingFinds)
         {"small alphabet", Noise(120, 11, smallAlphabet)},
         {"two bytes", Noise(150, 12, {0x00, 0x80})},
         {"noise", Noise(100, 13)},
+        {"a literal of 32, then a run of 33", Joined({Noise(32, 15), Bytes(33, 0x8E), Noise(9, 16)})},
         {"a picture's rows", Joined({Repeated({0x00, 0x00, 0x3C, 0x00}, 40), Repeated({0x3C, 0x00}, 30),
                                      Noise(10, 14), Repeated({0x00, 0x00, 0x3C, 0x00}, 37)})},
     };
