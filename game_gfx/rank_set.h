@@ -3,55 +3,23 @@
 // nearest source of a copy in the sorted order of suffixes.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The lowest bit set in a word that is not 0, by a de Bruijn
-// multiplication: for the mask of bits 0 to k, the top six bits of its
-// product with the constant differ for every k.
-inline constexpr uint64_t kDeBruijn = 0x03F79D71B4CB0A89;
-
-constexpr std::array<uint8_t, 64> BitOfMasks()
-{
-    std::array<uint8_t, 64> bitOf{};
-    uint64_t mask = 0;
-    for (int bit = 0; bit < 64; ++bit)
-    {
-        mask = mask << 1 | 1;
-        bitOf[(mask * kDeBruijn) >> 58] = static_cast<uint8_t>(bit);
-    }
-    return bitOf;
-}
-inline constexpr std::array<uint8_t, 64> kBitOfMask = BitOfMasks();
-
-// Every bit in the table once: no two masks share a slot.
-constexpr bool EveryBitOnce(const std::array<uint8_t, 64>& bitOf)
-{
-    uint64_t seen = 0;
-    for (const uint8_t bit : bitOf)
-        seen |= uint64_t{1} << bit;
-    return seen == ~uint64_t{0};
-}
-static_assert(EveryBitOnce(kBitOfMask), "the de Bruijn constant tells every lowest bit apart");
-
+// The lowest and the highest bit set in a word that is not 0, one
+// instruction each: gcc and clang, which build the program, both have them.
+#if !defined(__GNUC__)
+#error "LowestBit and HighestBit need gcc's or clang's bit counts"
+#endif
 inline int LowestBit(uint64_t word)
 {
-    return kBitOfMask[((word ^ (word - 1)) * kDeBruijn) >> 58];
+    return __builtin_ctzll(word);
 }
 
-// The highest bit set in a word that is not 0: the bits below it filled in
-// make the mask of bits 0 to that bit.
 inline int HighestBit(uint64_t word)
 {
-    word |= word >> 1;
-    word |= word >> 2;
-    word |= word >> 4;
-    word |= word >> 8;
-    word |= word >> 16;
-    word |= word >> 32;
-    return kBitOfMask[(word * kDeBruijn) >> 58];
+    return 63 - __builtin_clzll(word);
 }
 
 // The bits of a word above `bit` (0 to 63), and those below it.
