@@ -13,8 +13,9 @@
 
 namespace {
 
-// Compressing costs about a microsecond a byte here, twice an input: capped
-// so that a run of the test command gets through a hundred thousand inputs.
+// Compressing costs about half a microsecond a byte here, twice an input:
+// capped so that a run of the test command gets through a hundred thousand
+// inputs with room to spare.
 // (The core tests compress every size of picture; the decoder's own target
 // takes inputs of any length.)
 constexpr size_t kLongestInput = 256;
