@@ -60,9 +60,7 @@ public:
             end_ = nearest_;
             return false;
         }
-        Add(first);
-        while (At(end_ - 1).position > last)
-            --end_;
+        TakeIn(first, last);
         return true;
     }
 
@@ -83,9 +81,7 @@ public:
         if (before == first + kStride)
         {
             // The usual step: one position comes in.
-            Add(first);
-            while (At(end_ - 1).position > last)
-                --end_;
+            TakeIn(first, last);
             return true;
         }
         // The far end first, so that the ring holds the positions added.
@@ -114,6 +110,16 @@ private:
         while (nearest_ != end_ && At(nearest_).key > key)
             ++nearest_;
         At(--nearest_) = {position, key};
+    }
+
+    // `first`, the window's new nearer end, comes in and the positions past
+    // its far end leave; the window then holds `first`, where the search
+    // for the far end stops.
+    void TakeIn(uint32_t first, uint32_t last)
+    {
+        Add(first);
+        while (At(end_ - 1).position > last)
+            --end_;
     }
 
     Entry& At(size_t index) { return entries_[index % kCapacity]; }
