@@ -8,17 +8,15 @@
 
 namespace {
 
-const char kDescription[] =
-    "vorlin-cli: the edits of Vorlin's windows from a command line, for build scripts.\n"
-    "Each command works on the ROM image named first (HiROM, with a 512-byte copier\n"
-    "header or without one, recognised by its header title) and writes straight into\n"
-    "it: keep a clean copy. Numbers are taken only when they are wholly numbers (blanks,\n"
-    "a sign and \"0x\" allowed in front); a command refused writes nothing.";
+const char kDescription[] = "vorlin-cli: the edits of Vorlin's windows from a command line, for build scripts.\n"
+                            "Each command works on the ROM image named first (HiROM, with a 512-byte copier\n"
+                            "header or without one, recognised by its header title) and writes straight into\n"
+                            "it: keep a clean copy. Numbers are taken only when they are wholly numbers (blanks,\n"
+                            "a sign and \"0x\" allowed in front); a command refused writes nothing.";
 
-const char kExitCodes[] =
-    "Exit codes: 0 done, 1 usage error, 2 input refused (ROM, picture, address, entry,\n"
-    "a number), 3 a write failed. Results go to standard output, messages to standard\n"
-    "error.";
+const char kExitCodes[] = "Exit codes: 0 done, 1 usage error, 2 input refused (ROM, picture, address, entry,\n"
+                          "a number), 3 a write failed. Results go to standard output, messages to standard\n"
+                          "error.";
 
 } // namespace
 

@@ -21,18 +21,16 @@ void PrintPicture(const EntryPicture& picture, bool json)
     if (json)
     {
         const nlohmann::ordered_json object = {
-            {"entry", picture.entry},        {"pointer", picture.pointer},
-            {"size", picture.sizeValue},     {"width", picture.width},
-            {"height", picture.height},      {"stream_bytes", picture.streamBytes},
-            {"first", picture.firstAddress}, {"last", picture.lastAddress},
-            {"palette", picture.palette},    {"enemies", picture.enemies},
-            {"enemy_names", picture.enemyNames},
+            {"entry", picture.entry},        {"pointer", picture.pointer},        {"size", picture.sizeValue},
+            {"width", picture.width},        {"height", picture.height},          {"stream_bytes", picture.streamBytes},
+            {"first", picture.firstAddress}, {"last", picture.lastAddress},       {"palette", picture.palette},
+            {"enemies", picture.enemies},    {"enemy_names", picture.enemyNames},
         };
         printf("%s\n", object.dump(2).c_str());
         return;
     }
-    printf("entry: %d\npointer: %s\nsize: %s\nstream: %s bytes, %s to %s\npalette: %d\nshown by: %s\n",
-           picture.entry, Address(picture.pointer).c_str(), SizeValueText(picture.sizeValue).c_str(),
+    printf("entry: %d\npointer: %s\nsize: %s\nstream: %s bytes, %s to %s\npalette: %d\nshown by: %s\n", picture.entry,
+           Address(picture.pointer).c_str(), SizeValueText(picture.sizeValue).c_str(),
            GroupedDigits(static_cast<int64_t>(picture.streamBytes)).c_str(), Address(picture.firstAddress).c_str(),
            Address(picture.lastAddress).c_str(), picture.palette,
            EnemyNamesText(picture.enemies, picture.enemyNames, ", ").c_str());
@@ -168,11 +166,11 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
     exportCommand->add_option("OUT", a->out, "the picture to write, .png or .bmp (replaced if it exists)")
         ->required()
         ->type_name("");
-    CLI::Option* exportPalette =
-        exportCommand
-            ->add_option("--palette", a->palette, "the palette, 0 to 31 (without it, that of the first enemy\n"
+    CLI::Option* exportPalette = exportCommand
+                                     ->add_option("--palette", a->palette,
+                                                  "the palette, 0 to 31 (without it, that of the first enemy\n"
                                                   "that shows the picture)")
-            ->type_name("N");
+                                     ->type_name("N");
     table.Add(exportCommand, [a, exportPalette] {
         return RunExport(a->rom, a->entry, a->out, GivenValue(exportPalette, a->palette));
     });

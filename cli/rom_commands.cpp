@@ -82,8 +82,7 @@ ExitCode RunList(const std::string& path, bool json)
 }
 
 // `size` null keeps the entry's size as the file holds it.
-ExitCode RunSet(const std::string& path, const std::string& entry, const std::string& pointer,
-                const std::string* size)
+ExitCode RunSet(const std::string& path, const std::string& entry, const std::string& pointer, const std::string* size)
 {
     int index = 0;
     uint32_t pointerValue = 0;
@@ -135,7 +134,8 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
 {
     const auto a = std::make_shared<CommandArguments>();
 
-    CLI::App* info = app.add_subcommand("info", "Print the kind found by the ROM's header title and the file's length.");
+    CLI::App* info =
+        app.add_subcommand("info", "Print the kind found by the ROM's header title and the file's length.");
     AddRomOption(info, a->rom);
     table.Add(info, [a] { return RunInfo(a->rom); });
 
@@ -148,21 +148,21 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
                    "offset, pointer and size, numbers as numbers");
     table.Add(list, [a] { return RunList(a->rom, a->json); });
 
-    CLI::App* set = app.add_subcommand(
-        "set", "Write a pointer and a size into one entry, as the main window's Apply does,\n"
-               "and print the entry as it then reads from the file.");
+    CLI::App* set =
+        app.add_subcommand("set", "Write a pointer and a size into one entry, as the main window's Apply does,\n"
+                                  "and print the entry as it then reads from the file.");
     AddRomOption(set, a->rom);
     AddEntryOption(set, a->entry);
     set->add_option("--pointer", a->pointer, "the pointer, hexadecimal (C80000)")->required()->type_name("HEX");
-    CLI::Option* size =
-        set->add_option("--size", a->size, "the size value, 0 to 255, decimal (without it, the entry's\n"
-                                           "size stays as it is)")
-            ->type_name("N");
+    CLI::Option* size = set->add_option("--size", a->size,
+                                        "the size value, 0 to 255, decimal (without it, the entry's\n"
+                                        "size stays as it is)")
+                            ->type_name("N");
     table.Add(set, [a, size] { return RunSet(a->rom, a->entry, a->pointer, GivenValue(size, a->size)); });
 
-    CLI::App* expand = app.add_subcommand(
-        "expand", "Expand the ROM to 4 MiB (and its copier header) with zero bytes, so that banks\n"
-                  "F0 to FF are free space for import --at free.");
+    CLI::App* expand =
+        app.add_subcommand("expand", "Expand the ROM to 4 MiB (and its copier header) with zero bytes, so that banks\n"
+                                     "F0 to FF are free space for import --at free.");
     AddRomOption(expand, a->rom);
     AddDryRunFlag(expand, a->dryRun);
     table.Add(expand, [a] { return RunExpand(a->rom, a->dryRun); });

@@ -80,9 +80,7 @@ void AddTileCommands(CLI::App& app, CommandTable& table)
                   "Convert and Insert does; print what was written.");
     AddRomOption(insert, a->rom);
     insert->add_option("BMP", a->picture, "the bitmap")->required()->type_name("");
-    insert->add_option("--at", a->at, "the Super NES address, hexadecimal (C10000)")
-        ->required()
-        ->type_name("HEX");
+    insert->add_option("--at", a->at, "the Super NES address, hexadecimal (C10000)")->required()->type_name("HEX");
     AddDryRunFlag(insert, a->dryRun);
     table.Add(insert, [a] { return RunInsert(a->rom, a->picture, a->at, a->dryRun); });
 
@@ -91,9 +89,7 @@ void AddTileCommands(CLI::App& app, CommandTable& table)
                    "16-colour uncompressed BMP (grey palette) that insert turns back into the same\n"
                    "records; print what was read. The ROM is only read.");
     AddRomOption(extract, a->rom);
-    extract->add_option("--at", a->at, "the Super NES address, hexadecimal (C10000)")
-        ->required()
-        ->type_name("HEX");
+    extract->add_option("--at", a->at, "the Super NES address, hexadecimal (C10000)")->required()->type_name("HEX");
     extract->add_option("--size", a->size, "the picture's size in pixels, multiples of 8 up to 256 (128x64)")
         ->required()
         ->type_name("WxH");

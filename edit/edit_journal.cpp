@@ -31,8 +31,7 @@ JournalStep EditJournal::Redo(ByteStream rom)
     return Replay(rom, m_undone, m_done, false);
 }
 
-JournalStep EditJournal::Replay(ByteStream rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to,
-                                bool undo)
+JournalStep EditJournal::Replay(ByteStream rom, std::deque<WriteRecord>& from, std::deque<WriteRecord>& to, bool undo)
 {
     if (from.empty())
         return {};

@@ -71,5 +71,6 @@ EditOutcome WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const
     std::vector<FileSpan> spans;
     for (const PlannedRun& run : written)
         spans.push_back({run.offset, static_cast<int64_t>(run.bytes.size())});
-    return WriteAsOneEdit(rom, spans, [&] { return WriteAll(rom, written); }, what, journal);
+    return WriteAsOneEdit(
+        rom, spans, [&] { return WriteAll(rom, written); }, what, journal);
 }

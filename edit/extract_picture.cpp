@@ -36,7 +36,7 @@ Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, i
         extraction.recordAddress = address + static_cast<uint32_t>(failedRecord - start);
         return extraction;
     }
-    extraction.outcome = WriteBitmap4bpp(bmpPath, canvas, width, height) ? ExtractOutcome::Done
-                                                                          : ExtractOutcome::WriteFailed;
+    extraction.outcome =
+        WriteBitmap4bpp(bmpPath, canvas, width, height) ? ExtractOutcome::Done : ExtractOutcome::WriteFailed;
     return extraction;
 }

@@ -8,8 +8,7 @@
 #include "rom/rom_file.h"
 #include "sprite/tile_writer.h"
 
-InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address,
-                            const RomMap& map)
+InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map)
 {
     InsertionPlan plan;
     plan.bitmap = bitmap;
@@ -87,7 +86,7 @@ InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPa
 
     const uint32_t start = map.SnesToFileOffset(address);
     plan.outcome = WriteAsOneEdit(
-        rom, {{start, plan.bytes}}, [&] { return InsertTiles(rom, start, canvas, width, height); },
-        InsertEdit(address), journal);
+        rom, {{start, plan.bytes}}, [&] { return InsertTiles(rom, start, canvas, width, height); }, InsertEdit(address),
+        journal);
     return plan;
 }

@@ -68,8 +68,7 @@ bool IsFreeByte(const FileImage& file, const RomMap& map, int64_t at)
 // The bytes of `range` that are not free space, but for the importing
 // entry's own stream when no other entry shares its pointer: those it
 // replaces.
-int64_t BytesNotFree(const FileImage& file, const RomMap& map, const FileRange& range, int entry,
-                     bool shared)
+int64_t BytesNotFree(const FileImage& file, const RomMap& map, const FileRange& range, int entry, bool shared)
 {
     FileRange own;
     if (shared || !EntryGraphicsRange(file, map, entry, own))
@@ -85,8 +84,8 @@ int64_t BytesNotFree(const FileImage& file, const RomMap& map, const FileRange& 
 
 // The first run of `length` free bytes from $F00000 up, inside the file and
 // inside one bank, that lies in no entry's graphics.
-bool FindFreeSpace(const FileImage& file, const RomMap& map, size_t length,
-                   const std::vector<EntryGraphics>& inTheWay, uint32_t& address)
+bool FindFreeSpace(const FileImage& file, const RomMap& map, size_t length, const std::vector<EntryGraphics>& inTheWay,
+                   uint32_t& address)
 {
     const int64_t from = map.SnesToFileOffset(kFreeSpaceStart);
     const int64_t to = std::min(static_cast<int64_t>(file.size()), map.Banks().end);

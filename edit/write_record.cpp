@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // Every byte read through the stream after one positioning seek; false at
@@ -18,8 +17,7 @@ bool WriteRun(ByteStream rom, int64_t offset, const std::vector<uint8_t>& bytes)
 {
     if (bytes.empty())
         return true;
-    return SeekTo(rom, offset) && WriteBytes(rom, bytes.data(), static_cast<int>(bytes.size())) &&
-           FlushStream(rom);
+    return SeekTo(rom, offset) && WriteBytes(rom, bytes.data(), static_cast<int>(bytes.size())) && FlushStream(rom);
 }
 
 // True when the file is `length` bytes long and holds each run's `bytes`.

@@ -3,10 +3,12 @@
 
 #include "sprite/planar_tile.h"
 
+// clang-format off
 const PictureShape kPictureShapes[6] = {
-    {1, 32, 32, 512}, {2, 64, 32, 1024}, {3, 32, 64, 1024},
+    {1, 32, 32, 512},  {2, 64, 32, 1024}, {3, 32, 64, 1024},
     {4, 64, 64, 2048}, {5, 128, 64, 4096}, {6, 128, 128, 8192},
 };
+// clang-format on
 
 namespace {
 

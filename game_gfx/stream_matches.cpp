@@ -144,9 +144,9 @@ void FindCopyAt(KindSearch& search, int32_t p, uint32_t here, int longestHere, c
         const int32_t o = found < 0 ? 0 : step * (order[found] - search.firstStart);
         offsets[side] = o;
         const int longest = std::min(longestHere, search.end - step * o);
-        search.agreed[side] = found < 0 ? 0
-                                        : Agreement(bytes + p, search.bytesOf + step * o,
-                                                    std::max(search.agreed[side] - 1, 0), longest);
+        search.agreed[side] =
+            found < 0 ? 0
+                      : Agreement(bytes + p, search.bytesOf + step * o, std::max(search.agreed[side] - 1, 0), longest);
     }
     // On a tie the source below; none when neither agrees at all.
     const int side = search.agreed[0] >= search.agreed[1] ? 0 : 1;

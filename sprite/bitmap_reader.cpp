@@ -22,10 +22,8 @@ BitmapHeader ReadBitmapHeader(ByteStream file)
 {
     // A failed seek leaves the fields reading 0xFF, as a file too short would.
     const bool headerSeek = SeekTo(file, kWidthField);
-    const int32_t storedWidth =
-        static_cast<int32_t>(headerSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu);
-    const int64_t storedHeight =
-        static_cast<int32_t>(headerSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu);
+    const int32_t storedWidth = static_cast<int32_t>(headerSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu);
+    const int64_t storedHeight = static_cast<int32_t>(headerSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu);
     const bool fieldSeek = SeekTo(file, kBitCountField);
     const uint32_t bitCount = fieldSeek ? ReadLittleEndian(file, 2) : 0xFFFFu;
     const uint32_t compression = fieldSeek ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
@@ -53,8 +51,7 @@ BitmapHeader ReadBitmapHeader(ByteStream file)
     return header;
 }
 
-BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width,
-                                          int32_t& height)
+BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width, int32_t& height)
 {
     const BitmapHeader header = ReadBitmapHeader(file);
     if (header.result != BmpOk)
@@ -68,8 +65,7 @@ BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas,
 
 void ReadBitmapRows(ByteStream file, const BitmapHeader& header, int bitsPerPixel, SpriteCanvas& canvas)
 {
-    const uint32_t pixelData =
-        SeekTo(file, kPixelDataOffsetField) ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
+    const uint32_t pixelData = SeekTo(file, kPixelDataOffsetField) ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
     // Pixel data the file cannot be positioned at is treated as a file that ends there.
     if (!SeekTo(file, pixelData))
         return;
@@ -123,8 +119,8 @@ ColourTable ReadBitmapColours(ByteStream file)
     return colours;
 }
 
-BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width,
-                                           int32_t& height, ColourTable& colours)
+BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height,
+                                           ColourTable& colours)
 {
     FILE* file = fopen(path, "rb");
     if (file == nullptr)
@@ -136,8 +132,7 @@ BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canva
     return result;
 }
 
-BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width,
-                                int32_t& height)
+BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height)
 {
     ColourTable unused;
     return LoadBitmap4bppWithColours(path, canvas, width, height, unused);

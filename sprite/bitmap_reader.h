@@ -14,7 +14,7 @@ enum BitmapLoadResult
 {
     BmpOk = 0,
     BmpOpenFailed = 1,
-    BmpTooLarge = 2,   // also a width of zero or less, or a height of zero
+    BmpTooLarge = 2, // also a width of zero or less, or a height of zero
     BmpNot16Color = 3,
     BmpCompressed = 4,
 };
@@ -58,8 +58,7 @@ BitmapHeader ReadBitmapHeader(ByteStream file);
 void ReadBitmapRows(ByteStream file, const BitmapHeader& header, int bitsPerPixel, SpriteCanvas& canvas);
 
 // As LoadBitmap4bpp, from a stream open for reading; the stream stays open.
-BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width,
-                                          int32_t& height);
+BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width, int32_t& height);
 
 // The bitmap's colour table, read from behind its info header: biClrUsed
 // entries (16 when it says 0; at most 16), four bytes each (blue, green, red,
@@ -71,9 +70,8 @@ ColourTable ReadBitmapColours(ByteStream file);
 // `width` and `height` hold the picture's size (a top-down bitmap's height as
 // its absolute value). The palette is ignored: each pixel's 4-bit index goes
 // into the canvas unchanged. The file is always closed before returning.
-BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width,
-                                int32_t& height);
+BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height);
 
 // As LoadBitmap4bpp, and on BmpOk also the bitmap's colour table.
-BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width,
-                                           int32_t& height, ColourTable& colours);
+BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height,
+                                           ColourTable& colours);

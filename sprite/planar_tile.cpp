@@ -23,8 +23,7 @@ void DecodePlanarTile(const uint8_t planar[kPlanarTileSize], uint8_t pixels[kTil
 {
     for (int r = 0; r < 8; ++r)
     {
-        const uint8_t planes[4] = {planar[2 * r], planar[2 * r + 1], planar[16 + 2 * r],
-                                   planar[17 + 2 * r]};
+        const uint8_t planes[4] = {planar[2 * r], planar[2 * r + 1], planar[16 + 2 * r], planar[17 + 2 * r]};
         for (int c = 0; c < 8; ++c)
         {
             uint8_t index = 0;

@@ -26,8 +26,8 @@ TileReadResult ReadTileRecord(ByteStream rom, int64_t position, uint8_t pixels[k
     return TileReadOk;
 }
 
-TileReadResult ReadTiles(ByteStream rom, int64_t start, SpriteCanvas& canvas, int32_t width,
-                         int32_t height, int64_t& failedRecord)
+TileReadResult ReadTiles(ByteStream rom, int64_t start, SpriteCanvas& canvas, int32_t width, int32_t height,
+                         int64_t& failedRecord)
 {
     const int tilesAcross = width / 8;
     const int tilesDown = height / 8;

@@ -25,5 +25,5 @@ TileReadResult ReadTileRecord(ByteStream rom, int64_t position, uint8_t pixels[k
 // canvas, left to right then top to bottom, as InsertTiles writes them; the
 // size is at most the canvas's. Stops at the first record that is not read
 // whole and well formed; `failedRecord` then holds its position.
-TileReadResult ReadTiles(ByteStream rom, int64_t start, SpriteCanvas& canvas, int32_t width,
-                         int32_t height, int64_t& failedRecord);
+TileReadResult ReadTiles(ByteStream rom, int64_t start, SpriteCanvas& canvas, int32_t width, int32_t height,
+                         int64_t& failedRecord);

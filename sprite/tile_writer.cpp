@@ -26,15 +26,13 @@ bool WriteTileRecords(ByteStream rom, int64_t position, const uint8_t pixels[kTi
     {
         const uint8_t low[3] = {kTileRecordByte, planar[2 * r], planar[2 * r + 1]};
         const uint8_t high[3] = {kTileRecordByte, planar[16 + 2 * r], planar[17 + 2 * r]};
-        if (!SeekFlushWrite(rom, position + 3 * r, low) ||
-            !SeekFlushWrite(rom, position + 24 + 3 * r, high))
+        if (!SeekFlushWrite(rom, position + 3 * r, low) || !SeekFlushWrite(rom, position + 24 + 3 * r, high))
             return false;
     }
     return true;
 }
 
-bool InsertTiles(ByteStream rom, uint32_t start, const SpriteCanvas& canvas, int32_t width,
-                 int32_t height)
+bool InsertTiles(ByteStream rom, uint32_t start, const SpriteCanvas& canvas, int32_t width, int32_t height)
 {
     if (width < 0 || width > kCanvasSide || height < 0 || height > kCanvasSide)
         return false;

@@ -23,5 +23,4 @@ bool WriteTileRecords(ByteStream rom, int64_t position, const uint8_t pixels[kTi
 // Writes nothing and returns false when the size does not fit the canvas or
 // the run reaches a position the file cannot be put at. Flushes at the end;
 // true only when every byte reached the file.
-bool InsertTiles(ByteStream rom, uint32_t start, const SpriteCanvas& canvas, int32_t width,
-                 int32_t height);
+bool InsertTiles(ByteStream rom, uint32_t start, const SpriteCanvas& canvas, int32_t width, int32_t height);

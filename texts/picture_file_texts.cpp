@@ -67,8 +67,7 @@ std::string PngRefusalText(const PngReadResult& result)
     case PngReadCode::HeaderNotFirst:
         return "The PNG file is damaged: its first chunk is " + chunk + ", not IHDR.";
     case PngReadCode::BadHeaderLength:
-        return "The PNG file is damaged: its IHDR chunk is " + std::to_string(result.length) +
-               " bytes long, not 13.";
+        return "The PNG file is damaged: its IHDR chunk is " + std::to_string(result.length) + " bytes long, not 13.";
     case PngReadCode::BadSize:
         if (result.width == 0 || result.height == 0)
             return "The PNG is " + width + " x " + height + " pixels: it holds no picture.";
@@ -76,8 +75,8 @@ std::string PngRefusalText(const PngReadResult& result)
     case PngReadCode::NotIndexed:
         return "The PNG is " + NotIndexedKind(result) + ", not an indexed one: " + kSaveIndexed;
     case PngReadCode::BadColourType:
-        return "The PNG has colour type " + std::to_string(result.colourType) + ", which PNG does not define: " +
-               kSaveIndexed;
+        return "The PNG has colour type " + std::to_string(result.colourType) +
+               ", which PNG does not define: " + kSaveIndexed;
     case PngReadCode::BadBitDepth:
         return "The PNG is an indexed picture of " + std::to_string(result.bitDepth) +
                " bits a pixel, which PNG does not allow: " + kSaveIndexed;

@@ -4,8 +4,7 @@
 namespace {
 
 const RomRefusal kUnrecognizedRefusal = {"This is an unrecognized ROM.", "Bad ROM"};
-const RomRefusal kMother2Refusal = {"This program does not work with the Mother 2 ROM.",
-                                    "Mother 2 ROM Not Supported"};
+const RomRefusal kMother2Refusal = {"This program does not work with the Mother 2 ROM.", "Mother 2 ROM Not Supported"};
 
 } // namespace
 

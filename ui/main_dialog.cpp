@@ -169,8 +169,7 @@ HCURSOR CMainDialog::OnQueryDragIcon()
 void CMainDialog::OnFileOpen()
 {
     CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
-                           "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||",
-                           this);
+                           "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
     fileDialog.DoModal();
 
     const RomOpenResult opened = OpenRom(fileDialog.GetPathName());

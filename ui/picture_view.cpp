@@ -14,8 +14,7 @@ PicturePlace PlacePicture(int areaWidth, int areaHeight, int pictureWidth, int p
     return place;
 }
 
-COLORREF PictureAreaPixel(const IndexedPicture& picture, const PicturePlace& place, int x, int y,
-                          COLORREF background)
+COLORREF PictureAreaPixel(const IndexedPicture& picture, const PicturePlace& place, int x, int y, COLORREF background)
 {
     const int dx = x - place.left;
     const int dy = y - place.top;

@@ -42,8 +42,7 @@ PicturePlace PlacePicture(int areaWidth, int areaHeight, int pictureWidth, int p
 
 // The colour of the screen pixel at (x, y) of an area showing `picture` at
 // `place`; `background` outside the picture.
-COLORREF PictureAreaPixel(const IndexedPicture& picture, const PicturePlace& place, int x, int y,
-                          COLORREF background);
+COLORREF PictureAreaPixel(const IndexedPicture& picture, const PicturePlace& place, int x, int y, COLORREF background);
 
 // Paints `area` of `dc` whole: the picture when it has pixels, otherwise
 // only `background`.

@@ -104,8 +104,8 @@ void FwriteFloor(benchmark::State& state)
         state.SkipWithError("cannot make the scratch ROM or the run");
     for (auto _ : state)
     {
-        if (!SeekTo(rom.stream, kRunStart) ||
-            fwrite(run.data(), 1, run.size(), rom.stream) != run.size() || fflush(rom.stream) != 0)
+        if (!SeekTo(rom.stream, kRunStart) || fwrite(run.data(), 1, run.size(), rom.stream) != run.size() ||
+            fflush(rom.stream) != 0)
         {
             state.SkipWithError("write failed");
             break;
@@ -133,8 +133,7 @@ public:
             const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
             if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !mean))
                 continue;
-            const double seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Seconds& entry = seconds_[run.run_name.function_name];
             if (mean)
                 entry.mean = seconds;
@@ -155,8 +154,7 @@ public:
         constexpr double kMiB = 1024.0 * 1024.0;
         printf("\nload + InsertTiles %.2f MiB/s, fwrite + fflush floor %.1f MiB/s: "
                "the insert takes %.0fx the floor's time\n",
-               kRunLength / insertSeconds / kMiB, kRunLength / floorSeconds / kMiB,
-               insertSeconds / floorSeconds);
+               kRunLength / insertSeconds / kMiB, kRunLength / floorSeconds / kMiB, insertSeconds / floorSeconds);
     }
 
 private:

@@ -16,8 +16,7 @@ std::string EntryLine(int index, uint32_t pointer, unsigned size)
 {
     char line[96];
     snprintf(line, sizeof line, "%d\tEnemy pic %d\t%.6X\t%.6X\t%u\n", index, index,
-             static_cast<unsigned>(kSpriteTableStart + kSpriteEntrySize * index), static_cast<unsigned>(pointer),
-             size);
+             static_cast<unsigned>(kSpriteTableStart + kSpriteEntrySize * index), static_cast<unsigned>(pointer), size);
     return line;
 }
 
@@ -97,12 +96,18 @@ TEST_F(CliTest, SetWritesTheEntryAsApplyDoes)
     };
     const Case cases[] = {
         // The main window's Apply of "d51234" and "255", the largest size value.
-        {{"1", "--pointer", "d51234", "--size", "255"}, 0xE64F3, {0x34, 0x12, 0xD5, 0x00, 0xFF},
+        {{"1", "--pointer", "d51234", "--size", "255"},
+         0xE64F3,
+         {0x34, 0x12, 0xD5, 0x00, 0xFF},
          EntryLine(1, 0xD51234, 255)},
-        {{" 109", "--pointer", " 0xC80000", "--size", "+6"}, 0xE670F, {0x00, 0x00, 0xC8, 0x00, 0x06},
+        {{" 109", "--pointer", " 0xC80000", "--size", "+6"},
+         0xE670F,
+         {0x00, 0x00, 0xC8, 0x00, 0x06},
          EntryLine(109, 0xC80000, 6)},
         // Without --size the size stays as the file holds it.
-        {{"0", "--pointer", "C1ABCD"}, 0xE64EE, {0xCD, 0xAB, 0xC1, 0x00, FixtureSize(0)},
+        {{"0", "--pointer", "C1ABCD"},
+         0xE64EE,
+         {0xCD, 0xAB, 0xC1, 0x00, FixtureSize(0)},
          EntryLine(0, 0xC1ABCD, FixtureSize(0))},
     };
     for (const Case& c : cases)

@@ -169,6 +169,7 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
         EnemyGiveRequest request;
         std::string out;
     };
+    // clang-format off
     const Case cases[] = {
         {"both", {"--picture", "12", "--palette", "30"}, Give(26, 12, 30),
          "Starman (26): Enemy pic 26 to Enemy pic 12, palette 5 to 30\n"
@@ -183,6 +184,7 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
         {"what it has", {"--picture", "26", "--palette", "5"}, Give(26, 26, 5),
          "Starman (26) already shows Enemy pic 26 in palette 5\nnumber: 26\nname: Starman\npicture: 26\npalette: 5\n"},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -214,6 +216,7 @@ TEST_F(CliEnemyTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
     const std::map<std::string, std::string> paths = {
         {"{rom}", rom_.path()}, {"{cut}", cut.path()}, {"{mother2}", mother2.path()}};
+    // clang-format off
     const ErrorCase cases[] = {
         {"enemy 231", {"enemy", "{rom}", "231", "--picture", "3"}, 2,
          "vorlin-cli: N \"231\": not an enemy number from 0 to 230\n"},
@@ -240,6 +243,7 @@ TEST_F(CliEnemyTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"--picture without a value", {"enemy", "{rom}", "3", "--picture"}, 1, ""},
         {"enemies with an enemy", {"enemies", "{rom}", "3"}, 1, ""},
     };
+    // clang-format on
     for (const ErrorCase& c : cases)
         ExpectRefusal(c, paths, missingFolder);
 }

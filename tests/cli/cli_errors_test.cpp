@@ -41,16 +41,19 @@ protected:
     ScratchFile out_{".bmp", {'k', 'e', 'e', 'p'}};
     const std::string missingFolder_ =
         (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    // clang-format off
     const std::map<std::string, std::string> paths_ = {
         {"{rom}", rom_.path()},           {"{mother2}", mother2_.path()}, {"{unknown}", unknown_.path()},
         {"{short}", shortRom_.path()},    {"{bmp}", bmp_.path()},         {"{tiny}", tiny_.path()},
         {"{wide}", wide_.path()},         {"{8bit}", eightBit_.path()},   {"{rle}", compressed_.path()},
         {"{out}", out_.path()},           {"{nofolder}", missingFolder_},
     };
+    // clang-format on
 };
 
 TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
 {
+    // clang-format off
     const ErrorCase cases[] = {
         // Usage errors: the command line itself.
         {"no command", {}, 1, ""},
@@ -142,6 +145,7 @@ TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
         {"entry past the end of a short ROM", {"set", "{short}", "100", "--pointer", "C10000"}, 3,
          "vorlin-cli: ROM \"{short}\": Error writing to the ROM file.\n"},
     };
+    // clang-format on
     for (const ErrorCase& c : cases)
         ExpectRefusal(c, paths_, missingFolder_);
 }

@@ -74,9 +74,9 @@ TEST_F(CliPictureTest, ShowPrintsThePictureAsTextAndAsJson)
     const CliRun run = RunCli({"show", rom_.path(), "15"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "entry: 15\npointer: " + std::string(range).substr(0, 7) + "\nsize: 4 (64 x 64)\nstream: " +
-                           GroupedDigits(static_cast<int64_t>(entry.streamBytes)) + " bytes, " + range +
-                           "\npalette: 14\nshown by: Perky Moth (15), Nosy Gnat (125)\n");
+    EXPECT_EQ(run.out, "entry: 15\npointer: " + std::string(range).substr(0, 7) +
+                           "\nsize: 4 (64 x 64)\nstream: " + GroupedDigits(static_cast<int64_t>(entry.streamBytes)) +
+                           " bytes, " + range + "\npalette: 14\nshown by: Perky Moth (15), Nosy Gnat (125)\n");
 
     const CliRun sizeValue7 = RunCli({"show", rom_.path(), "39"});
     EXPECT_NE(sizeValue7.out.find("\nsize: 7 (drawn as 32 x 32)\n"), std::string::npos) << sizeValue7.out;
@@ -143,6 +143,7 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         std::vector<std::string> options;
         ImportRequest request;
     };
+    // clang-format off
     const Case cases[] = {
         {"in place", {}, Request(15, exported.path(), Placement::InPlace)},
         {"in place, named", {"--at", "in-place"}, Request(15, exported.path(), Placement::InPlace)},
@@ -154,15 +155,15 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         {"an 8-bit bitmap past the end, with a palette", {"--at", "F20000", "--palette", "5"},
          Request(15, vivid8.path(), Placement::AtAddress, 0xF20000, 5)},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         rom_.Write(GameRomImage());
         const Bytes before = rom_.Read();
         ImportPlan plan;
-        const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-            plan = ImportPicture(stream, RomMap(), c.request, nullptr);
-        });
+        const Bytes expected =
+            ThroughEditLayer(before, [&](FILE* stream) { plan = ImportPicture(stream, RomMap(), c.request, nullptr); });
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
         std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.bitmapPath};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
@@ -295,8 +296,8 @@ TEST_F(CliPictureTest, PaletteSetChangesColoursAsOneEditAndPrintsEachBeforeAndAf
     });
     ASSERT_EQ(plan.outcome, ColourChangeOutcome::Done);
     EXPECT_EQ(plan.changed, (std::vector<int>{15, 0}));
-    const std::string lines = "colour 15: " + Palette7Colour(15) + " to #FFADC6 ($62BF)\n" + "colour 3: " +
-                              Palette7Colour(3) + ", unchanged\n" + "colour 0: " + Palette7Colour(0) +
+    const std::string lines = "colour 15: " + Palette7Colour(15) + " to #FFADC6 ($62BF)\n" +
+                              "colour 3: " + Palette7Colour(3) + ", unchanged\n" + "colour 0: " + Palette7Colour(0) +
                               " to #080808 ($0421)\n";
     // The edit layer's bytes: the two words, nothing else.
     Bytes words = before;
@@ -384,17 +385,20 @@ protected:
     ScratchFile short_{".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + 0xE6B00)};
     const std::string missingFolder_ =
         (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    // clang-format off
     const std::map<std::string, std::string> paths_ = {
         {"{rom}", rom_.path()},   {"{odd}", odd_.path()},     {"{flat}", flat_.path()},
         {"{rle}", rle_.path()},   {"{short}", short_.path()}, {"{nofolder}", missingFolder_},
         {"{24bit}", truecolour_.path()},
     };
+    // clang-format on
 };
 
 TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
 {
     const std::string noPicture = "No picture: the size value is 0.";
     const std::string compressed = "Bitmap is compressed. This program will load only uncompressed bitmap files.";
+    // clang-format off
     const ErrorCase cases[] = {
         {"show an entry past the table", {"show", "{rom}", "110"}, 2,
          "vorlin-cli: ENTRY \"110\": not an entry number from 0 to 109\n"},
@@ -477,6 +481,7 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"palette --set without a value", {"palette", "{rom}", "3", "--set"}, 1, ""},
         {"expand an unknown option", {"expand", "{rom}", "--size", "8"}, 1, ""},
     };
+    // clang-format on
     for (const ErrorCase& c : cases)
         ExpectRefusal(c, paths_, missingFolder_);
 }

@@ -68,8 +68,8 @@ std::wstring ProgramPath()
 HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition)
 {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    return CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const ScratchFile& err)
@@ -95,8 +95,8 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
     BOOL started = FALSE;
     for (int attempt = 1; attempt <= 3 && !started; ++attempt)
     {
-        started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                 nullptr, &startup, &process);
+        started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                 &startup, &process);
         if (!started)
         {
             const DWORD why = GetLastError();

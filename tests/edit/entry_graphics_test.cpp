@@ -86,10 +86,9 @@ TEST_F(EntryGraphicsTest, FollowsOnlyPointersIntoTheBanksAndTheFile)
         int64_t offset;
     };
     const Case cases[] = {
-        {0xBFFFFF, 0x400200, false, 0},      {0xC00000, 0x400200, true, 0x200},
-        {0xFFFFFF, 0x400200, true, 0x4001FF}, {0xFFFFFF, 0x300200, false, 0},
-        {0xEFFFFF, 0x300200, true, 0x3001FF}, {0xF00000, 0x300200, false, 0},
-        {0x01C00000, 0x400200, false, 0},    {0xFFC00000, 0x400200, false, 0},
+        {0xBFFFFF, 0x400200, false, 0},   {0xC00000, 0x400200, true, 0x200},    {0xFFFFFF, 0x400200, true, 0x4001FF},
+        {0xFFFFFF, 0x300200, false, 0},   {0xEFFFFF, 0x300200, true, 0x3001FF}, {0xF00000, 0x300200, false, 0},
+        {0x01C00000, 0x400200, false, 0}, {0xFFC00000, 0x400200, false, 0},
     };
     for (const Case& c : cases)
     {

@@ -99,8 +99,7 @@ TEST_F(InsertPictureTest, DescribesWhereThePictureWillGo)
         {"past the end", Picture(16, 8), 0xCE6500,
          "16 x 8: 2 tiles, 96 bytes, $CE6500 to $CE655F, extends the ROM by 76 bytes"},
         {"no whole tile", Picture(4, 100), 0xC10000, "4 x 100: no whole 8x8 tile"},
-        {"out of range", Picture(256, 256), 0xFFFFFF,
-         "256 x 256: out of range: must fit between $C00000 and $FFFFFF"},
+        {"out of range", Picture(256, 256), 0xFFFFFF, "256 x 256: out of range: must fit between $C00000 and $FFFFFF"},
         {"refused", MakeBmp(compressed), 0xC10000,
          "Bitmap is compressed. This program will load only uncompressed bitmap files."},
         {"too large, on one line", Picture(257, 8), 0xC10000,
@@ -137,8 +136,7 @@ TEST_F(InsertOverGraphicsTest, TheLineNamesTheGraphicsTheRunOverwrites)
     };
     // The 16 x 8 picture's run is 96 bytes long.
     const Case cases[] = {
-        {"entry 7's last byte and on", addressOf(endOf(7) - 1),
-         "; overwrites the graphics of Enemy pic 7 and 8"},
+        {"entry 7's last byte and on", addressOf(endOf(7) - 1), "; overwrites the graphics of Enemy pic 7 and 8"},
         {"from entry 0 into entry 1 (entry 33 shares entry 0's)", addressOf(endOf(0) - 10),
          "; overwrites the graphics of Enemy pic 0, 1 and 33"},
         {"the run ends where entry 0's stream starts", addressOf(entries[0].streamOffset - 96), ""},

@@ -222,8 +222,8 @@ TEST_F(PictureImportTest, EachOfTheSixSizesWithItsPaletteReadsBackExactly)
         }
         expected = WithBytes(expected, At(0xE6714) + size_t{32} * palette, paletteBytes);
         EXPECT_FILE_EQ(expected, File());
-        EXPECT_EQ(EditName(journal_.UndoEdit()), "import into Enemy pic " + std::to_string(entry) + " and palette " +
-                                           std::to_string(palette));
+        EXPECT_EQ(EditName(journal_.UndoEdit()),
+                  "import into Enemy pic " + std::to_string(entry) + " and palette " + std::to_string(palette));
 
         // The same picture from a PNG and from an 8-bit bitmap: the same file.
         const Bytes fromBitmap = File();
@@ -515,8 +515,7 @@ TEST_F(PictureImportTest, AnExpansionAroundAStreamPastTheOldEndAndARefusalThatEx
     const Bytes stream = StreamBytes(plan);
     Bytes expected = before;
     expected.resize(0x400200, 0);
-    expected = WithEntryWritten(WithBytes(expected, 0xF12345 - 0xBFFE00, stream), kSpriteTableStart, 21, 0xF12345,
-                                1);
+    expected = WithEntryWritten(WithBytes(expected, 0xF12345 - 0xBFFE00, stream), kSpriteTableStart, 21, 0xF12345, 1);
     EXPECT_FILE_EQ(expected, File());
     EXPECT_EQ(EditName(journal_.UndoEdit()), "expand the ROM and import into Enemy pic 21");
     EXPECT_EQ(journal_.Undo(stream_).outcome, JournalOutcome::Done);
@@ -629,8 +628,12 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
     ScratchFile missing(".png");
     std::remove(missing.c_str());
     const std::map<std::string, const ScratchFile*> bitmaps = {
-        {"rle", &rle},     {"odd", &odd},         {"flat", &flat},
-        {"noise", &noise}, {"24-bit", &truecolourBitmap}, {"RGBA PNG", &truecolourPng},
+        {"rle", &rle},
+        {"odd", &odd},
+        {"flat", &flat},
+        {"noise", &noise},
+        {"24-bit", &truecolourBitmap},
+        {"RGBA PNG", &truecolourPng},
         {"missing", &missing},
     };
     const uint32_t entry7 = GameRomEntries()[7].pointer;
@@ -681,8 +684,7 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
     for (const RefusalCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const ImportPlan plan =
-            Import(c.entry, *bitmaps.at(c.bitmap), c.placement, c.address, c.palette, c.overwrite);
+        const ImportPlan plan = Import(c.entry, *bitmaps.at(c.bitmap), c.placement, c.address, c.palette, c.overwrite);
         EXPECT_EQ(plan.outcome, c.outcome) << ImportFailureText(plan);
         if (!c.text.empty())
         {

@@ -52,9 +52,9 @@ public:
         const JournalStep undone = journal_.Undo(stream_);
         const bool back = File() == before;
         const JournalStep redone = journal_.Redo(stream_);
-        return " | undo " + std::to_string(static_cast<int>(undone.outcome)) + " " +
-               std::to_string(undone.entryIndex) + (back ? " back" : " not back") + " | redo " +
-               std::to_string(static_cast<int>(redone.outcome)) + (File() == after ? " again" : " not again");
+        return " | undo " + std::to_string(static_cast<int>(undone.outcome)) + " " + std::to_string(undone.entryIndex) +
+               (back ? " back" : " not back") + " | redo " + std::to_string(static_cast<int>(redone.outcome)) +
+               (File() == after ? " again" : " not again");
     }
     std::string Exported(int entry, int palette)
     {
@@ -146,11 +146,13 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         {"expand, then import in free space",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             const std::string expanded = ExpansionResultText(ExpandRom(t.stream_, t.map_, &t.journal_)) + t.UndoRedo(before);
+             const std::string expanded =
+                 ExpansionResultText(ExpandRom(t.stream_, t.map_, &t.journal_)) + t.UndoRedo(before);
              const Bytes beforeImport = t.File();
              return expanded + " " + DescribeImport(t.Import(2, Placement::FreeSpace)) + t.UndoRedo(beforeImport);
          }},
-        {"expand, dry run", [](RomFormsTest& t) { return ExpansionResultText(ExpandRom(t.stream_, t.map_, nullptr, true)); }},
+        {"expand, dry run",
+         [](RomFormsTest& t) { return ExpansionResultText(ExpandRom(t.stream_, t.map_, nullptr, true)); }},
         {"palette read",
          [](RomFormsTest& t) {
              Palette colours;
@@ -162,7 +164,8 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         {"palette written",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             const PaletteWrite written = WritePaletteFromBitmap(t.stream_, t.map_, 17, t.picture_.c_str(), &t.journal_);
+             const PaletteWrite written =
+                 WritePaletteFromBitmap(t.stream_, t.map_, 17, t.picture_.c_str(), &t.journal_);
              std::string text = PaletteFailureText(written);
              for (const Rgb8& colour : written.colours)
                  text += " " + ColourText(colour);
@@ -173,7 +176,8 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
         {"insert and the converter's line",
          [](RomFormsTest& t) {
              const Bytes before = t.File();
-             const std::string line = DescribePlan(PlanInsertionFromHeader(t.picture_.c_str(), 0xCD0000, t.stream_, t.map_));
+             const std::string line =
+                 DescribePlan(PlanInsertionFromHeader(t.picture_.c_str(), 0xCD0000, t.stream_, t.map_));
              const InsertionPlan plan = InsertPicture(t.stream_, t.map_, t.picture_.c_str(), 0xC10000, &t.journal_);
              return line + " " + InsertionResultText(plan) + t.UndoRedo(before);
          }},

@@ -41,8 +41,7 @@ void CheckPixels(const SpriteCanvas& canvas, int32_t width, int32_t height, int 
 
 void CheckCanvas(const SpriteCanvas& canvas, int32_t width, int32_t height, int colours)
 {
-    Require(width >= 1 && width <= kCanvasSide && height >= 1 && height <= kCanvasSide,
-            "accepted size outside 1..256");
+    Require(width >= 1 && width <= kCanvasSide && height >= 1 && height <= kCanvasSide, "accepted size outside 1..256");
     CheckPixels(canvas, width, height, colours);
 }
 

@@ -68,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rom.bytes = before;
     const uint32_t start = RunStart(data, size);
     Require(InsertTiles(rom, start, g_canvas, width, height), "InsertTiles refused a size the reader accepted");
-    const std::string wrong =
-        CheckTileRun(before, rom.bytes, start, width / 8, height / 8, CanvasPixels(g_canvas));
+    const std::string wrong = CheckTileRun(before, rom.bytes, start, width / 8, height / 8, CanvasPixels(g_canvas));
     Require(wrong.empty(), wrong.c_str());
     return 0;
 }

@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t width = 0;
     int32_t height = 0;
     const BitmapLoadResult result = LoadBitmap4bppFromStream(file, g_canvas, width, height);
-    Require(result == BmpOk || result == BmpTooLarge || result == BmpNot16Color ||
-                result == BmpCompressed,
+    Require(result == BmpOk || result == BmpTooLarge || result == BmpNot16Color || result == BmpCompressed,
             "the reader returned a code a stream cannot give");
     if (result == BmpOk)
         CheckCanvas(g_canvas, width, height);

@@ -106,8 +106,7 @@ struct Fixtures
     std::array<FixedPicture, 3> pictures;
     std::string bitmapPath;
 
-    Fixtures()
-        : pictures{CompressedPicture(512, 1), CompressedPicture(2048, 4), CompressedPicture(8192, 6)}
+    Fixtures() : pictures{CompressedPicture(512, 1), CompressedPicture(2048, 4), CompressedPicture(8192, 6)}
     {
         for (int header = 0; header < 2; ++header)
             for (int expanded = 0; expanded < 2; ++expanded)
@@ -210,7 +209,7 @@ Region RegionOf(uint8_t region, const ImportCase& c, uint32_t expansionBytes)
 // last bank's end, the expansion's first banks.
 constexpr uint32_t kOddPointers[16] = {
     0x123456, 0x01C10000, 0xC0FFB0, 0xC0FFC0, 0xCE62EE, 0xCE6514, 0xD59589, 0xD60000,
-    0xF00000, 0xFFFFFF, 0xF0FFF0, 0xF10000, 0xC20000, 0xC35555, 0xBFFFFF, 0xC00000,
+    0xF00000, 0xFFFFFF,   0xF0FFF0, 0xF10000, 0xC20000, 0xC35555, 0xBFFFFF, 0xC00000,
 };
 
 struct Image
@@ -317,8 +316,8 @@ void BuildImage(const ImportCase& c, const Fixtures& fixtures, Image& image)
     }
     for (int number = 0; number < kPaletteCount; ++number)
         for (int index = 0; index < 16; ++index)
-            PutLittleEndian(image.file, map.PaletteOffset(number) + 2 * index, PaletteWord(c.paletteSeed, number, index),
-                            2);
+            PutLittleEndian(image.file, map.PaletteOffset(number) + 2 * index,
+                            PaletteWord(c.paletteSeed, number, index), 2);
 }
 
 // The case's picture.
@@ -371,7 +370,8 @@ uint32_t RequestAddress(const ImportCase& c, const Image& image)
     // At most 2 KiB before or after the end. A gap is written a byte at a
     // time, which in memory regrows the file each time: a longer one would
     // take more than all the rest of an input.
-    const uint32_t nearEnd = map.FileOffsetToSnes(length) + static_cast<uint32_t>(static_cast<int32_t>(a & 0xFFF) - 0x800);
+    const uint32_t nearEnd =
+        map.FileOffsetToSnes(length) + static_cast<uint32_t>(static_cast<int32_t>(a & 0xFFF) - 0x800);
     const size_t placed = image.streams.size();
     switch (c.addressChoice % 5)
     {
@@ -457,7 +457,8 @@ void CheckPlace(const ImportPlan& plan, const Image& image, const ImportRequest&
 {
     const RomMap& map = image.map;
     const Bytes& file = image.file;
-    Require(plan.firstAddress >= kFirstBankAddress && int64_t{plan.firstAddress} + run.end - run.start - 1 <= kLastBankAddress &&
+    Require(plan.firstAddress >= kFirstBankAddress &&
+                int64_t{plan.firstAddress} + run.end - run.start - 1 <= kLastBankAddress &&
                 plan.lastAddress == plan.firstAddress + (run.end - run.start) - 1,
             "the stream lies outside banks C0 to FF");
     for (const FileRange& table : {map.SpriteTable(), map.PaletteTable(), map.EnemyTable(), map.InternalHeader()})
@@ -469,7 +470,8 @@ void CheckPlace(const ImportPlan& plan, const Image& image, const ImportRequest&
     {
         const bool shares = std::find(sharing.begin(), sharing.end(), entry) != sharing.end();
         if (entry != request.entry && !(inPlace && shares))
-            Require(!graphics[static_cast<size_t>(entry)].Overlaps(run), "the stream was written over another entry's graphics");
+            Require(!graphics[static_cast<size_t>(entry)].Overlaps(run),
+                    "the stream was written over another entry's graphics");
     }
 
     const FileRange own = sharing.empty() ? graphics[static_cast<size_t>(request.entry)] : FileRange{};

@@ -114,7 +114,7 @@ TEST(PictureLayoutTest, TilesGoBlockByBlock)
         int x;
         int y;
     } places64x32[] = {
-        {0, 0, 0}, {1, 8, 0}, {3, 24, 0}, {4, 0, 8}, {15, 24, 24},
+        {0, 0, 0},   {1, 8, 0},   {3, 24, 0},  {4, 0, 8},   {15, 24, 24},
         {16, 32, 0}, {17, 40, 0}, {19, 56, 0}, {20, 32, 8}, {31, 56, 24},
     };
     const auto wide = ArrangedNumberedTiles(*ShapeOfPicture(64, 32));

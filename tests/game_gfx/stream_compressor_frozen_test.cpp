@@ -136,8 +136,8 @@ std::vector<Input> SmallInputs()
 {
     std::vector<Input> inputs;
     const auto add = [&](const std::string& name, Bytes data) { inputs.push_back({name, std::move(data)}); };
-    const size_t sizes[] = {0, 1, 2, 3, 4, 7, 31, 32, 33, 34, 63, 64, 65, 66, 67, 255, 256, 1023, 1024, 1025, 1026,
-                            2047, 2048, 2049, 2050, 3000, 4096, 8192};
+    const size_t sizes[] = {0,  1,   2,   3,    4,    7,    31,   32,   33,   34,   63,   64,   65,   66,
+                            67, 255, 256, 1023, 1024, 1025, 1026, 2047, 2048, 2049, 2050, 3000, 4096, 8192};
     for (const size_t size : sizes)
     {
         const std::string n = std::to_string(size);

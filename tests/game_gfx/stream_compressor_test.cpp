@@ -72,8 +72,8 @@ size_t ShortestByTryingEverything(const Bytes& data)
                             ++outputSize;
                     }
                     if (matches && best[outputSize] != kNone)
-                        best[i] = std::min(best[i], CommandCost(static_cast<StreamCommand>(command), length) +
-                                                        best[outputSize]);
+                        best[i] = std::min(best[i],
+                                           CommandCost(static_cast<StreamCommand>(command), length) + best[outputSize]);
                 }
             }
         }
@@ -179,6 +179,7 @@ TEST(StreamCompressorTest, StructuredInputsAreAsShortAsTryingEverythingFinds)
     {
         const char* name;
         Bytes data;
+        // clang-format off
     } cases[] = {
         {"runs across 32 and 33", Joined({Bytes(33, 0x00), Bytes(32, 0x01), Bytes(34, 0x00), Bytes(1, 0x80)})},
         {"increasing across 32 and 33 and FF",
@@ -193,6 +194,7 @@ TEST(StreamCompressorTest, StructuredInputsAreAsShortAsTryingEverythingFinds)
         {"a picture's rows", Joined({Repeated({0x00, 0x00, 0x3C, 0x00}, 40), Repeated({0x3C, 0x00}, 30),
                                      Noise(10, 14), Repeated({0x00, 0x00, 0x3C, 0x00}, 37)})},
     };
+    // clang-format on
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -211,6 +213,7 @@ TEST(StreamCompressorTest, LengthsAtTheHeaderAndCommandLimits)
         const char* name;
         Bytes data;
         const char* stream;
+        // clang-format off
     } cases[] = {
         {"32 zero bytes: short fill", Bytes(32, 0x00), "3F00FF"},
         {"33 zero bytes: long fill", Bytes(33, 0x00), "E42000FF"},
@@ -227,6 +230,7 @@ TEST(StreamCompressorTest, LengthsAtTheHeaderAndCommandLimits)
         {"1025 increasing: a longest fill, then one", Increasing(0x00, 1025), "EFFF00" "0000FF"},
         {"1025 increasing from 01", Increasing(0x01, 1025), "EFFF01" "0001FF"},
     };
+    // clang-format on
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);

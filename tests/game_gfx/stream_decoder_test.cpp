@@ -94,7 +94,7 @@ TEST_F(StreamDecoderTest, EveryPictureStreamDecodesToItsBytesTakingExactlyItsLen
     for (const VectorPicture& picture : *pictures_)
     {
         for (const auto& [kind, stream] : {std::pair<const char*, const Bytes&>{"normal", picture.normal},
-                                          std::pair<const char*, const Bytes&>{"optimal", picture.optimal}})
+                                           std::pair<const char*, const Bytes&>{"optimal", picture.optimal}})
         {
             SCOPED_TRACE(picture.name + "." + kind);
             const DecodedStream decoded = DecompressStream(stream.data(), stream.size(), 0);

@@ -14,8 +14,8 @@ namespace {
 void ExpectSameBytes(const FileImage& image, const Bytes& expected)
 {
     ASSERT_EQ(image.size(), expected.size());
-    const std::pair<size_t, size_t> ranges[] = {
-        {70000, 5}, {16383, 2}, {1, 40000}, {0, 1}, {expected.size() - 3, 10}, {120000, 0}};
+    const std::pair<size_t, size_t> ranges[] = {{70000, 5}, {16383, 2}, {1, 40000}, {0, 1}, {expected.size() - 3, 10},
+                                                {120000, 0}};
     for (const auto& [at, count] : ranges)
     {
         if (at > expected.size())

@@ -71,8 +71,7 @@ const FormCase kFormCases[] = {
     // Both places hold a title: the one behind a header decides.
     {"BothAcceptedHeaderWins", "EARTH BOUND    ", "EARTH BOUND (J)", kSpriteTableEnd, KindEarthBoundJ,
      kCopierHeaderSize},
-    {"Mother2BehindHeaderWins", "EARTH BOUND    ", "MOTHER-2       ", kSpriteTableEnd, KindMother2,
-     kCopierHeaderSize},
+    {"Mother2BehindHeaderWins", "EARTH BOUND    ", "MOTHER-2       ", kSpriteTableEnd, KindMother2, kCopierHeaderSize},
     {"UnknownBehindHeaderLooksAt0xFFC0", "EARTH BOUND (J)", "SOME OTHER GAME", kSpriteTableEnd, KindEarthBoundJ, 0},
     {"Neither", "", "", kSpriteTableEnd, KindUnrecognized, 0},
     // Too short for the title at 0xFFC0: its last byte reads as 0xFF.

@@ -29,9 +29,9 @@ TEST(RomMapTest, ConvertsAddressesAndCartridgeOffsetsInEitherForm)
             uint32_t snes;
             int64_t offset;
         };
-        for (const Address& a : {Address{0xC00000, 0}, Address{0xC00001, 1}, Address{0xC0FFFF, 0xFFFF},
-                                 Address{0xC10000, 0x10000}, Address{0xEFFFFF, 0x2FFFFF}, Address{0xF00000, 0x300000},
-                                 Address{0xFFFFFF, 0x3FFFFF}})
+        for (const Address& a :
+             {Address{0xC00000, 0}, Address{0xC00001, 1}, Address{0xC0FFFF, 0xFFFF}, Address{0xC10000, 0x10000},
+              Address{0xEFFFFF, 0x2FFFFF}, Address{0xF00000, 0x300000}, Address{0xFFFFFF, 0x3FFFFF}})
         {
             EXPECT_EQ(map.SnesToFileOffset(a.snes), a.offset + h) << std::hex << a.snes;
             EXPECT_EQ(map.FileOffsetToSnes(a.offset + h), a.snes) << std::hex << a.snes;
@@ -89,8 +89,8 @@ TEST(RomMapTest, FollowsOnlyPointersIntoTheBanksAndInsideTheFile)
         int64_t offset;
     };
     const Case cases[] = {
-        {0xBFFFFF, false, 0},  {0xC00000, true, 0},        {0x2FFFFF + 0xC00000, true, 0x2FFFFF},
-        {0xF00000, false, 0},  {0xFFFFFF, false, 0},        {0x01C00000, false, 0},
+        {0xBFFFFF, false, 0},  {0xC00000, true, 0},    {0x2FFFFF + 0xC00000, true, 0x2FFFFF},
+        {0xF00000, false, 0},  {0xFFFFFF, false, 0},   {0x01C00000, false, 0},
         {0x00C00000, true, 0}, {0xFFC00000, false, 0},
     };
     for (const FormCase& form : kForms)

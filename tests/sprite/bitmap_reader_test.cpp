@@ -37,8 +37,7 @@ uint8_t Diagonal(int x, int y)
 }
 
 // Every canvas byte: the picture inside width x height, zero outside.
-void ExpectCanvasHolds(const LoadedBitmap& loaded, int width, int height,
-                       uint8_t (*pixel)(int, int))
+void ExpectCanvasHolds(const LoadedBitmap& loaded, int width, int height, uint8_t (*pixel)(int, int))
 {
     int wrong = 0;
     for (int y = 0; y < kCanvasSide; ++y)
@@ -47,8 +46,8 @@ void ExpectCanvasHolds(const LoadedBitmap& loaded, int width, int height,
         {
             const uint8_t expected = x < width && y < height ? pixel(x, y) : 0;
             if (loaded.at(x, y) != expected && wrong++ < 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{loaded.at(x, y)}
-                              << " instead of " << int{expected};
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{loaded.at(x, y)} << " instead of "
+                              << int{expected};
         }
     }
 }
@@ -213,9 +212,9 @@ TEST(BitmapReaderTest, ShortHeaderFallsIntoTheRefusals)
         BitmapLoadResult expected;
     };
     const Case cases[] = {
-        {0, BmpTooLarge},  // width reads -1
-        {20, BmpTooLarge}, // width 0xFFFF0008: negative
-        {24, BmpTooLarge}, // height 0xFFFF0008: top-down and far too high
+        {0, BmpTooLarge},    // width reads -1
+        {20, BmpTooLarge},   // width 0xFFFF0008: negative
+        {24, BmpTooLarge},   // height 0xFFFF0008: top-down and far too high
         {26, BmpNot16Color}, // width and height whole; bit count reads 0xFFFF
         {29, BmpNot16Color}, // bit count 0xFF04
         {31, BmpCompressed}, // compression 0xFFFFFF00

@@ -61,14 +61,11 @@ TEST(BitmapWriterTest, ReaderLoadsTheSameCanvasBack)
 
 TEST(BitmapWriterTest, WritesNothingForASizeOutsideTheCanvasOrAPathThatCannotBeMade)
 {
-    ExpectNothingWrittenWhereItCannotBe(
-        [](const SpriteCanvas& canvas, int32_t width, int32_t height) {
-            return EncodeBitmap4bpp(canvas, width, height);
-        },
-        [](const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height) {
-            return WriteBitmap4bpp(path, canvas, width, height);
-        },
-        ".bmp");
+    ExpectNothingWrittenWhereItCannotBe([](const SpriteCanvas& canvas, int32_t width,
+                                           int32_t height) { return EncodeBitmap4bpp(canvas, width, height); },
+                                        [](const char* path, const SpriteCanvas& canvas, int32_t width,
+                                           int32_t height) { return WriteBitmap4bpp(path, canvas, width, height); },
+                                        ".bmp");
 }
 
 } // namespace

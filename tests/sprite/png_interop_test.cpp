@@ -162,7 +162,8 @@ TEST(PngInteropTest, LibspngDecodesTheWritersFiles)
         EXPECT_EQ(image.colourType, SPNG_COLOR_TYPE_INDEXED);
         EXPECT_EQ(image.palette, std::vector<Rgb8>(colours.begin(), colours.end()));
         EXPECT_EQ(image.alphas, std::vector<uint8_t>{0});
-        ExpectDecodedPicture(image, [](int x, int y) { return unsigned{MixedColour(x, y)}; }, true);
+        ExpectDecodedPicture(
+            image, [](int x, int y) { return unsigned{MixedColour(x, y)}; }, true);
     }
 }
 
@@ -277,7 +278,8 @@ TEST(PngInteropTest, LibspngDecodesTheTestMakersOtherColourTypes)
                     const uint8_t sample = static_cast<uint8_t>(depth == 16 ? value >> 8 : value);
                     const uint8_t* rgba = &image.rgba[4 * (y * d.width + x)];
                     const uint8_t alpha = colourType == 4 || colourType == 6 ? sample : 255;
-                    ASSERT_EQ((std::vector<uint8_t>(rgba, rgba + 4)), (std::vector<uint8_t>{sample, sample, sample, alpha}))
+                    ASSERT_EQ((std::vector<uint8_t>(rgba, rgba + 4)),
+                              (std::vector<uint8_t>{sample, sample, sample, alpha}))
                         << "pixel " << x << "," << y;
                 }
             }

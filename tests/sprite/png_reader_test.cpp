@@ -263,8 +263,7 @@ size_t EndOfChunk(const Bytes& file, const std::string& type)
     throw std::runtime_error("no " + type + " chunk");
 }
 
-Bytes WithPixel(uint8_t bitDepth, int paletteEntries, bool interlaced,
-                std::function<unsigned(int, int)> pixel)
+Bytes WithPixel(uint8_t bitDepth, int paletteEntries, bool interlaced, std::function<unsigned(int, int)> pixel)
 {
     PngDescription d = Indexed(20, 10, bitDepth);
     d.interlace = interlaced ? 1 : 0;
@@ -276,7 +275,8 @@ Bytes WithPixel(uint8_t bitDepth, int paletteEntries, bool interlaced,
 // The stream of an 8 x 8 4-bit picture's rows, spoilt by `edit`.
 Bytes WithStream(const std::function<void(Bytes& stream)>& edit)
 {
-    return Edited(Indexed(8, 8, 4), [&](std::vector<PngChunk>& chunks) { edit(chunks[FindChunk(chunks, "IDAT")].data); });
+    return Edited(Indexed(8, 8, 4),
+                  [&](std::vector<PngChunk>& chunks) { edit(chunks[FindChunk(chunks, "IDAT")].data); });
 }
 
 // The details a refusal names, as the test compares them.
@@ -326,6 +326,7 @@ struct RefusalCase
     const char* text;
 };
 
+// clang-format off
 const RefusalCase kRefusalCases[] = {
     // The signature and the file's extent.
     {"Bitmap", [] { return Bytes{'B', 'M', 0x36, 0x01, 0, 0, 0, 0, 0, 0}; }, PngReadCode::NotPng, "",
@@ -622,6 +623,7 @@ const RefusalCase kRefusalCases[] = {
      PngReadCode::IndexOutsidePalette, "pixel 4, 1 index 12 of 8",
      "The pixel at 4, 1 has colour 12, but the PNG's palette has only 8 colours."},
 };
+// clang-format on
 
 class PngRefusalTest : public testing::TestWithParam<RefusalCase>
 {

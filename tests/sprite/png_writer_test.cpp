@@ -147,7 +147,8 @@ TEST(PngWriterTest, SameBytesOnEveryRunAndInEveryBuild)
     const Bytes first = EncodePng4bpp(*canvas, 128, 128, SomeColours());
     EXPECT_EQ(EncodePng4bpp(*canvas, 128, 128, SomeColours()), first);
     EXPECT_EQ(Sha256Hex(first), "30c1e31757e931b90b2100e9f24b7ca165d4cdfb0e318a7d0392979664209e27");
-    EXPECT_EQ(Sha256Hex(EncodePng4bpp(*canvas, 64, 32)), "97fc0518d9ced18c146f075557004e401224cea9aee985f0b65521ff1bbf31eb");
+    EXPECT_EQ(Sha256Hex(EncodePng4bpp(*canvas, 64, 32)),
+              "97fc0518d9ced18c146f075557004e401224cea9aee985f0b65521ff1bbf31eb");
 }
 
 TEST(PngWriterTest, WritesNothingForASizeOutsideTheCanvasOrAPathThatCannotBeMade)

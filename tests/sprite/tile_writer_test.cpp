@@ -100,13 +100,11 @@ TEST_F(TileWriterTest, SingleTilesHaveTheirKnownBytes)
         Bytes expected;
     };
     const Case cases[] = {
-        {"all colour 5", [](int, int) { return uint8_t{5}; },
-         Record({0x01, 0xFF, 0x00}, {0x01, 0xFF, 0x00})},
+        {"all colour 5", [](int, int) { return uint8_t{5}; }, Record({0x01, 0xFF, 0x00}, {0x01, 0xFF, 0x00})},
         {"colour = column", [](int x, int) { return static_cast<uint8_t>(x); },
          Record({0x01, 0x55, 0x33}, {0x01, 0x0F, 0x00})},
         // High bits of a canvas byte are not colour.
-        {"colour 0xF5", [](int, int) { return uint8_t{0xF5}; },
-         Record({0x01, 0xFF, 0x00}, {0x01, 0xFF, 0x00})},
+        {"colour 0xF5", [](int, int) { return uint8_t{0xF5}; }, Record({0x01, 0xFF, 0x00}, {0x01, 0xFF, 0x00})},
     };
     for (const Case& c : cases)
     {
@@ -129,13 +127,7 @@ TEST_F(TileWriterTest, WritesWholeTilesInOrderAndNothingElse)
         int tilesDown;
     };
     const Case cases[] = {
-        {16, 8, 2, 1},
-        {20, 20, 2, 2},
-        {8, 24, 1, 3},
-        {256, 256, 32, 32},
-        {7, 8, 0, 1},
-        {8, 7, 1, 0},
-        {0, 0, 0, 0},
+        {16, 8, 2, 1}, {20, 20, 2, 2}, {8, 24, 1, 3}, {256, 256, 32, 32}, {7, 8, 0, 1}, {8, 7, 1, 0}, {0, 0, 0, 0},
     };
     Paint(MixedColour);
     for (const Case& c : cases)

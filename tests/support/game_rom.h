@@ -32,13 +32,13 @@ struct GameRomEntry
 };
 
 // Entries of the fixture image that cannot be shown, or are special:
-constexpr int kSharesEntry0 = 33;         // the pointer and size of entry 0
-constexpr int kNoPicture = 34;            // size value 0
-constexpr int kPointerOutsideBanks = 35;  // $123456
-constexpr int kPointerPastEnd = 36;       // $F00000, past the end of the 3 MiB image
-constexpr int kDamagedStream = 37;        // a copy of a byte not written yet, its header the stream's fourth byte
-constexpr int kWrongLength = 38;          // a 32 x 32 stream with size value 4
-constexpr int kSizeValue7 = 39;           // a 32 x 32 stream with size value 7
+constexpr int kSharesEntry0 = 33;        // the pointer and size of entry 0
+constexpr int kNoPicture = 34;           // size value 0
+constexpr int kPointerOutsideBanks = 35; // $123456
+constexpr int kPointerPastEnd = 36;      // $F00000, past the end of the 3 MiB image
+constexpr int kDamagedStream = 37;       // a copy of a byte not written yet, its header the stream's fourth byte
+constexpr int kWrongLength = 38;         // a 32 x 32 stream with size value 4
+constexpr int kSizeValue7 = 39;          // a 32 x 32 stream with size value 7
 constexpr int kShownByNoEnemy = 109;
 // Entry 108 is shown by enemy 108, whose palette byte (0x40) means none, and
 // by enemy 130 in palette 9.

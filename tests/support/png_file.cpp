@@ -231,7 +231,8 @@ std::vector<PngChunk> SplitPngChunks(const Bytes& file)
             throw std::runtime_error("png_file: the file ends inside a chunk");
         const size_t length = bigEndian(at);
         PngChunk chunk;
-        chunk.type.assign(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        chunk.type.assign(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                          file.begin() + static_cast<std::ptrdiff_t>(at + 8));
         chunk.data.assign(file.begin() + static_cast<std::ptrdiff_t>(at + 8),
                           file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
         chunk.badCrc = bigEndian(at + 8 + length) != Crc(chunk.type, chunk.data);

@@ -95,8 +95,8 @@ std::string DescribeDifferences(const Bytes& expected, const Bytes& actual)
     {
         if (expected[i] != actual[i])
         {
-            out << "at 0x" << std::hex << i << ": " << int{actual[i]} << " instead of "
-                << int{expected[i]} << std::dec << "; ";
+            out << "at 0x" << std::hex << i << ": " << int{actual[i]} << " instead of " << int{expected[i]} << std::dec
+                << "; ";
             ++shown;
         }
     }

@@ -31,15 +31,14 @@ TilePixels DecodeTileRecord(const Bytes& file, size_t at, std::string& error)
     return pixels;
 }
 
-std::string CheckTileRun(const Bytes& before, const Bytes& after, size_t start, int tilesAcross,
-                         int tilesDown, const std::function<uint8_t(int x, int y)>& pixel)
+std::string CheckTileRun(const Bytes& before, const Bytes& after, size_t start, int tilesAcross, int tilesDown,
+                         const std::function<uint8_t(int x, int y)>& pixel)
 {
     std::ostringstream problems;
     const size_t end = start + size_t{48} * tilesAcross * tilesDown;
     const size_t expectedLength = tilesAcross * tilesDown > 0 ? std::max(before.size(), end) : before.size();
     if (after.size() != expectedLength)
-        return "file is " + std::to_string(after.size()) + " bytes instead of " +
-               std::to_string(expectedLength);
+        return "file is " + std::to_string(after.size()) + " bytes instead of " + std::to_string(expectedLength);
 
     for (int i = 0; i < tilesDown; ++i)
     {

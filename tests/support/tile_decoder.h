@@ -19,5 +19,5 @@ TilePixels DecodeTileRecord(const Bytes& file, size_t at, std::string& error);
 // records at `start`, tile (i, j) showing pixel(8j + c, 8i + r), and nothing
 // else changed; a run past the old end may only have opened a zero-filled
 // gap. Empty when it holds, otherwise what is wrong.
-std::string CheckTileRun(const Bytes& before, const Bytes& after, size_t start, int tilesAcross,
-                         int tilesDown, const std::function<uint8_t(int x, int y)>& pixel);
+std::string CheckTileRun(const Bytes& before, const Bytes& after, size_t start, int tilesAcross, int tilesDown,
+                         const std::function<uint8_t(int x, int y)>& pixel);

@@ -297,8 +297,8 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
          "converter-line-longest"},
         {Picture(256, 256), "FF4001", "256 x 256: out of range: must fit between $C00000 and $FFFFFF", nullptr},
         {Picture(4, 100), "C00000", "4 x 100: no whole 8x8 tile", nullptr},
-        {MakeBmp(compressed), "C00000",
-         "Bitmap is compressed. This program will load only uncompressed bitmap files.", "converter-line-refused"},
+        {MakeBmp(compressed), "C00000", "Bitmap is compressed. This program will load only uncompressed bitmap files.",
+         "converter-line-refused"},
         {Picture(257, 8), "C00000", "Bitmap dimensions out of range. Maximum dimensions are 256x256.", nullptr},
     };
     const Bytes before = rom_.Read();

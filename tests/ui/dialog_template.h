@@ -11,7 +11,7 @@
 struct TemplateControl
 {
     DWORD style;
-    RECT units; // dialog units: left, top, right, bottom
+    RECT units;             // dialog units: left, top, right, bottom
     std::wstring className; // empty when the class is given by number
     WORD classOrdinal;      // 0x0080 button, 0x0081 edit, 0x0082 static, 0x0085 combo box
 };

@@ -171,7 +171,7 @@ struct PlacedControl
 {
     HWND window;
     std::string name;
-    RECT rect; // in the dialog's client area
+    RECT rect;  // in the dialog's client area
     RECT drawn; // what it paints: a left-aligned label's text, else the whole control
 };
 
@@ -196,8 +196,10 @@ std::vector<PlacedControl> CheckLayout(HWND dialog, UINT templateId, HWND widthF
             ADD_FAILURE() << "the dialog has fewer controls than template " << templateId;
             break;
         }
-        PlacedControl p = {window, "control " + std::to_string(i) + " \"" + WindowText(window) + "\"",
-                           RectInDialog(dialog, window), {}};
+        PlacedControl p = {window,
+                           "control " + std::to_string(i) + " \"" + WindowText(window) + "\"",
+                           RectInDialog(dialog, window),
+                           {}};
         p.drawn = p.rect;
         SCOPED_TRACE(p.name);
 
@@ -453,8 +455,7 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
                 Pictures(CheckLayout(about, IDD_ABOUT, GetDlgItem(about, IDC_ABOUT_PICTURE)));
             ASSERT_EQ(pictures.size(), 1u);
             const RECT& picture = pictures[0]->rect;
-            const double aspect =
-                static_cast<double>(picture.right - picture.left) / (picture.bottom - picture.top);
+            const double aspect = static_cast<double>(picture.right - picture.left) / (picture.bottom - picture.top);
             EXPECT_NEAR(aspect, kAboutPictureAspect, 0.03) << "the picture is out of proportion";
             EXPECT_TRUE(SaveScreenshot(about, "about-box" + suffix));
         }
@@ -517,8 +518,8 @@ DWORD RunLayoutTestInNewProcess(int dpi, std::string& output)
     std::string commandLine = "\"" + std::string(exe) + "\" --gtest_filter=DpiLayoutTest.*";
     SetEnvironmentVariableA("VORLIN_EXPECTED_DPI", std::to_string(dpi).c_str());
     PROCESS_INFORMATION process = {};
-    const BOOL started = CreateProcessA(exe, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                        &startup, &process);
+    const BOOL started =
+        CreateProcessA(exe, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     SetEnvironmentVariableA("VORLIN_EXPECTED_DPI", nullptr);
     CloseHandle(file);
     if (!started)

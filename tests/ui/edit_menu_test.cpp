@@ -114,7 +114,8 @@ TEST_F(EditMenuTest, EditMenuNamesWhatUndoAndRedoWouldDo)
         // The menu open, as the user sees it.
         PostMessageA(main, WM_SYSCOMMAND, SC_KEYMENU, 'e');
         HWND popup = nullptr;
-        EXPECT_TRUE(WaitUntil([&] { return (popup = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(popup); }));
+        EXPECT_TRUE(
+            WaitUntil([&] { return (popup = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(popup); }));
         EXPECT_TRUE(SaveScreenshot(main, "edit-menu"));
         ASSERT_TRUE(RunOnUiThread(main, [] { EndMenu(); }));
         EXPECT_TRUE(driver.WaitUntilClosed(popup));

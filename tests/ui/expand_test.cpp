@@ -47,7 +47,8 @@ TEST_P(ExpandTest, ExpandsAfterYesAndUndoTakesItBack)
         EXPECT_TRUE(MenuItemGrayed(main, ID_OTHER_EXPAND));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO), "&Undo expand the ROM\tCtrl+Z");
         // The entry's pointer now leads into the new bytes, and its line says what is there.
-        const std::string after = DescribeEntryPicture(ReadEntryPictureIn(expanded, FixtureMap(copierHeader), kPointerPastEnd));
+        const std::string after =
+            DescribeEntryPicture(ReadEntryPictureIn(expanded, FixtureMap(copierHeader), kPointerPastEnd));
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), after);
 
         driver.Command(main, ID_EDIT_UNDO);

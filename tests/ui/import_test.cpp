@@ -45,7 +45,8 @@ EditLayerImport ImportedByEditLayer(const Bytes& image, const ImportRequest& req
     EditLayerImport result;
     if (opened.stream == nullptr)
         return result;
-    result.plan = write ? ImportPicture(opened.stream, opened.map, request, nullptr) : PlanImport(opened.stream, opened.map, request);
+    result.plan = write ? ImportPicture(opened.stream, opened.map, request, nullptr)
+                        : PlanImport(opened.stream, opened.map, request);
     fclose(opened.stream);
     result.after = copy.Read();
     return result;
@@ -217,14 +218,14 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
     ASSERT_EQ(inPlace.plan.outcome, ImportOutcome::Done) << DescribeImport(inPlace.plan);
     const int atEntry = 3;
     // $C30000 is the game's code or data: written only after the user's yes.
-    const EditLayerImport notFree = ImportedByEditLayer(
-        inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000), false);
+    const EditLayerImport notFree =
+        ImportedByEditLayer(inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000), false);
     ASSERT_EQ(notFree.plan.outcome, ImportOutcome::NotFreeSpace) << DescribeImport(notFree.plan);
-    const EditLayerImport atAddress = ImportedByEditLayer(
-        inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000, -1, true));
+    const EditLayerImport atAddress =
+        ImportedByEditLayer(inPlace.after, Request(atEntry, wideFile.path(), Placement::AtAddress, 0xC30000, -1, true));
     ASSERT_EQ(atAddress.plan.outcome, ImportOutcome::Done) << DescribeImport(atAddress.plan);
-    const EditLayerImport noRoomYet = ImportedByEditLayer(
-        atAddress.after, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace), false);
+    const EditLayerImport noRoomYet =
+        ImportedByEditLayer(atAddress.after, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace), false);
     ASSERT_EQ(noRoomYet.plan.outcome, ImportOutcome::NoFreeSpace);
     ImportRequest expanding = Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace);
     expanding.expand = true;
@@ -262,8 +263,7 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         EXPECT_EQ(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), inPlaceEntry).pixels, blocksShown.indices);
         EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
                   DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), inPlaceEntry)));
-        EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
-                  "&Undo " + ImportName(inPlaceEntry, palette26) + "\tCtrl+Z");
+        EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO), "&Undo " + ImportName(inPlaceEntry, palette26) + "\tCtrl+Z");
         // The swatches show the palette as written.
         const AreaColours written = BitmapColoursAsShown();
         EXPECT_EQ(WaitForSwatches(main, IDC_PALETTE_COLOURS, &written), "");
@@ -371,7 +371,8 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         }
         const ExpectedPicture own = FixtureEntryExpected(inPlaceEntry, palette26);
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, FixtureMap(CopierHeader()), inPlaceEntry)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                  DescribeEntryPicture(ReadEntryPictureIn(image, FixtureMap(CopierHeader()), inPlaceEntry)));
     });
     EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
 }
@@ -550,8 +551,8 @@ TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
         for (size_t k = 0; k < std::size(bitmaps); ++k)
         {
             const int entry = entries[k];
-            SCOPED_TRACE(std::to_string(bitmaps[k].width) + " x " + std::to_string(bitmaps[k].height) +
-                         " into entry " + std::to_string(entry));
+            SCOPED_TRACE(std::to_string(bitmaps[k].width) + " x " + std::to_string(bitmaps[k].height) + " into entry " +
+                         std::to_string(entry));
             SelectAndWaitForLine(driver, main, true, entry, k == 0 ? image : after[k - 1]);
             HWND dialog = OpenImportDialog(driver, main, entry);
             ASSERT_NE(dialog, nullptr);

@@ -263,9 +263,15 @@ std::vector<std::string> InPlaceReasonTexts(const CrowdedRom& crowded, const Lin
 std::vector<std::string> ImportPlanTexts(const CrowdedRom& crowded, const LinePictures& pictures)
 {
     const uint32_t addresses[] = {
-        0xBFFFFF, 0xFFFFF0, 0xCE6300, 0xC0FFB0, 0xC30000, crowded.sharedStream,
+        0xBFFFFF,
+        0xFFFFF0,
+        0xCE6300,
+        0xC0FFB0,
+        0xC30000,
+        crowded.sharedStream,
         // Over the game's code up to the end of the file, and past it.
-        crowded.sharedStream + static_cast<uint32_t>(crowded.sharedStreamBytes), 0xF00000,
+        crowded.sharedStream + static_cast<uint32_t>(crowded.sharedStreamBytes),
+        0xF00000,
     };
     std::vector<ImportRequest> requests;
     for (const std::string& picture : pictures.All())

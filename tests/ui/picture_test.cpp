@@ -194,11 +194,13 @@ TEST_P(PictureTest, PictureFollowsApplyUndoRedoAndTheConverter)
         const std::string pointer = Hex6(entries[other].pointer);
         EXPECT_MESSAGE_BOX(Apply(driver, main, pointer, "6"), "Vorlin", "$" + pointer + "\n6");
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &pointedTo), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), entry)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                  DescribeEntryPicture(ReadEntryPictureIn(rom.Read(), FixtureMap(CopierHeader()), entry)));
 
         driver.Command(main, ID_EDIT_UNDO);
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &own), "");
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), DescribeEntryPicture(ReadEntryPictureIn(image, FixtureMap(CopierHeader()), entry)));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
+                  DescribeEntryPicture(ReadEntryPictureIn(image, FixtureMap(CopierHeader()), entry)));
         driver.Command(main, ID_EDIT_REDO);
         EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &pointedTo), "");
         driver.Command(main, ID_EDIT_UNDO);

@@ -99,8 +99,7 @@ std::string EndingName(const testing::TestParamInfo<Ending>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, ProgramEndingTest,
-                         testing::Values(Ending::Exit, Ending::CloseBox, Ending::Enter, Ending::Escape),
-                         EndingName);
+                         testing::Values(Ending::Exit, Ending::CloseBox, Ending::Enter, Ending::Escape), EndingName);
 
 // What a user does end to end: insert a picture, point an entry at it, exit.
 // Exactly those bytes change in the file.

@@ -35,5 +35,6 @@ void SelectAndWaitForLine(const WindowDriver& driver, HWND main, bool copierHead
     EXPECT_TRUE(WaitUntil([&] {
         return ControlText(main, IDC_PTR_LOCATION) == TableOffsetText(copierHeader, index) &&
                ControlText(main, IDC_PICTURE_LINE) == line;
-    })) << "entry " << index << " shows \"" << ControlText(main, IDC_PICTURE_LINE) << "\", expected \"" << line << "\"";
+    })) << "entry "
+        << index << " shows \"" << ControlText(main, IDC_PICTURE_LINE) << "\", expected \"" << line << "\"";
 }

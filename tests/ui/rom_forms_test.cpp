@@ -68,8 +68,7 @@ FormResult RomFormsTest::EditThroughTheWindows(bool copierHeader, const std::str
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         driver.SelectListItem(main, IDC_SPRITE_LIST, 3);
-        ASSERT_TRUE(
-            WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == TableOffsetText(copierHeader, 3); }));
+        ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == TableOffsetText(copierHeader, 3); }));
         const std::string pointer = Hex6(entries[26].pointer);
         EXPECT_MESSAGE_BOX(Apply(driver, main, pointer, "6"), "Vorlin", "$" + pointer + "\n6");
 

@@ -16,8 +16,7 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM param)
     auto* search = reinterpret_cast<MainWindowSearch*>(param);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) &&
-        WindowText(window) == "Vorlin - No File Loaded")
+    if (owner == search->processId && IsWindowVisible(window) && WindowText(window) == "Vorlin - No File Loaded")
     {
         search->found = window;
         return FALSE;
@@ -38,8 +37,8 @@ RunningProgram::RunningProgram()
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     std::string commandLine = "\"" + exe + "\"";
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &m_process))
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &m_process))
         return;
 
     MainWindowSearch search = {m_process.dwProcessId, nullptr};
@@ -48,8 +47,8 @@ RunningProgram::RunningProgram()
         return search.found != nullptr;
     });
     m_mainWindow = search.found;
-    m_driver = std::make_unique<WindowDriver>(
-        m_mainWindow != nullptr ? GetWindowThreadProcessId(m_mainWindow, nullptr) : 0);
+    m_driver =
+        std::make_unique<WindowDriver>(m_mainWindow != nullptr ? GetWindowThreadProcessId(m_mainWindow, nullptr) : 0);
 }
 
 RunningProgram::~RunningProgram()

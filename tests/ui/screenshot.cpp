@@ -157,8 +157,8 @@ bool SaveScreenshot(HWND window, const std::string& name)
     std::vector<uint8_t> rgb;
     rgb.reserve(static_cast<size_t>(width) * height * 3);
     for (uint32_t pixel : pixels)
-        rgb.insert(rgb.end(), {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
-                               static_cast<uint8_t>(pixel)});
+        rgb.insert(rgb.end(),
+                   {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
     const std::vector<uint8_t> png = EncodePng(width, height, rgb);
 
     const std::string path = ScreenshotFolder() + "\\" + name + ".png";

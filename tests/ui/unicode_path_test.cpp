@@ -75,8 +75,8 @@ using MainWindowScript = std::function<void(const WindowDriver&, HWND)>;
 // loaded window, inserts the bitmap at `bitmap` at $C80000 through the
 // converter and exits; then the ROM must hold exactly its old bytes and the
 // picture's 16x8 tiles.
-void OpenAndInsert(const std::function<void(const MainWindowScript&)>& run, const fs::path& rom,
-                   const fs::path& bitmap, const std::string& screenshot = "")
+void OpenAndInsert(const std::function<void(const MainWindowScript&)>& run, const fs::path& rom, const fs::path& bitmap,
+                   const std::string& screenshot = "")
 {
     WriteWide(rom, MakeRomImage("EARTH BOUND    "));
     BmpDescription picture;

@@ -149,8 +149,7 @@ void WindowDriver::Command(HWND window, int command) const
 
 void WindowDriver::Click(HWND dialog, int id) const
 {
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 void WindowDriver::SelectListItem(HWND dialog, int id, int index) const

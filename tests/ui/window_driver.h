@@ -13,8 +13,7 @@
 
 constexpr std::chrono::milliseconds kWaitTimeout{10000};
 
-bool WaitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = kWaitTimeout);
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = kWaitTimeout);
 
 // In UTF-8.
 std::string WindowText(HWND window);

@@ -4,12 +4,12 @@
 #include "res/resource.h"
 #include <cstdio>
 
-#include "ui/rom_journal.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "support/rom_image.h"
 #include "ui/framework/win_app.h"
 #include "ui/main_dialog.h"
+#include "ui/rom_journal.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string
     return WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; });
 }
 
-MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
-                     const std::string& size)
+MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer, const std::string& size)
 {
     EXPECT_TRUE(driver.TypeText(main, IDC_SNES_POINTER, pointer));
     EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, size));

@@ -36,8 +36,7 @@ void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string&
 // As ChooseThroughOpen for a ROM that is accepted: waits for the loaded title.
 bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path);
 // Clicks Apply with these texts typed in; returns the box it shows.
-MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer,
-                     const std::string& size);
+MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer, const std::string& size);
 
 // The entry's file offset as the main window shows it.
 std::string Hex6(uint32_t value);
@@ -54,11 +53,11 @@ bool Checked(HWND dialog, int id);
 // A click on a radio button or check box, as the mouse gives it.
 void Press(HWND dialog, int id);
 
-#define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText) \
-    do                                                          \
-    {                                                           \
-        const MessageBoxSeen& box_ = (seen);                    \
-        EXPECT_NE(box_.window, nullptr) << "no message box";    \
-        EXPECT_EQ(box_.caption, expectedCaption);               \
-        EXPECT_EQ(box_.text, expectedText);                     \
+#define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText)                                                        \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        const MessageBoxSeen& box_ = (seen);                                                                           \
+        EXPECT_NE(box_.window, nullptr) << "no message box";                                                           \
+        EXPECT_EQ(box_.caption, expectedCaption);                                                                      \
+        EXPECT_EQ(box_.text, expectedText);                                                                            \
     } while (false)

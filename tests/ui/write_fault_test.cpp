@@ -120,10 +120,7 @@ protected:
 class FullDiskTest : public WriteFaultTest
 {
 protected:
-    void SetUp() override
-    {
-        UseFolder(FullDiskFolder(), "no small tmpfs: run under write_faults.sh as root");
-    }
+    void SetUp() override { UseFolder(FullDiskFolder(), "no small tmpfs: run under write_faults.sh as root"); }
 
     // A fresh ROM, with `hole` (if any) deallocated, then the disk filled.
     void PrepareRom(const std::string& hole = "")

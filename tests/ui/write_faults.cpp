@@ -22,8 +22,7 @@ std::string RequestFault(const std::string& request)
     if (folder.empty())
         return "not run under write_faults.sh";
     static int s_count = 0;
-    const std::string stem = folder + "\\" + std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(++s_count);
+    const std::string stem = folder + "\\" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++s_count);
     {
         std::ofstream draft(stem + ".draft", std::ios::binary);
         draft << request << "\n";
