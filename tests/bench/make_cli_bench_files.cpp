@@ -1,12 +1,15 @@
 // Writes the files of the command-line benchmarks into the folder it is given:
 // rom.smc, a ROM image of the game's real size (3 MiB behind the 512-byte
-// copier header), picture.bmp, a 256 x 256 bitmap in the tests' colours, and
-// game.smc, the game-like fixture ROM with the vectors' pictures.
+// copier header), picture.bmp, a 256 x 256 bitmap in the tests' colours,
+// game.smc, the game-like fixture ROM with the vectors' pictures, and
+// hack.smc, a 4 MiB hack of it with its copier header.
 #include <cstdio>
 #include <string>
 
 #include "support/bmp_file.h"
+#include "support/clean_dump_stand_in.h"
 #include "support/game_rom.h"
+#include "support/made_hack.h"
 #include "support/rom_image.h"
 
 int main(int argc, char** argv)
@@ -24,5 +27,9 @@ int main(int argc, char** argv)
     picture.pixel = MixedColour;
     WriteWholeFile(folder + "/picture.bmp", MakeBmp(picture));
     WriteWholeFile(folder + "/game.smc", GameRomImage());
+    Bytes hack(GameRomImage().begin(), GameRomImage().begin() + kCopierHeaderSize);
+    const Bytes contents = MadeExpandedHack(CleanDumpStandIn());
+    hack.insert(hack.end(), contents.begin(), contents.end());
+    WriteWholeFile(folder + "/hack.smc", hack);
     return 0;
 }
