@@ -140,15 +140,7 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     else if (message == WM_DRAWITEM)
         id = static_cast<UINT>(wParam);
     if (const MessageMapEntry* entry = FindEntry(message, code, id))
-    {
-        // A handler may send messages that come back here: each sees its own.
-        const MSG outer = m_currentMessage;
-        m_currentMessage = MSG{m_hWnd, message, wParam, lParam, 0, {}};
-        m_passToDefault = false;
-        const INT_PTR result = entry->invoke(*this);
-        m_currentMessage = outer;
-        return m_passToDefault ? FALSE : result;
-    }
+        return entry->invoke(*this, wParam, lParam);
     if (message != WM_COMMAND)
         return FALSE;
     // A notification other than a click (EN_CHANGE, ...) is nobody's command.

@@ -42,13 +42,6 @@ protected:
     // TRUE when it has dealt with it (an accelerator translated).
     virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
 
-    // From a handler: let the dialog manager do its default for this message.
-    void Default() { m_passToDefault = true; }
-    // From a handler: the message it handles, with its parameters
-    // (WM_DRAWITEM's DRAWITEMSTRUCT in lParam).
-    const MSG& GetCurrentMessage() const { return m_currentMessage; }
-    void OnPaint() { Default(); }
-
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -59,8 +52,6 @@ private:
 
     UINT m_templateId;
     CWnd* m_parent;
-    bool m_passToDefault = false;
-    MSG m_currentMessage = {};
     bool m_ended = false;
     INT_PTR m_result = IDCANCEL;
 };
