@@ -185,9 +185,9 @@ void CImportDialog::OnOK()
     ShowPlan();
 }
 
-void CImportDialog::OnDrawPreview()
+void CImportDialog::OnDrawPreview(WPARAM, LPARAM drawItem)
 {
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(GetCurrentMessage().lParam);
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
     IndexedPicture picture;
     if (m_bitmapRead)
         picture = {m_bitmap->pixels, m_bitmapWidth, m_bitmapHeight, kCanvasSide, m_bitmapColours};

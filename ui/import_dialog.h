@@ -36,7 +36,7 @@ private:
     void OnBrowse();
     void OnPathChange();
     void OnPlacementClicked();
-    void OnDrawPreview();
+    void OnDrawPreview(WPARAM, LPARAM drawItem);
     // Reads the picture the path field names for the preview.
     void LoadPreview();
     // Grays "In place" when the current picture cannot be read or the

@@ -143,13 +143,10 @@ BOOL CMainDialog::PreTranslateMessage(MSG* message)
     return ::TranslateAcceleratorA(m_hWnd, m_hAccel, message) != 0;
 }
 
-void CMainDialog::OnPaint()
+BOOL CMainDialog::OnPaint()
 {
     if (!IsIconic())
-    {
-        CDialog::OnPaint();
-        return;
-    }
+        return FALSE;
     CPaintDC dc(this);
     SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
     const int iconWidth = GetSystemMetrics(SM_CXICON);
@@ -159,6 +156,7 @@ void CMainDialog::OnPaint()
     const int x = (client.right - client.left - iconWidth + 1) / 2;
     const int y = (client.bottom - client.top - iconHeight + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
+    return TRUE;
 }
 
 HCURSOR CMainDialog::OnQueryDragIcon()
@@ -553,9 +551,9 @@ void CMainDialog::UpdateGiveButton()
     GetDlgItem(IDC_GIVE_TO_ENEMY).ModifyStyle(WS_DISABLED, allowed ? 0 : WS_DISABLED);
 }
 
-void CMainDialog::OnDrawPicture()
+void CMainDialog::OnDrawPicture(WPARAM, LPARAM drawItem)
 {
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(GetCurrentMessage().lParam);
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
     IndexedPicture picture;
     if (m_pictureShown)
         picture = {m_picture.pixels.data(), m_picture.width, m_picture.height, m_picture.width, m_shownColours};

@@ -24,7 +24,8 @@ protected:
     BOOL PreTranslateMessage(MSG* message) override;
 
 private:
-    void OnPaint();
+    // Minimised: draws the icon; otherwise FALSE, for the default painting.
+    BOOL OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnFileOpen();
     void OnFileClose();
@@ -35,7 +36,7 @@ private:
     void OnAbout();
     void OnEditUndo();
     void OnEditRedo();
-    void OnDrawPicture();
+    void OnDrawPicture(WPARAM, LPARAM drawItem);
     void OnSelchangePaletteList();
     void OnImportPicture();
     void OnExportPicture();

@@ -1,9 +1,17 @@
-// CDialog: the modal run and its loop, the dialog procedure with its message
-// map, data exchange and the default OK and Cancel.
+// CDialog: the modal run, the message hook, the dialog procedure with its
+// message map, data exchange and the default OK and Cancel.
 #include "ui/framework/dialog.h"
 
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/win_app.h"
+
+namespace {
+
+// The innermost dialog run on this thread: the one whose loop takes the
+// messages, unless a message box or a common dialog runs over it.
+thread_local CDialog* t_running = nullptr;
+
+} // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
@@ -13,60 +21,22 @@ INT_PTR CDialog::DoModal()
     CWinApp* app = AfxGetApp();
     if (owner == nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this)
         owner = app->m_pMainWnd->m_hWnd;
-    // Disabled before the dialog exists, so that nothing reaches the owner
-    // while it runs; an owner that was disabled already stays so.
-    bool ownerDisabled = false;
-    if (owner != nullptr && ::IsWindowEnabled(owner))
-    {
-        ::EnableWindow(owner, FALSE);
-        ownerDisabled = true;
-    }
 
-    m_ended = false;
+    // One hook for the thread, from its outermost run on: a second one would
+    // offer each message twice.
+    CDialog* const outer = t_running;
+    t_running = this;
+    HHOOK hook =
+        outer == nullptr ? ::SetWindowsHookExA(WH_MSGFILTER, MessageFilter, nullptr, ::GetCurrentThreadId()) : nullptr;
     m_result = IDCANCEL;
-    HWND dialog = ::CreateDialogParamA(app->m_hInstance, MAKEINTRESOURCEA(m_templateId), owner, DialogProc,
-                                       reinterpret_cast<LPARAM>(this));
-    if (dialog == nullptr)
-        m_result = -1;
-    else
-    {
-        if (!m_ended && !::IsWindowVisible(dialog))
-            ::ShowWindow(dialog, SW_SHOWNORMAL);
-        RunModalLoop();
-    }
-
-    // The owner is enabled before the dialog goes, so that the activation
-    // returns to it and not to another program's window.
-    if (ownerDisabled)
-        ::EnableWindow(owner, TRUE);
-    if (m_hWnd != nullptr)
-    {
-        if (owner != nullptr && ::GetActiveWindow() == m_hWnd)
-            ::SetActiveWindow(owner);
-        ::DestroyWindow(m_hWnd);
-    }
-    return m_result;
-}
-
-void CDialog::RunModalLoop()
-{
-    MSG message;
-    while (!m_ended && m_hWnd != nullptr)
-    {
-        const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
-        if (got <= 0)
-        {
-            // WM_QUIT is for the loop that runs the program; it is put back
-            // for that loop to see, and this dialog ends as if cancelled.
-            if (got == 0)
-                ::PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        if (PreTranslateMessage(&message) || ::IsDialogMessageA(m_hWnd, &message))
-            continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
-    }
+    const INT_PTR made = ::DialogBoxParamA(app->m_hInstance, MAKEINTRESOURCEA(m_templateId), owner, DialogProc,
+                                           reinterpret_cast<LPARAM>(this));
+    if (hook != nullptr)
+        ::UnhookWindowsHookEx(hook);
+    t_running = outer;
+    // A loop that met WM_QUIT has put it back for the program's loop and
+    // ended without EndDialog: m_result is still IDCANCEL then.
+    return made == -1 ? -1 : m_result;
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
@@ -78,12 +48,13 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate)
 
 void CDialog::EndDialog(int result)
 {
+    // The dialog manager enables the owner again before the dialog goes, so
+    // that the activation returns to it.
     m_result = result;
-    m_ended = true;
+    ::EndDialog(m_hWnd, result);
     // Wakes the loop when the call came from a message sent by another
     // thread, which GetMessage handles without returning.
-    if (m_hWnd != nullptr)
-        ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
+    ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
 }
 
 BOOL CDialog::OnInitDialog()
@@ -128,6 +99,18 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return dialog->OnMessage(message, wParam, lParam);
 }
 
+LRESULT CALLBACK CDialog::MessageFilter(int code, WPARAM wParam, LPARAM lParam) noexcept
+{
+    auto* message = reinterpret_cast<MSG*>(lParam);
+    CDialog* dialog = t_running;
+    // The loops of message boxes and common dialogs call the hook too; one
+    // running over the dialog has disabled it.
+    if (code == MSGF_DIALOGBOX && dialog != nullptr && dialog->m_hWnd != nullptr && ::IsWindowEnabled(dialog->m_hWnd) &&
+        dialog->PreTranslateMessage(message))
+        return TRUE;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     UINT code = message == WM_COMMAND ? HIWORD(wParam) : 0;
@@ -140,15 +123,7 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     else if (message == WM_DRAWITEM)
         id = static_cast<UINT>(wParam);
     if (const MessageMapEntry* entry = FindEntry(message, code, id))
-    {
-        // A handler may send messages that come back here: each sees its own.
-        const MSG outer = m_currentMessage;
-        m_currentMessage = MSG{m_hWnd, message, wParam, lParam, 0, {}};
-        m_passToDefault = false;
-        const INT_PTR result = entry->invoke(*this);
-        m_currentMessage = outer;
-        return m_passToDefault ? FALSE : result;
-    }
+        return entry->invoke(*this, wParam, lParam);
     if (message != WM_COMMAND)
         return FALSE;
     // A notification other than a click (EN_CHANGE, ...) is nobody's command.

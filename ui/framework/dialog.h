@@ -1,7 +1,7 @@
 // CDialog: a modal dialog made from a dialog template, with data exchange
-// between its controls and bound strings, a message map, and a modal loop of
-// its own that offers each message to the dialog (for its accelerators)
-// before the dialog manager sees it.
+// between its controls and bound strings and a message map, run by the
+// dialog manager's own loop; a message hook offers the dialog each message
+// that loop takes (for its accelerators) before the dialog manager sees it.
 #pragma once
 
 #include <windows.h>
@@ -38,29 +38,21 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual MessageMap GetMessageMap() const { return {nullptr, 0}; }
-    // Sees each message of the modal loop before the dialog manager does;
-    // TRUE when it has dealt with it (an accelerator translated).
+    // Sees each message that the dialog's own loop takes, before the dialog
+    // manager does (not those taken while a message box or another dialog
+    // runs over it); TRUE when it has dealt with it (an accelerator translated).
     virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
-
-    // From a handler: let the dialog manager do its default for this message.
-    void Default() { m_passToDefault = true; }
-    // From a handler: the message it handles, with its parameters
-    // (WM_DRAWITEM's DRAWITEMSTRUCT in lParam).
-    const MSG& GetCurrentMessage() const { return m_currentMessage; }
-    void OnPaint() { Default(); }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // The WH_MSGFILTER hook: the dialog loops of the thread call it with
+    // each message before the dialog manager handles it.
+    static LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) noexcept;
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     const MessageMapEntry* FindEntry(UINT message, UINT code, UINT id) const;
     void CenterOverOwner();
-    // Takes messages from the queue until EndDialog or WM_QUIT.
-    void RunModalLoop();
 
     UINT m_templateId;
     CWnd* m_parent;
-    bool m_passToDefault = false;
-    MSG m_currentMessage = {};
-    bool m_ended = false;
     INT_PTR m_result = IDCANCEL;
 };

@@ -27,7 +27,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, cons
     m_ofn.lStructSize = sizeof m_ofn;
     m_ofn.lpstrFilter = m_filter.empty() ? nullptr : m_filter.c_str();
     m_ofn.lpstrFile = m_fileName;
-    m_ofn.nMaxFile = kMaxPath;
+    m_ofn.nMaxFile = sizeof m_fileName;
     m_ofn.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
     m_ofn.Flags = flags | OFN_EXPLORER;
 }

@@ -13,9 +13,6 @@ class CWnd;
 class CFileDialog
 {
 public:
-    // The longest path the dialog returns, terminator included.
-    static constexpr int kMaxPath = kMaxPathBytes;
-
     // TRUE: Open; FALSE: Save As, proposing `fileName`. `filter` is pairs
     // of "text|pattern|", ended by a second "|".
     CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr, const char* fileName = nullptr,
@@ -32,6 +29,7 @@ private:
     OPENFILENAMEA m_ofn = {};
     std::string m_filter;
     std::string m_defaultExtension;
-    char m_fileName[kMaxPath] = {};
+    // The longest path the dialog returns, terminator included.
+    char m_fileName[kMaxPathBytes] = {};
     CWnd* m_parent;
 };

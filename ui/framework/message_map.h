@@ -17,8 +17,9 @@ struct MessageMapEntry
     // 0 and the owner-drawn control's id. Zero otherwise.
     UINT code;
     UINT id;
-    // What the dialog procedure returns for the message.
-    INT_PTR (*invoke)(CDialog& dialog);
+    // Given the message's wParam and lParam; returns what the dialog
+    // procedure returns for the message.
+    INT_PTR (*invoke)(CDialog& dialog, WPARAM wParam, LPARAM lParam);
 };
 
 struct MessageMap
@@ -38,8 +39,8 @@ namespace message_map_detail {
 template <typename Member>
 struct MemberTraits;
 
-template <typename Class, typename Result>
-struct MemberTraits<Result (Class::*)()>
+template <typename Class, typename Result, typename... Parameters>
+struct MemberTraits<Result (Class::*)(Parameters...)>
 {
     using ClassType = Class;
     using ResultType = Result;
@@ -47,21 +48,30 @@ struct MemberTraits<Result (Class::*)()>
 
 } // namespace message_map_detail
 
-// Handler<&CMyDialog::OnSomething> calls a member handler without arguments.
-// A void handler makes the message handled (TRUE); a handler that returns a
-// handle (OnQueryDragIcon) has it returned as the message's result.
+// Handler<&CMyDialog::OnSomething> calls a member handler with the message's
+// wParam and lParam (WM_DRAWITEM's DRAWITEMSTRUCT in lParam), or with nothing
+// when it takes none. A void handler has handled the message (TRUE); any
+// other result is the message's, as a dialog procedure returns it: FALSE for
+// the dialog manager's default, a handle for WM_QUERYDRAGICON.
 template <auto Member>
-INT_PTR Handler(CDialog& dialog)
+INT_PTR Handler(CDialog& dialog, WPARAM wParam, LPARAM lParam)
 {
     using Traits = message_map_detail::MemberTraits<decltype(Member)>;
+    using Result = typename Traits::ResultType;
     auto& self = static_cast<typename Traits::ClassType&>(dialog);
-    if constexpr (std::is_void_v<typename Traits::ResultType>)
+    const auto call = [&] {
+        if constexpr (std::is_invocable_v<decltype(Member), decltype(self), WPARAM, LPARAM>)
+            return (self.*Member)(wParam, lParam);
+        else
+            return (self.*Member)();
+    };
+    if constexpr (std::is_void_v<Result>)
     {
-        (self.*Member)();
+        call();
         return TRUE;
     }
+    else if constexpr (std::is_pointer_v<Result>)
+        return reinterpret_cast<INT_PTR>(call());
     else
-    {
-        return reinterpret_cast<INT_PTR>((self.*Member)());
-    }
+        return static_cast<INT_PTR>(call());
 }

@@ -23,7 +23,6 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
     virtual BOOL InitInstance() { return FALSE; }
-    virtual int ExitInstance() { return 0; }
 
     // Routes a command no window handled (ID_HELP) to the application.
     virtual BOOL OnCommand(UINT command);

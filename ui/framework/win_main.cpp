@@ -14,5 +14,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     // The main window runs modally inside InitInstance; the application has
     // no message loop of its own, whatever InitInstance returns.
     app->InitInstance();
-    return app->ExitInstance();
+    return 0;
 }

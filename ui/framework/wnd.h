@@ -14,8 +14,6 @@ public:
     explicit CWnd(HWND hwnd) : m_hWnd(hwnd) {}
     virtual ~CWnd() = default;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
     // A child control; its m_hWnd is null when there is no such control.
     CWnd GetDlgItem(int id) const;
     void SetWindowText(const char* text);
