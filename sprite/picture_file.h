@@ -10,14 +10,9 @@
 #include "io/byte_stream.h"
 #include "sprite/bitmap_reader.h"
 #include "sprite/colour_table.h"
+#include "sprite/picture.h"
 #include "sprite/png_reader.h"
 #include "sprite/sprite_canvas.h"
-
-enum class PictureFormat
-{
-    Bmp,
-    Png,
-};
 
 // The format a picture written under `name` takes: PNG when the name ends in
 // ".png" (in any case), a 16-colour BMP otherwise.
