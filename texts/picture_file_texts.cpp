@@ -37,12 +37,12 @@ std::string NotIndexedKind(int colourType, int bitDepth)
 // "an indexed picture of 16 bits a pixel", "a truecolour picture of 4 bits a channel".
 std::string DepthKind(int colourType, int bitDepth)
 {
-    const std::string depth = std::to_string(bitDepth);
+    const std::string depth = std::to_string(bitDepth) + (bitDepth == 1 ? " bit" : " bits");
     if (colourType == 3)
-        return "an indexed picture of " + depth + " bits a pixel";
+        return "an indexed picture of " + depth + " a pixel";
     if (colourType == 0)
-        return "a grey picture of " + depth + " bits a pixel";
-    return "a " + ColourTypeName(colourType) + " of " + depth + " bits a channel";
+        return "a grey picture of " + depth + " a pixel";
+    return "a " + ColourTypeName(colourType) + " of " + depth + " a channel";
 }
 
 std::string Colours(int count)

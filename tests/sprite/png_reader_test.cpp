@@ -668,6 +668,10 @@ const RefusalCase kRefusalCases[] = {
      "size 8 x 8, colour type 4, depth 2",
      "The PNG is a grey picture with alpha of 2 bits a channel, which PNG does not allow: save it as an indexed PNG "
      "of 16 colours or fewer."},
+    {"GreyWithAlpha1Bit", [] { return OfColourType(4, 1); }, PngReadCode::BadBitDepth,
+     "size 8 x 8, colour type 4, depth 1",
+     "The PNG is a grey picture with alpha of 1 bit a channel, which PNG does not allow: save it as an indexed PNG "
+     "of 16 colours or fewer."},
     {"TruecolourWithAlpha32Bits", [] { return OfColourType(6, 32); }, PngReadCode::BadBitDepth,
      "size 8 x 8, colour type 6, depth 32",
      "The PNG is a truecolour picture with alpha of 32 bits a channel, which PNG does not allow: save it as an "
