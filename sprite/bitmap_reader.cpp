@@ -16,6 +16,35 @@ constexpr long kInfoHeaderSizeField = 14;  // biSize: the colour table follows t
 constexpr long kColoursUsedField = 46;     // biClrUsed
 constexpr uint32_t kCoreHeaderSize = 12;   // the old header, with 3-byte colour entries
 
+// Reads the pixel rows of a bitmap whose header passed, from the pixel-data
+// offset on: `height` rows of the 4-bit stride, two pixels a byte, high nibble
+// first, bottom row first unless the header says top-down. Stops quietly at
+// the end of the file, leaving the rest of the canvas as it was.
+void ReadBitmapRows(ByteStream file, const BitmapHeader& header, SpriteCanvas& canvas)
+{
+    const uint32_t pixelData = SeekTo(file, kPixelDataOffsetField) ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
+    // Pixel data the file cannot be positioned at is treated as a file that ends there.
+    if (!SeekTo(file, pixelData))
+        return;
+    const int32_t width = header.width;
+    const int32_t stride = BitmapRowStride4bpp(width);
+    for (int32_t fileRow = 0; fileRow < header.height; ++fileRow)
+    {
+        const int32_t row = header.bottomUp ? header.height - 1 - fileRow : fileRow;
+        uint8_t* line = canvas.pixels + row * kCanvasSide;
+        for (int32_t k = 0; k < stride; ++k)
+        {
+            const int c = file.GetByte();
+            if (c == EOF)
+                return;
+            if (2 * k < width)
+                line[2 * k] = static_cast<uint8_t>(c >> 4);
+            if (2 * k + 1 < width)
+                line[2 * k + 1] = static_cast<uint8_t>(c & 0x0F);
+        }
+    }
+}
+
 } // namespace
 
 BitmapHeader ReadBitmapHeader(ByteStream file)
@@ -59,39 +88,8 @@ BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas,
     width = header.width;
     height = header.height;
 
-    ReadBitmapRows(file, header, 4, canvas);
+    ReadBitmapRows(file, header, canvas);
     return BmpOk;
-}
-
-void ReadBitmapRows(ByteStream file, const BitmapHeader& header, int bitsPerPixel, SpriteCanvas& canvas)
-{
-    const uint32_t pixelData = SeekTo(file, kPixelDataOffsetField) ? ReadLittleEndian(file, 4) : 0xFFFFFFFFu;
-    // Pixel data the file cannot be positioned at is treated as a file that ends there.
-    if (!SeekTo(file, pixelData))
-        return;
-    const int32_t width = header.width;
-    const int32_t stride = BitmapRowStride(width, bitsPerPixel);
-    for (int32_t fileRow = 0; fileRow < header.height; ++fileRow)
-    {
-        const int32_t row = header.bottomUp ? header.height - 1 - fileRow : fileRow;
-        uint8_t* line = canvas.pixels + row * kCanvasSide;
-        for (int32_t k = 0; k < stride; ++k)
-        {
-            const int c = file.GetByte();
-            if (c == EOF)
-                return;
-            if (bitsPerPixel == 8)
-            {
-                if (k < width)
-                    line[k] = static_cast<uint8_t>(c);
-                continue;
-            }
-            if (2 * k < width)
-                line[2 * k] = static_cast<uint8_t>(c >> 4);
-            if (2 * k + 1 < width)
-                line[2 * k + 1] = static_cast<uint8_t>(c & 0x0F);
-        }
-    }
 }
 
 ColourTable ReadBitmapColours(ByteStream file)

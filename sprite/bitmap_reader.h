@@ -1,6 +1,7 @@
-// Reads a 16-colour uncompressed Windows bitmap of up to 256 x 256 pixels
-// into the sprite canvas, one colour index per canvas byte; and the rows of
-// an 8-bit one, for the picture-file reader to check.
+// The converter's reader: a 16-colour uncompressed Windows bitmap of up to
+// 256 x 256 pixels into the sprite canvas, one colour index per canvas byte.
+// Every other reader of pictures reads bitmaps of every depth into a Picture
+// (bitmap_picture_reader.h).
 #pragma once
 
 #include <cstdint>
@@ -48,14 +49,6 @@ struct BitmapHeader
 
 // Reads and checks the header fields of an open stream. Moves the position.
 BitmapHeader ReadBitmapHeader(ByteStream file);
-
-// Reads the pixel rows of a bitmap whose header passed the size check, from
-// the pixel-data offset on: `height` rows of the standard stride for
-// `bitsPerPixel` (4: two pixels a byte, high nibble first; 8: a byte a
-// pixel, its whole index), bottom row first unless the header says top-down.
-// Stops quietly at the end of the file, leaving the rest of the canvas as it
-// was.
-void ReadBitmapRows(ByteStream file, const BitmapHeader& header, int bitsPerPixel, SpriteCanvas& canvas);
 
 // As LoadBitmap4bpp, from a stream open for reading; the stream stays open.
 BitmapLoadResult LoadBitmap4bppFromStream(ByteStream file, SpriteCanvas& canvas, int32_t& width, int32_t& height);

@@ -9,89 +9,12 @@
 
 namespace {
 
-PictureFileRead ReadPng(ByteStream file, SpriteCanvas& canvas)
+PictureFileRead ReadOf(PictureFileCode code, const Picture& picture)
 {
     PictureFileRead read;
-    read.format = PictureFormat::Png;
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeStream(file, bytes))
-        return read;
-    read.png = ReadIndexedPng(bytes.data(), bytes.size(), canvas);
-    if (read.png.code != PngReadCode::Ok)
-    {
-        read.code = PictureFileCode::PngRefused;
-        return read;
-    }
-    read.code = PictureFileCode::Ok;
-    read.width = static_cast<int32_t>(read.png.width);
-    read.height = static_cast<int32_t>(read.png.height);
-    read.colours = read.png.colours;
-    return read;
-}
-
-// The first pixel of the picture, in row order, whose index is 16 or more;
-// false when there is none.
-bool FindIndexOver15(const SpriteCanvas& canvas, int32_t width, int32_t height, PictureFileRead& read)
-{
-    for (int y = 0; y < height; ++y)
-    {
-        for (int x = 0; x < width; ++x)
-        {
-            const uint8_t index = canvas.pixels[y * kCanvasSide + x];
-            if (index >= kColourTableSize)
-            {
-                read.x = x;
-                read.y = y;
-                read.index = index;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-PictureFileRead ReadBitmap(ByteStream file, SpriteCanvas& canvas)
-{
-    PictureFileRead read;
-    const BitmapHeader header = ReadBitmapHeader(file);
-    read.bitCount = header.bitCount;
-    read.bitmap = header.result;
-    int bitsPerPixel = 4;
-    if (header.result == BmpNot16Color)
-    {
-        switch (header.bitCount)
-        {
-        case 8:
-            // The same checks as for 4 bits, in the same order: only the
-            // compression is left.
-            read.bitmap = header.compression == 0 ? BmpOk : BmpCompressed;
-            bitsPerPixel = 8;
-            break;
-        case 16:
-        case 24:
-        case 32:
-            read.code = PictureFileCode::BitmapWithoutColourTable;
-            return read;
-        default:
-            break;
-        }
-    }
-    if (read.bitmap != BmpOk)
-    {
-        read.code = PictureFileCode::BitmapRefused;
-        return read;
-    }
-    ReadBitmapRows(file, header, bitsPerPixel, canvas);
-    if (bitsPerPixel == 8 && FindIndexOver15(canvas, header.width, header.height, read))
-    {
-        ClearCanvas(canvas);
-        read.code = PictureFileCode::BitmapIndexOver15;
-        return read;
-    }
-    read.code = PictureFileCode::Ok;
-    read.width = header.width;
-    read.height = header.height;
-    read.colours = ReadBitmapColours(file);
+    read.code = code;
+    read.format = picture.format;
+    read.source = picture.source;
     return read;
 }
 
@@ -123,12 +46,65 @@ const char* PictureFileExtension(PictureFormat format)
     return format == PictureFormat::Png ? ".png" : ".bmp";
 }
 
-PictureFileRead ReadPicture(ByteStream file, SpriteCanvas& canvas)
+PictureFileRead IndexedCanvasOf(const Picture& picture, SpriteCanvas& canvas)
 {
     ClearCanvas(canvas);
-    uint8_t start[kPngSignatureSize] = {};
-    const size_t got = SeekTo(file, 0) ? file.Read(start, sizeof start) : 0;
-    return HasPngSignature(start, got) ? ReadPng(file, canvas) : ReadBitmap(file, canvas);
+    if (!picture.IsIndexed())
+    {
+        PictureFileRead read = ReadOf(picture.format == PictureFormat::Png ? PictureFileCode::NotIndexed
+                                                                           : PictureFileCode::BitmapWithoutColourTable,
+                                      picture);
+        read.pngColourType = picture.pngColourType;
+        read.bitDepth = picture.bitDepth;
+        return read;
+    }
+    if (picture.format == PictureFormat::Bmp && picture.bitDepth == 1)
+        return ReadOf(PictureFileCode::OneBitBitmap, picture);
+    for (int y = 0; y < picture.height; ++y)
+    {
+        for (int x = 0; x < picture.width; ++x)
+        {
+            const uint8_t index = picture.IndexAt(x, y);
+            if (index >= kColourTableSize)
+            {
+                ClearCanvas(canvas);
+                PictureFileRead read = ReadOf(PictureFileCode::IndexOver15, picture);
+                read.x = x;
+                read.y = y;
+                read.index = index;
+                return read;
+            }
+            canvas.pixels[y * kCanvasSide + x] = index;
+        }
+    }
+    PictureFileRead read = ReadOf(PictureFileCode::Ok, picture);
+    read.width = picture.width;
+    read.height = picture.height;
+    for (size_t i = 0; i < picture.colourTable.size() && i < read.colours.size(); ++i)
+        read.colours[i] = picture.colourTable[i];
+    return read;
+}
+
+PictureFileRead ReadPicture(ByteStream file, const std::string& source, SpriteCanvas& canvas)
+{
+    ClearCanvas(canvas);
+    std::vector<uint8_t> bytes(kPngSignatureSize);
+    bytes.resize(SeekTo(file, 0) ? file.Read(bytes.data(), bytes.size()) : 0);
+    if (StartsLikePicture(bytes.data(), bytes.size()) && !ReadWholeStream(file, bytes))
+    {
+        PictureFileRead read;
+        read.source = source;
+        return read;
+    }
+    Picture picture;
+    PictureFileRead read;
+    read.reading = ReadPictureBytes(bytes.data(), bytes.size(), source, picture);
+    if (read.reading.code == PictureReadCode::Ok)
+        return IndexedCanvasOf(picture, canvas);
+    read.code = PictureFileCode::ReaderRefused;
+    read.format = read.reading.format;
+    read.source = source;
+    return read;
 }
 
 PictureFileRead ReadPictureFile(const char* path, SpriteCanvas& canvas)
@@ -137,9 +113,11 @@ PictureFileRead ReadPictureFile(const char* path, SpriteCanvas& canvas)
     if (file == nullptr)
     {
         ClearCanvas(canvas);
-        return PictureFileRead{};
+        PictureFileRead read;
+        read.source = path;
+        return read;
     }
-    const PictureFileRead read = ReadPicture(file, canvas);
+    const PictureFileRead read = ReadPicture(file, path, canvas);
     fclose(file);
     return read;
 }

@@ -1,23 +1,18 @@
-// A picture file as every import takes it and every export writes it: an
-// indexed PNG or a Windows bitmap, told apart by the file's first bytes when
-// reading and by the name's extension when writing. The converter keeps its
-// own 4-bit bitmap reader.
+// A picture file as every import takes it and every export writes it: a PNG
+// or a Windows bitmap, told apart by the file's first bytes when reading and
+// by the name's extension when writing. Read, it is a Picture; the
+// operations take it, for now, as the 16-colour canvas below. The converter
+// keeps its own 4-bit bitmap reader.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "io/byte_stream.h"
-#include "sprite/bitmap_reader.h"
 #include "sprite/colour_table.h"
-#include "sprite/png_reader.h"
+#include "sprite/picture.h"
+#include "sprite/picture_reader.h"
 #include "sprite/sprite_canvas.h"
-
-enum class PictureFormat
-{
-    Bmp,
-    Png,
-};
 
 // The format a picture written under `name` takes: PNG when the name ends in
 // ".png" (in any case), a 16-colour BMP otherwise.
@@ -35,16 +30,20 @@ enum class PictureFileCode
     Ok,
     // The file cannot be opened, or read to its end.
     OpenFailed,
-    // A PNG the PNG reader refused (`png` says why).
-    PngRefused,
-    // A bitmap the bitmap reader refused (`bitmap` says why), in its order:
-    // the size, the bit count, the compression.
-    BitmapRefused,
-    // A bitmap of `bitCount` 16, 24 or 32: colours, no colour table.
+    // The picture readers refused it: `reading` says why.
+    ReaderRefused,
+    // A grey or truecolour PNG (`pngColourType` at `bitDepth`): no colour
+    // table.
+    NotIndexed,
+    // A bitmap of `bitDepth` 16, 24 or 32 bits a pixel: colours, no colour
+    // table.
     BitmapWithoutColourTable,
-    // An 8-bit bitmap whose pixel at `x`, `y` (from the top left) has
-    // colour `index`, 16 or more: the first such pixel in row order.
-    BitmapIndexOver15,
+    // A bitmap of 1 bit a pixel, which the canvas does not take; refused as
+    // the bitmap reader's BmpNot16Color.
+    OneBitBitmap,
+    // The pixel at `x`, `y` (from the top left) has colour `index`, 16 or
+    // more: the first such pixel in row order.
+    IndexOver15,
 };
 
 struct PictureFileRead
@@ -52,13 +51,14 @@ struct PictureFileRead
     PictureFileCode code = PictureFileCode::OpenFailed;
     // As the file's first bytes say: PNG's signature, anything else a bitmap.
     PictureFormat format = PictureFormat::Bmp;
-    // PngRefused, and on Ok for a PNG: what the PNG reader found.
-    PngReadResult png;
-    // BitmapRefused: the bitmap reader's result.
-    BitmapLoadResult bitmap = BmpOk;
-    // A bitmap's biBitCount, once its header has been read.
-    uint32_t bitCount = 0;
-    // BitmapIndexOver15: the pixel and its colour.
+    // What the texts call the picture (Picture::source).
+    std::string source;
+    // ReaderRefused: the readers' refusal.
+    PictureRead reading;
+    // NotIndexed, BitmapWithoutColourTable: what the file's header says.
+    int pngColourType = 0;
+    int bitDepth = 0;
+    // IndexOver15: the pixel and its colour.
     int x = 0;
     int y = 0;
     int index = 0;
@@ -69,13 +69,17 @@ struct PictureFileRead
     ColourTable colours{};
 };
 
-// Reads the picture in `file`, open for reading, from its start: a PNG as
-// ReadIndexedPng reads it; a bitmap of 4 bits a pixel as the bitmap reader
-// loads it (its checks in its order), one of 8 bits when it is uncompressed
-// and every pixel's index is below 16. On Ok the canvas holds the picture at
-// its top left, each pixel's index below 16, and 0 everywhere else; on a
-// refusal it is all 0. Moves the position.
-PictureFileRead ReadPicture(ByteStream file, SpriteCanvas& canvas);
+// `picture` as today's operations take it: an indexed PNG, or a bitmap of 4
+// or 8 bits a pixel, whose every pixel's index is below 16; tRNS is not
+// used. On Ok the canvas holds the picture at its top left, each pixel's
+// index, and 0 everywhere else; on a refusal it is all 0.
+PictureFileRead IndexedCanvasOf(const Picture& picture, SpriteCanvas& canvas);
+
+// Reads the picture in `file`, open for reading, from its start, as
+// ReadPictureBytes reads it, onto the canvas as IndexedCanvasOf puts it.
+// `source` names it in the texts. A file that does not start as a picture
+// does is refused from its first bytes alone. Moves the position.
+PictureFileRead ReadPicture(ByteStream file, const std::string& source, SpriteCanvas& canvas);
 
 // ReadPicture of the file at `path`, which is always closed before returning.
 PictureFileRead ReadPictureFile(const char* path, SpriteCanvas& canvas);

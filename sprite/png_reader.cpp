@@ -1,13 +1,16 @@
-// The indexed-PNG reader. The format, as far as it takes it: the signature,
-// then chunks of a length (4 bytes, big-endian, of the data alone), a type
-// (4 letters, a lower-case first letter marking an ancillary chunk), the data
+// The PNG reader. The format, as far as it takes it: the signature, then
+// chunks of a length (4 bytes, big-endian, of the data alone), a type (4
+// letters, a lower-case first letter marking an ancillary chunk), the data
 // and a CRC-32 of type and data. IHDR comes first (width 4, height 4, bit
 // depth, colour type, compression, filter and interlace methods: 13 bytes),
-// PLTE (3 bytes a colour) before the IDATs, the IDATs one after the other
-// (their data together one zlib stream), IEND last. The stream inflates to
-// rows, each a filter byte and then the row's indices packed into whole
-// bytes, the leftmost pixel in the high bits; an interlaced picture holds
-// seven passes (Adam7), each the rows of a smaller picture of its own.
+// an indexed picture's PLTE (3 bytes a colour) before the IDATs, the IDATs
+// one after the other (their data together one zlib stream), IEND last. The
+// stream inflates to rows, each a filter byte and then the row's pixels, each
+// pixel its samples in turn (grey or an index; grey, alpha; red, green, blue;
+// red, green, blue, alpha) packed into whole bytes: samples of 1, 2 or 4 bits
+// with the leftmost in the high bits, 16-bit ones big-endian. An interlaced
+// picture holds seven passes (Adam7), each the rows of a smaller picture of
+// its own.
 #include "sprite/png_reader.h"
 
 #define ZLIB_CONST
@@ -24,9 +27,46 @@ namespace {
 constexpr uint32_t kHeaderLength = 13;
 // A chunk's length and type before its data, its CRC after.
 constexpr size_t kChunkFraming = 12;
-// The longest row: 256 pixels of 8 bits.
-constexpr size_t kMaxRowBytes = kCanvasSide;
+// The longest row: 256 pixels of four 16-bit samples.
+constexpr size_t kMaxRowBytes = kMaxPictureSide * 8;
 constexpr int kMaxFilterType = 4;
+
+enum ColourType
+{
+    kGrey = 0,
+    kTruecolour = 2,
+    kIndexed = 3,
+    kGreyWithAlpha = 4,
+    kTruecolourWithAlpha = 6,
+};
+
+int SamplesAPixel(int colourType)
+{
+    switch (colourType)
+    {
+    case kTruecolour:
+        return 3;
+    case kGreyWithAlpha:
+        return 2;
+    case kTruecolourWithAlpha:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool BitDepthAllowed(int colourType, int bitDepth)
+{
+    switch (colourType)
+    {
+    case kGrey:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 || bitDepth == 16;
+    case kIndexed:
+        return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8;
+    default:
+        return bitDepth == 8 || bitDepth == 16;
+    }
+}
 
 uint32_t BigEndian32(const uint8_t* bytes)
 {
@@ -71,9 +111,9 @@ PngReadCode Refuse(PngReadResult& result, PngReadCode code, const Chunk& chunk)
     return code;
 }
 
-bool SizeFitsCanvas(uint32_t side)
+bool SizeFits(uint32_t side)
 {
-    return side >= 1 && side <= kCanvasSide;
+    return side >= 1 && side <= kMaxPictureSide;
 }
 
 PngReadCode ReadHeader(const Chunk& chunk, PngReadResult& result)
@@ -88,21 +128,20 @@ PngReadCode ReadHeader(const Chunk& chunk, PngReadResult& result)
     result.height = BigEndian32(fields + 4);
     result.bitDepth = fields[8];
     result.colourType = fields[9];
-    if (!SizeFitsCanvas(result.width) || !SizeFitsCanvas(result.height))
+    if (!SizeFits(result.width) || !SizeFits(result.height))
         return PngReadCode::BadSize;
     switch (result.colourType)
     {
-    case 0: // grey
-    case 2: // truecolour
-    case 4: // grey with alpha
-    case 6: // truecolour with alpha
-        return PngReadCode::NotIndexed;
-    case 3:
+    case kGrey:
+    case kTruecolour:
+    case kIndexed:
+    case kGreyWithAlpha:
+    case kTruecolourWithAlpha:
         break;
     default:
         return PngReadCode::BadColourType;
     }
-    if (result.bitDepth != 1 && result.bitDepth != 2 && result.bitDepth != 4 && result.bitDepth != 8)
+    if (!BitDepthAllowed(result.colourType, result.bitDepth))
         return PngReadCode::BadBitDepth;
     const uint8_t compression = fields[10];
     const uint8_t filter = fields[11];
@@ -134,14 +173,22 @@ PngReadCode ReadPalette(const Chunk& chunk, PngReadResult& result)
         return PngReadCode::BadPaletteLength;
     }
     result.paletteEntries = static_cast<int>(chunk.length / 3);
-    for (int i = 0; i < std::min(result.paletteEntries, kColourTableSize); ++i)
-        result.colours[static_cast<size_t>(i)] = {chunk.data[3 * i], chunk.data[3 * i + 1], chunk.data[3 * i + 2]};
     return PngReadCode::Ok;
 }
 
+// What the walk found beside IHDR: where the first IDAT starts, PLTE, and
+// the first tRNS.
+struct Chunks
+{
+    size_t firstIdat = 0;
+    const uint8_t* palette = nullptr;
+    const uint8_t* transparency = nullptr;
+    uint32_t transparencyLength = 0;
+};
+
 // Walks every chunk from the signature to IEND, reading IHDR and PLTE into
-// `result`; `firstIdat` is where the first IDAT starts.
-PngReadCode WalkChunks(const uint8_t* data, size_t size, PngReadResult& result, size_t& firstIdat)
+// `result`.
+PngReadCode WalkChunks(const uint8_t* data, size_t size, PngReadResult& result, Chunks& found)
 {
     enum class Idats
     {
@@ -165,27 +212,39 @@ PngReadCode WalkChunks(const uint8_t* data, size_t size, PngReadResult& result, 
         const bool isIdat = chunk.Is("IDAT");
         if (idats == Idats::Reading && !isIdat)
             idats = Idats::Done;
+        // Only an indexed picture's PLTE is read; another colour type's is a
+        // suggestion for a display, skipped as an ancillary chunk is.
+        const bool isPalette = chunk.Is("PLTE") && result.colourType == kIndexed;
         PngReadCode code = PngReadCode::Ok;
         if (first)
             code = chunk.Is("IHDR") ? ReadHeader(chunk, result) : Refuse(result, PngReadCode::HeaderNotFirst, chunk);
-        else if (chunk.Is("IHDR") || (chunk.Is("PLTE") && havePalette) || (isIdat && idats == Idats::Done))
+        else if (chunk.Is("IHDR") || (isPalette && havePalette) || (isIdat && idats == Idats::Done))
             code = Refuse(result, PngReadCode::ChunkOutOfOrder, chunk);
-        else if (chunk.Is("PLTE"))
+        else if (isPalette)
         {
             code = ReadPalette(chunk, result);
+            found.palette = chunk.data;
             havePalette = true;
         }
         else if (isIdat || chunk.Is("IEND"))
         {
-            if (!havePalette)
+            if (!havePalette && result.colourType == kIndexed)
                 return PngReadCode::NoPalette;
             if (!isIdat)
                 return idats == Idats::NotYet ? PngReadCode::NoImageData : PngReadCode::Ok;
             if (idats == Idats::NotYet)
-                firstIdat = position;
+                found.firstIdat = position;
             idats = Idats::Reading;
         }
-        else if (chunk.type[0] < 'a' || chunk.type[0] > 'z')
+        else if (chunk.Is("tRNS"))
+        {
+            if (found.transparency == nullptr)
+            {
+                found.transparency = chunk.data;
+                found.transparencyLength = chunk.length;
+            }
+        }
+        else if ((chunk.type[0] < 'a' || chunk.type[0] > 'z') && !chunk.Is("PLTE"))
             code = Refuse(result, PngReadCode::UnknownCriticalChunk, chunk);
         if (code != PngReadCode::Ok)
             return code;
@@ -321,57 +380,159 @@ uint8_t Paeth(int left, int up, int upLeft)
 
 // Undoes filter type `filter` (0 to 4) on the `count` bytes of `row` (at
 // least one), given the pass's row above it as it was before filtering
-// (zeros above the pass's first row). A pixel of an indexed PNG takes a byte
-// or less, so the byte a filter takes for "left" is the one just before, and
-// left of the first byte is 0.
-void Unfilter(int filter, uint8_t* row, const uint8_t* prior, size_t count)
+// (zeros above the pass's first row). "Left" is the same byte of the pixel
+// before, `pixelBytes` back (a whole pixel's bytes, one for pixels of a byte
+// or less); left of the first pixel is 0.
+void Unfilter(int filter, uint8_t* row, const uint8_t* prior, size_t count, size_t pixelBytes)
 {
+    const size_t first = std::min(pixelBytes, count);
     switch (filter)
     {
     case 1: // sub: the byte to the left
-        for (size_t i = 1; i < count; ++i)
-            row[i] = static_cast<uint8_t>(row[i] + row[i - 1]);
+        for (size_t i = first; i < count; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + row[i - pixelBytes]);
         break;
     case 2: // up: the byte above
         for (size_t i = 0; i < count; ++i)
             row[i] = static_cast<uint8_t>(row[i] + prior[i]);
         break;
     case 3: // average of left and up, rounded down
-        row[0] = static_cast<uint8_t>(row[0] + prior[0] / 2);
-        for (size_t i = 1; i < count; ++i)
-            row[i] = static_cast<uint8_t>(row[i] + (row[i - 1] + prior[i]) / 2);
+        for (size_t i = 0; i < first; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + prior[i] / 2);
+        for (size_t i = first; i < count; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + (row[i - pixelBytes] + prior[i]) / 2);
         break;
     case 4: // Paeth: of left, up and up-left, the nearest to left + up - up-left
         // With left and up-left 0, that is up.
-        row[0] = static_cast<uint8_t>(row[0] + prior[0]);
-        for (size_t i = 1; i < count; ++i)
-            row[i] = static_cast<uint8_t>(row[i] + Paeth(row[i - 1], prior[i], prior[i - 1]));
+        for (size_t i = 0; i < first; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + prior[i]);
+        for (size_t i = first; i < count; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + Paeth(row[i - pixelBytes], prior[i], prior[i - pixelBytes]));
         break;
     default: // none
         break;
     }
 }
 
-// Puts the `passWidth` packed indices of `row` on the canvas's row `y`, at the pass's columns.
-void PlaceRow(const uint8_t* row, int bitDepth, const Pass& pass, int passWidth, int y, SpriteCanvas& canvas)
+// How the rows' samples become the picture's pixels.
+struct SampleLayout
 {
-    uint8_t* line = canvas.pixels + y * kCanvasSide;
-    const int mask = (1 << bitDepth) - 1;
-    for (int i = 0; i < passWidth; ++i)
+    int colourType = 0;
+    int bitDepth = 0;
+    // A grey or truecolour picture's tRNS: the grey, or the red, green and
+    // blue, that are transparent, at the file's bit depth.
+    bool hasKey = false;
+    uint16_t key[3] = {};
+};
+
+// Sample `i` of a row, counting every sample of every pixel in turn.
+uint16_t SampleAt(const uint8_t* row, int bitDepth, int i)
+{
+    if (bitDepth == 16)
+        return static_cast<uint16_t>(row[2 * i] << 8 | row[2 * i + 1]);
+    if (bitDepth == 8)
+        return row[i];
+    const int bit = i * bitDepth;
+    return static_cast<uint16_t>(row[bit / 8] >> (8 - bitDepth - bit % 8) & ((1 << bitDepth) - 1));
+}
+
+// A colour sample at 8 bits: scaled up from fewer as PNG says (v x 255 /
+// (2^d - 1), whole numbers for 1, 2 and 4 bits), a 16-bit one's high byte.
+uint8_t ColourOfSample(uint16_t sample, int bitDepth)
+{
+    switch (bitDepth)
     {
-        const int bit = i * bitDepth;
-        line[pass.x0 + i * pass.dx] = static_cast<uint8_t>(row[bit / 8] >> (8 - bitDepth - bit % 8) & mask);
+    case 1:
+        return static_cast<uint8_t>(sample * 255);
+    case 2:
+        return static_cast<uint8_t>(sample * 85);
+    case 4:
+        return static_cast<uint8_t>(sample * 17);
+    case 16:
+        return static_cast<uint8_t>(sample >> 8);
+    default:
+        return static_cast<uint8_t>(sample);
     }
 }
 
-// Inflates the picture data row by row, pass by pass, onto the canvas.
-PngReadCode ReadRows(const uint8_t* data, size_t size, size_t firstIdat, PngReadResult& result, SpriteCanvas& canvas)
+// An alpha sample (8 or 16 bits) at 8 bits: a 16-bit one's high byte, except
+// that only none is 0 and only whole is 255, so that a pixel read as fully
+// transparent or opaque is one.
+uint8_t AlphaOfSample(uint16_t sample, int bitDepth)
+{
+    if (bitDepth == 8 || sample == 0)
+        return static_cast<uint8_t>(sample);
+    if (sample == 0xFFFF)
+        return 255;
+    return static_cast<uint8_t>(std::min(std::max(sample >> 8, 1), 254));
+}
+
+// Puts the `passWidth` pixels of `row` on the picture's row `y`, at the
+// pass's columns: an indexed picture's indices, any other's colours.
+void PlaceRow(const uint8_t* row, const SampleLayout& layout, const Pass& pass, int passWidth, int y, Picture& picture)
+{
+    const size_t start = static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(pass.x0);
+    const size_t step = static_cast<size_t>(pass.dx);
+    const int depth = layout.bitDepth;
+    const auto keyed = [&layout](uint16_t grey) { return layout.hasKey && grey == layout.key[0] ? 0 : 255; };
+    switch (layout.colourType)
+    {
+    case kIndexed:
+        for (int i = 0; i < passWidth; ++i)
+            picture.indices[start + static_cast<size_t>(i) * step] = static_cast<uint8_t>(SampleAt(row, depth, i));
+        break;
+    case kGrey:
+        for (int i = 0; i < passWidth; ++i)
+        {
+            const uint16_t grey = SampleAt(row, depth, i);
+            const uint8_t level = ColourOfSample(grey, depth);
+            picture.pixels[start + static_cast<size_t>(i) * step] = {level, level, level,
+                                                                     static_cast<uint8_t>(keyed(grey))};
+        }
+        break;
+    case kGreyWithAlpha:
+        for (int i = 0; i < passWidth; ++i)
+        {
+            const uint8_t level = ColourOfSample(SampleAt(row, depth, 2 * i), depth);
+            picture.pixels[start + static_cast<size_t>(i) * step] = {
+                level, level, level, AlphaOfSample(SampleAt(row, depth, 2 * i + 1), depth)};
+        }
+        break;
+    case kTruecolour:
+        for (int i = 0; i < passWidth; ++i)
+        {
+            const uint16_t red = SampleAt(row, depth, 3 * i);
+            const uint16_t green = SampleAt(row, depth, 3 * i + 1);
+            const uint16_t blue = SampleAt(row, depth, 3 * i + 2);
+            const bool transparent =
+                layout.hasKey && red == layout.key[0] && green == layout.key[1] && blue == layout.key[2];
+            picture.pixels[start + static_cast<size_t>(i) * step] = {
+                ColourOfSample(red, depth), ColourOfSample(green, depth), ColourOfSample(blue, depth),
+                static_cast<uint8_t>(transparent ? 0 : 255)};
+        }
+        break;
+    default: // truecolour with alpha
+        for (int i = 0; i < passWidth; ++i)
+            picture.pixels[start + static_cast<size_t>(i) * step] = {
+                ColourOfSample(SampleAt(row, depth, 4 * i), depth),
+                ColourOfSample(SampleAt(row, depth, 4 * i + 1), depth),
+                ColourOfSample(SampleAt(row, depth, 4 * i + 2), depth),
+                AlphaOfSample(SampleAt(row, depth, 4 * i + 3), depth)};
+        break;
+    }
+}
+
+// Inflates the picture data row by row, pass by pass, into the picture.
+PngReadCode ReadRows(const uint8_t* data, size_t size, size_t firstIdat, PngReadResult& result,
+                     const SampleLayout& layout, Picture& picture)
 {
     IdatStream stream(data, size, firstIdat);
     // The row being read (its filter byte, then its bytes) and the one above it.
     uint8_t lines[2][1 + kMaxRowBytes];
     const Pass* passes = result.interlaced ? kAdam7 : kWholePicture;
     const int passCount = result.interlaced ? 7 : 1;
+    const size_t pixelBits = static_cast<size_t>(SamplesAPixel(result.colourType) * result.bitDepth);
+    const size_t pixelBytes = std::max<size_t>(1, pixelBits / 8);
     for (int p = 0; p < passCount; ++p)
     {
         const Pass& pass = passes[p];
@@ -380,7 +541,7 @@ PngReadCode ReadRows(const uint8_t* data, size_t size, size_t firstIdat, PngRead
         // A pass without pixels has no rows, not even filter bytes.
         if (passWidth == 0 || passHeight == 0)
             continue;
-        const size_t rowBytes = (static_cast<size_t>(passWidth) * static_cast<size_t>(result.bitDepth) + 7) / 8;
+        const size_t rowBytes = (static_cast<size_t>(passWidth) * pixelBits + 7) / 8;
         uint8_t* line = lines[0];
         uint8_t* above = lines[1];
         memset(above, 0, 1 + rowBytes);
@@ -396,32 +557,81 @@ PngReadCode ReadRows(const uint8_t* data, size_t size, size_t firstIdat, PngRead
                 result.filter = line[0];
                 return PngReadCode::BadFilter;
             }
-            Unfilter(line[0], line + 1, above + 1, rowBytes);
-            PlaceRow(line + 1, result.bitDepth, pass, passWidth, pass.y0 + r * pass.dy, canvas);
+            Unfilter(line[0], line + 1, above + 1, rowBytes, pixelBytes);
+            PlaceRow(line + 1, layout, pass, passWidth, pass.y0 + r * pass.dy, picture);
             std::swap(line, above);
         }
     }
     return stream.Finish();
 }
 
-// The first pixel in row order whose index is 16 or more or has no colour in PLTE.
-PngReadCode CheckIndices(const SpriteCanvas& canvas, PngReadResult& result)
+uint16_t BigEndian16(const uint8_t* bytes)
 {
-    const int colours = std::min(result.paletteEntries, kColourTableSize);
-    for (int y = 0; y < static_cast<int>(result.height); ++y)
+    return static_cast<uint16_t>(bytes[0] << 8 | bytes[1]);
+}
+
+// The layout IHDR gives, with a grey or truecolour picture's colour key. A
+// tRNS of the wrong length for its colour type, or of a colour type that has
+// an alpha channel, is not used.
+SampleLayout LayoutOf(const PngReadResult& result, const Chunks& found)
+{
+    SampleLayout layout;
+    layout.colourType = result.colourType;
+    layout.bitDepth = result.bitDepth;
+    const uint8_t* key = found.transparency;
+    if (result.colourType == kGrey && key != nullptr && found.transparencyLength == 2)
     {
-        for (int x = 0; x < static_cast<int>(result.width); ++x)
+        layout.hasKey = true;
+        layout.key[0] = BigEndian16(key);
+    }
+    else if (result.colourType == kTruecolour && key != nullptr && found.transparencyLength == 6)
+    {
+        layout.hasKey = true;
+        for (int c = 0; c < 3; ++c)
+            layout.key[c] = BigEndian16(key + 2 * c);
+    }
+    return layout;
+}
+
+// The first pixel in row order whose index has no colour in PLTE.
+PngReadCode CheckIndices(const Picture& picture, PngReadResult& result)
+{
+    for (int y = 0; y < picture.height; ++y)
+    {
+        for (int x = 0; x < picture.width; ++x)
         {
-            const int index = canvas.pixels[y * kCanvasSide + x];
-            if (index < colours)
+            const int index = picture.IndexAt(x, y);
+            if (index < result.paletteEntries)
                 continue;
             result.x = x;
             result.y = y;
             result.index = index;
-            return index >= kColourTableSize ? PngReadCode::IndexOver15 : PngReadCode::IndexOutsidePalette;
+            return PngReadCode::IndexOutsidePalette;
         }
     }
     return PngReadCode::Ok;
+}
+
+// An indexed picture's colour table from PLTE, its alphas from tRNS (an
+// entry it does not reach is opaque; bytes past PLTE's entries are not
+// used), and each pixel's colour from its entry.
+void TakeColourTable(const Chunks& found, int entries, Picture& picture)
+{
+    picture.colourTable.resize(static_cast<size_t>(entries));
+    picture.tableAlphas.assign(static_cast<size_t>(entries), 255);
+    for (size_t i = 0; i < picture.colourTable.size(); ++i)
+    {
+        const uint8_t* colour = found.palette + 3 * i;
+        picture.colourTable[i] = {colour[0], colour[1], colour[2]};
+        if (i < found.transparencyLength)
+            picture.tableAlphas[i] = found.transparency[i];
+    }
+    for (size_t i = 0; i < picture.pixels.size(); ++i)
+    {
+        const uint8_t index = picture.indices[i];
+        const Rgb8& colour = picture.colourTable[index];
+        picture.pixels[i] = {colour.red, colour.green, colour.blue, picture.tableAlphas[index]};
+    }
 }
 
 } // namespace
@@ -431,19 +641,32 @@ bool HasPngSignature(const uint8_t* data, size_t size)
     return size >= kPngSignatureSize && memcmp(data, kPngSignature, kPngSignatureSize) == 0;
 }
 
-PngReadResult ReadIndexedPng(const uint8_t* data, size_t size, SpriteCanvas& canvas)
+PngReadResult ReadPngPicture(const uint8_t* data, size_t size, Picture& picture)
 {
     PngReadResult result;
-    ClearCanvas(canvas);
-    size_t firstIdat = 0;
-    result.code = HasPngSignature(data, size) ? WalkChunks(data, size, result, firstIdat) : PngReadCode::NotPng;
+    ClearPicture(picture);
+    Chunks found;
+    result.code = HasPngSignature(data, size) ? WalkChunks(data, size, result, found) : PngReadCode::NotPng;
     if (result.code != PngReadCode::Ok)
         return result;
-    result.code = ReadRows(data, size, firstIdat, result, canvas);
-    if (result.code == PngReadCode::Ok)
-        result.code = CheckIndices(canvas, result);
-    // Only the picture's rows were written.
+    picture.format = PictureFormat::Png;
+    picture.pngColourType = result.colourType;
+    picture.bitDepth = result.bitDepth;
+    picture.width = static_cast<int32_t>(result.width);
+    picture.height = static_cast<int32_t>(result.height);
+    const size_t pixels = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+    picture.pixels.resize(pixels);
+    if (result.colourType == kIndexed)
+        picture.indices.resize(pixels);
+    const SampleLayout layout = LayoutOf(result, found);
+    result.code = ReadRows(data, size, found.firstIdat, result, layout, picture);
+    if (result.code == PngReadCode::Ok && picture.IsIndexed())
+    {
+        result.code = CheckIndices(picture, result);
+        if (result.code == PngReadCode::Ok)
+            TakeColourTable(found, result.paletteEntries, picture);
+    }
     if (result.code != PngReadCode::Ok)
-        memset(canvas.pixels, 0, result.height * kCanvasSide);
+        ClearPicture(picture);
     return result;
 }

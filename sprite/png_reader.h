@@ -1,20 +1,19 @@
-// Reads an indexed PNG (colour type 3, 1, 2, 4 or 8 bits a pixel, interlaced
-// or not) of up to 256 x 256 pixels, held in memory, into the sprite canvas,
-// one colour index per canvas byte, with its palette as a colour table. It
-// never reads outside the bytes it is given nor writes outside the canvas,
-// whatever they hold.
+// Reads a PNG of every colour type and bit depth PNG defines (grey, grey
+// with alpha, truecolour, truecolour with alpha, indexed), interlaced or not,
+// of up to 256 x 256 pixels, held in memory, into a Picture. It never reads
+// outside the bytes it is given, whatever they hold, and holds no more than
+// the picture's rows.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "sprite/colour_table.h"
-#include "sprite/sprite_canvas.h"
+#include "sprite/picture.h"
 
 // Why a PNG is refused. The reader walks the chunks first, to IEND (each
 // chunk's extent and CRC, then what it says), inflates the picture data only
 // once the whole file has been walked (the first fault in it, row by row),
-// and checks the colour indices last.
+// and checks an indexed picture's indices last.
 enum class PngReadCode
 {
     Ok,
@@ -30,12 +29,10 @@ enum class PngReadCode
     BadHeaderLength,
     // `width` or `height` is 0 or over 256.
     BadSize,
-    // Colour type 0, 2, 4 or 6 (grey or truecolour, with or without alpha),
-    // at `bitDepth`: not an indexed picture.
-    NotIndexed,
     // `colourType` is none of PNG's (1, 5, 7 and up).
     BadColourType,
-    // Colour type 3 at a `bitDepth` other than 1, 2, 4 or 8 (16 among them).
+    // A `bitDepth` that `colourType` does not allow: indexed 1, 2, 4 or 8;
+    // grey 1, 2, 4, 8 or 16; the others 8 or 16.
     BadBitDepth,
     // IHDR's compression method (`method`) is not 0.
     UnknownCompressionMethod,
@@ -43,10 +40,12 @@ enum class PngReadCode
     UnknownFilterMethod,
     // IHDR's interlace method (`method`) is neither 0 (none) nor 1 (Adam7).
     UnknownInterlaceMethod,
-    // `chunk` where it cannot be: a second IHDR or PLTE, or an IDAT after
-    // another chunk has followed the IDATs.
+    // `chunk` where it cannot be: a second IHDR, an indexed picture's second
+    // PLTE, or an IDAT after another chunk has followed the IDATs.
     ChunkOutOfOrder,
-    // An IDAT (or IEND, when there is no IDAT) before any PLTE.
+    // An indexed picture's IDAT (or IEND, when there is no IDAT) before any
+    // PLTE. The other colour types need none, and a PLTE of theirs is
+    // skipped unread.
     NoPalette,
     // PLTE's data is `length` bytes: not 3 to 768, or not a multiple of 3.
     BadPaletteLength,
@@ -66,11 +65,9 @@ enum class PngReadCode
     StreamTooLong,
     // A row's filter byte is `filter`, not 0 to 4.
     BadFilter,
-    // The pixel at `x`, `y` (from the top left) has colour `index`, 16 or
-    // more: the first such pixel in row order, interlaced or not.
-    IndexOver15,
-    // The pixel at `x`, `y` has colour `index`, below 16 but not below the
-    // `paletteEntries` PLTE holds.
+    // The pixel at `x`, `y` (from the top left) has colour `index`, not below
+    // the `paletteEntries` PLTE holds: the first such pixel in row order,
+    // interlaced or not.
     IndexOutsidePalette,
 };
 
@@ -91,16 +88,14 @@ struct PngReadResult
     bool interlaced = false;
     // The Unknown*Method refusals: the method found.
     int method = 0;
-    // From PLTE on: its number of colours, 1 to 256.
+    // From an indexed picture's PLTE on: its number of colours, 1 to 256.
     int paletteEntries = 0;
     // BadFilter: the filter byte found.
     int filter = 0;
-    // IndexOver15, IndexOutsidePalette: the pixel and its colour.
+    // IndexOutsidePalette: the pixel and its colour.
     int x = 0;
     int y = 0;
     int index = 0;
-    // On Ok: PLTE's first 16 colours; the entries it lacks are black.
-    ColourTable colours{};
 };
 
 // The eight bytes every PNG starts with.
@@ -110,12 +105,11 @@ extern const uint8_t kPngSignature[kPngSignatureSize];
 // True when `data` starts with the PNG signature.
 bool HasPngSignature(const uint8_t* data, size_t size);
 
-// Reads the PNG in `data` (`size` bytes). On Ok the canvas holds the picture
-// at its top left (`width` x `height`, each pixel's index below 16 and below
-// PLTE's number of colours) and 0 everywhere else, and `colours` its
-// palette; on a refusal the canvas is all 0. CRCs are checked for every
-// chunk; ancillary chunks (tRNS, gAMA, tEXt, ...) are skipped, colour 0 being
-// transparent in the game anyway. Inflating stops at the exact size of the
-// picture's rows, so that a small file that inflates to a huge one costs no
-// more than the picture.
-PngReadResult ReadIndexedPng(const uint8_t* data, size_t size, SpriteCanvas& canvas);
+// Reads the PNG in `data` (`size` bytes) into `picture`, every field but
+// its source. CRCs are checked for every chunk; of the ancillary chunks only
+// tRNS is read (an indexed picture's alphas, a grey or truecolour picture's
+// colour key, compared at the file's own bit depth), the others are skipped.
+// Inflating stops at the exact size of the picture's rows, so that a small
+// file that inflates to a huge one costs no more than the picture. On a
+// refusal the picture is left empty (ClearPicture).
+PngReadResult ReadPngPicture(const uint8_t* data, size_t size, Picture& picture);

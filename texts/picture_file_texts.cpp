@@ -20,16 +20,29 @@ std::string ChunkName(const PngReadResult& result)
     return name;
 }
 
-// "a truecolour picture with alpha", "a 16-bit grey picture" of colour types 0, 2, 4 and 6.
-std::string NotIndexedKind(const PngReadResult& result)
+// "grey picture", "truecolour picture with alpha" of colour types 0, 2, 4 and 6.
+std::string ColourTypeName(int colourType)
 {
-    const bool grey = result.colourType == 0 || result.colourType == 4;
-    const bool alpha = result.colourType == 4 || result.colourType == 6;
-    std::string kind = result.bitDepth == 16 ? "a 16-bit " : "a ";
-    kind += grey ? "grey picture" : "truecolour picture";
-    if (alpha)
-        kind += " with alpha";
-    return kind;
+    const bool grey = colourType == 0 || colourType == 4;
+    const bool alpha = colourType == 4 || colourType == 6;
+    return std::string(grey ? "grey picture" : "truecolour picture") + (alpha ? " with alpha" : "");
+}
+
+// "a truecolour picture with alpha", "a 16-bit grey picture".
+std::string NotIndexedKind(int colourType, int bitDepth)
+{
+    return (bitDepth == 16 ? "a 16-bit " : "a ") + ColourTypeName(colourType);
+}
+
+// "an indexed picture of 16 bits a pixel", "a truecolour picture of 4 bits a channel".
+std::string DepthKind(int colourType, int bitDepth)
+{
+    const std::string depth = std::to_string(bitDepth) + (bitDepth == 1 ? " bit" : " bits");
+    if (colourType == 3)
+        return "an indexed picture of " + depth + " a pixel";
+    if (colourType == 0)
+        return "a grey picture of " + depth + " a pixel";
+    return "a " + ColourTypeName(colourType) + " of " + depth + " a channel";
 }
 
 std::string Colours(int count)
@@ -72,14 +85,12 @@ std::string PngRefusalText(const PngReadResult& result)
         if (result.width == 0 || result.height == 0)
             return "The PNG is " + width + " x " + height + " pixels: it holds no picture.";
         return "The PNG is " + width + " x " + height + " pixels: the most is 256 x 256.";
-    case PngReadCode::NotIndexed:
-        return "The PNG is " + NotIndexedKind(result) + ", not an indexed one: " + kSaveIndexed;
     case PngReadCode::BadColourType:
         return "The PNG has colour type " + std::to_string(result.colourType) +
                ", which PNG does not define: " + kSaveIndexed;
     case PngReadCode::BadBitDepth:
-        return "The PNG is an indexed picture of " + std::to_string(result.bitDepth) +
-               " bits a pixel, which PNG does not allow: " + kSaveIndexed;
+        return "The PNG is " + DepthKind(result.colourType, result.bitDepth) +
+               ", which PNG does not allow: " + kSaveIndexed;
     case PngReadCode::UnknownCompressionMethod:
         return "The PNG uses compression method " + method + ", which this program does not know: " + kSaveIndexed;
     case PngReadCode::UnknownFilterMethod:
@@ -110,10 +121,29 @@ std::string PngRefusalText(const PngReadResult& result)
     case PngReadCode::BadFilter:
         return "The PNG's picture data is damaged (a row has filter type " + std::to_string(result.filter) +
                ", where the types are 0 to 4).";
-    case PngReadCode::IndexOver15:
-        return pixel + kSixteenColours;
     case PngReadCode::IndexOutsidePalette:
         return pixel + ", but the PNG's palette has only " + Colours(result.paletteEntries) + ".";
+    }
+    return "";
+}
+
+std::string PictureReadRefusalText(const PictureRead& read, const std::string& source)
+{
+    switch (read.code)
+    {
+    case PictureReadCode::Ok:
+        return "";
+    case PictureReadCode::NeitherPngNorBmp:
+        return source + " is neither a PNG nor a BMP picture.";
+    case PictureReadCode::DamagedPngSignature:
+        return source + " is a PNG whose signature is damaged.";
+    case PictureReadCode::PngRefused:
+        return PngRefusalText(read.png);
+    case PictureReadCode::BitmapRefused:
+        return BitmapRefusalText(read.bitmap.header);
+    case PictureReadCode::BitmapCutShort:
+        return "The bitmap file is cut short: it ends in row " + std::to_string(read.bitmap.cutInRow) + " of " +
+               std::to_string(read.bitmap.rows) + ".";
     }
     return "";
 }
@@ -126,14 +156,17 @@ std::string PictureFileRefusalText(const PictureFileRead& read)
         return "";
     case PictureFileCode::OpenFailed:
         return "Error opening the picture file.";
-    case PictureFileCode::PngRefused:
-        return PngRefusalText(read.png);
-    case PictureFileCode::BitmapRefused:
-        return BitmapRefusalText(read.bitmap);
+    case PictureFileCode::ReaderRefused:
+        return PictureReadRefusalText(read.reading, read.source);
+    case PictureFileCode::NotIndexed:
+        return "The PNG is " + NotIndexedKind(read.pngColourType, read.bitDepth) +
+               ", not an indexed one: " + kSaveIndexed;
     case PictureFileCode::BitmapWithoutColourTable:
-        return "The bitmap has " + std::to_string(read.bitCount) +
+        return "The bitmap has " + std::to_string(read.bitDepth) +
                " bits a pixel and no colour table: save it with a colour table of 16 colours or fewer.";
-    case PictureFileCode::BitmapIndexOver15:
+    case PictureFileCode::OneBitBitmap:
+        return BitmapRefusalText(BmpNot16Color);
+    case PictureFileCode::IndexOver15:
         return PixelText(read.x, read.y, read.index) + kSixteenColours;
     }
     return "";

@@ -5,12 +5,16 @@
 #include <string>
 
 #include "sprite/picture_file.h"
+#include "sprite/picture_reader.h"
 #include "sprite/png_reader.h"
 
 // The PNG reader's refusal, one or two short sentences; empty for Ok.
 std::string PngRefusalText(const PngReadResult& result);
 
-// Why a picture file was refused: the PNG reader's or the bitmap reader's
-// refusal, or what is wrong with a bitmap the bitmap reader alone would not
-// take; empty for Ok.
+// Why the picture readers refused the picture `source` names (a path, or
+// "(pasted picture)"); empty for Ok.
+std::string PictureReadRefusalText(const PictureRead& read, const std::string& source);
+
+// Why a picture file was refused: the picture readers' refusal, or what
+// keeps it from a picture of 16 colours; empty for Ok.
 std::string PictureFileRefusalText(const PictureFileRead& read);

@@ -321,7 +321,7 @@ void BuildImage(const ImportCase& c, const Fixtures& fixtures, Image& image)
 }
 
 // The case's picture.
-struct Picture
+struct CasePicture
 {
     int width = 32;
     int height = 32;
@@ -344,14 +344,14 @@ struct Picture
     }
 };
 
-Picture PictureOf(const ImportCase& c)
+CasePicture PictureOf(const ImportCase& c)
 {
     static const int sizes[kCasePictureSizes][2] = {{32, 32}, {64, 32}, {32, 64}, {24, 32}};
     const int* size = sizes[c.pictureSize % kCasePictureSizes];
     return {size[0], size[1], &c};
 }
 
-void WriteBitmap(const Picture& picture, const std::string& path)
+void WriteBitmap(const CasePicture& picture, const std::string& path)
 {
     BmpDescription description;
     description.width = picture.width;
@@ -433,7 +433,7 @@ uint32_t PointerOf(const Bytes& file, const RomMap& map, int entry)
 }
 
 // The outcomes a request of this case may have before its place is looked at.
-void CheckOutcomeFitsRequest(const ImportPlan& plan, const Picture& picture, int palette)
+void CheckOutcomeFitsRequest(const ImportPlan& plan, const CasePicture& picture, int palette)
 {
     const ImportOutcome outcome = plan.outcome;
     if (palette == kPaletteCount)
@@ -511,7 +511,7 @@ void CheckPlace(const ImportPlan& plan, const Image& image, const ImportRequest&
 // and size value, in place those of the entries that share it, and the
 // palette asked for.
 void MakeExpectedFile(const Image& image, const Bytes& after, const FileRange& run, const ImportPlan& plan,
-                      const ImportRequest& request, const std::vector<int>& sharing, const Picture& picture,
+                      const ImportRequest& request, const std::vector<int>& sharing, const CasePicture& picture,
                       Bytes& expected)
 {
     const RomMap& map = image.map;
@@ -565,7 +565,7 @@ void CheckWrittenFile(const Image& image, const Bytes& after, const Bytes& expec
 // The stream decodes, with the one decoder, to the picture's tiles: 32-byte
 // planar tiles in 32 x 32 blocks, blocks and the tiles in them left to right,
 // then top to bottom.
-void CheckStream(const Bytes& after, const FileRange& run, const Picture& picture)
+void CheckStream(const Bytes& after, const FileRange& run, const CasePicture& picture)
 {
     const DecodedStream decoded = DecompressStream(after.data(), after.size(), static_cast<size_t>(run.start));
     Require(decoded.fault == StreamFault::None && static_cast<int64_t>(decoded.streamBytes) == run.end - run.start,
@@ -613,7 +613,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const ImportCase c = ReadImportCase(data, size);
     BuildImage(c, fixtures, image);
-    const Picture picture = PictureOf(c);
+    const CasePicture picture = PictureOf(c);
     WriteBitmap(picture, fixtures.bitmapPath);
 
     rom.bytes.assign(image.file.begin(), image.file.end());

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a PNG for the reader, in a buffer of their
-// exact size. Every whole chunk's CRC is rewritten to match before reading,
-// so that a mutation inside a chunk reaches what the chunk says (the header,
-// the palette, the zlib stream, the filters) instead of stopping at its CRC.
+// exact size, read into a picture. Every whole chunk's CRC is rewritten to
+// match before reading, so that a mutation inside a chunk reaches what the
+// chunk says (the header, the palette, tRNS, the zlib stream, the filters)
+// instead of stopping at its CRC.
 #include <zlib.h>
 
 #include <cstdint>
@@ -9,13 +10,13 @@
 #include <memory>
 
 #include "canvas_check.h"
+#include "picture_check.h"
 #include "sprite/png_reader.h"
 
 namespace {
 
-// One canvas for the process: as a global it still has ASan's redzones on
-// both sides.
-SpriteCanvas g_canvas;
+// One picture for the process, so that its room is taken once.
+Picture g_picture;
 
 uint32_t BigEndian32(const uint8_t* bytes)
 {
@@ -48,29 +49,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size >= kPngSignatureSize)
         RewriteCrcs(file.get(), size);
 
-    memset(g_canvas.pixels, 0x5A, sizeof g_canvas.pixels);
-    const PngReadResult result = ReadIndexedPng(file.get(), size, g_canvas);
+    const PngReadResult result = ReadPngPicture(file.get(), size, g_picture);
     switch (result.code)
     {
     case PngReadCode::Ok:
-        Require(result.paletteEntries >= 1 && result.paletteEntries <= 256, "accepted a palette of no colours");
-        CheckCanvas(g_canvas, static_cast<int32_t>(result.width), static_cast<int32_t>(result.height),
-                    result.paletteEntries < 16 ? result.paletteEntries : 16);
+        Require(g_picture.pngColourType == result.colourType && g_picture.bitDepth == result.bitDepth,
+                "a picture of another colour type or depth than IHDR's");
+        Require(g_picture.pngColourType != 3 ||
+                    g_picture.colourTable.size() == static_cast<size_t>(result.paletteEntries),
+                "a colour table of another length than PLTE's");
+        CheckPicture(g_picture);
         return 0;
     case PngReadCode::BadCrc:
         Require(false, "a CRC refused after it was rewritten");
         break;
-    case PngReadCode::IndexOver15:
     case PngReadCode::IndexOutsidePalette:
         Require(result.x >= 0 && static_cast<uint32_t>(result.x) < result.width && result.y >= 0 &&
                     static_cast<uint32_t>(result.y) < result.height,
                 "a refused pixel outside the picture");
-        Require(result.index >= (result.code == PngReadCode::IndexOver15 ? 16 : result.paletteEntries),
-                "a pixel refused for an index it may have");
+        Require(result.index >= result.paletteEntries, "a pixel refused for an index its palette has");
         break;
     default:
         break;
     }
-    CheckCanvasClear(g_canvas);
+    CheckPictureEmpty(g_picture);
     return 0;
 }

@@ -1,10 +1,10 @@
 // Writes the bitmap fuzzers' seed bitmaps into the first folder named on the
-// command line: pictures the reader accepts, each refusal, and a file cut
-// short; into the second when one is named, the stream fuzzer's seeds: the
+// command line: pictures the readers accept at every depth, each refusal,
+// and files cut short; into the second when one is named, the stream fuzzer's seeds: the
 // stream vectors' pictures and streams, and the edge cases' streams; and into
-// the third when one is named, the PNG reader's seeds: every bit depth,
-// interlaced and not, every filter, several IDATs, a short palette, extra
-// chunks, and files it refuses; and into the fourth when one is named, the
+// the third when one is named, the PNG reader's seeds: every colour type at
+// every bit depth, interlaced and not, every filter, several IDATs, a short
+// palette, tRNS of each kind, extra chunks, and files it refuses; and into the fourth when one is named, the
 // import target's cases (import_case.h): each placement into images with and
 // without the copier header and the expansion, over shared, undecodable and
 // free entries, at the tables, the internal header and past the end.
@@ -80,11 +80,48 @@ void WritePngSeeds(const std::filesystem::path& folder)
     PngDescription over15 = SeedPng(16, 8, 8, 1);
     over15.paletteEntries = 256;
     over15.pixel = [](int x, int y) { return static_cast<unsigned>(x * 16 + y); };
-    write("8bit-index-over-15.png", MakePng(over15));
-    PngDescription truecolour = SeedPng(8, 8, 8, 0);
-    truecolour.colourType = 6;
-    truecolour.paletteEntries = 0;
-    write("truecolour-with-alpha.png", MakePng(truecolour));
+    over15.transparency = {0, 40, 80, 120, 160, 200, 255};
+    write("8bit-256-colours-and-their-alphas.png", MakePng(over15));
+
+    // Every colour type but indexed at every depth it allows, every other one
+    // interlaced, the grey and truecolour ones with a colour key.
+    struct ColourType
+    {
+        uint8_t colourType;
+        uint8_t bitDepth;
+        const char* name;
+    };
+    // clang-format off
+    const ColourType colourTypes[] = {
+        {0, 1, "grey-1bit"},
+        {0, 2, "grey-2bit"},
+        {0, 4, "grey-4bit"},
+        {0, 8, "grey-8bit"},
+        {0, 16, "grey-16bit"},
+        {2, 8, "truecolour-8bit"},
+        {2, 16, "truecolour-16bit"},
+        {4, 8, "grey-with-alpha-8bit"},
+        {4, 16, "grey-with-alpha-16bit"},
+        {6, 8, "truecolour-with-alpha-8bit"},
+        {6, 16, "truecolour-with-alpha-16bit"},
+    };
+    // clang-format on
+    for (size_t i = 0; i < sizeof colourTypes / sizeof colourTypes[0]; ++i)
+    {
+        const ColourType& type = colourTypes[i];
+        PngDescription d = SeedPng(11, 9, type.bitDepth, static_cast<uint8_t>(i % 2));
+        d.colourType = type.colourType;
+        d.paletteEntries = 0;
+        const unsigned values = 1u << type.bitDepth;
+        d.sample = [values](int x, int y, int channel) {
+            return static_cast<unsigned>(x * 37 + y * 11 + channel * 101 + x * y) % values;
+        };
+        if (type.colourType == 0)
+            d.transparency = {0, 1};
+        else if (type.colourType == 2)
+            d.transparency = {0, 1, 0, 2, 0, 3};
+        write(std::string(type.name) + ".png", MakePng(d));
+    }
     PngDescription badFilter = SeedPng(8, 8, 4, 0);
     badFilter.filter = [](int row) { return static_cast<uint8_t>(row == 5 ? 9 : 0); };
     write("bad-filter.png", MakePng(badFilter));
@@ -255,6 +292,42 @@ int main(int argc, char** argv)
         BmpDescription trueColour;
         trueColour.bitCount = 24;
         write("24bpp.bmp", MakeBmp(trueColour));
+
+        // The other depths and masks, their pixels' values varied.
+        const auto varied = [](int x, int y) { return static_cast<uint32_t>(x * 2654435761u ^ y * 40503u); };
+        BmpDescription oneBit;
+        oneBit.bitCount = 1;
+        oneBit.width = 19;
+        oneBit.colourCount = 2;
+        oneBit.pixel = [](int x, int y) { return static_cast<uint8_t>((x + y) % 2); };
+        write("1bpp.bmp", MakeBmp(oneBit));
+        BmpDescription shortTable = eightBit;
+        shortTable.colourCount = 5;
+        write("8bpp-short-table.bmp", MakeBmp(shortTable));
+        BmpDescription rgb555;
+        rgb555.bitCount = 16;
+        rgb555.value = varied;
+        write("16bpp-555.bmp", MakeBmp(rgb555));
+        BmpDescription rgb565 = rgb555;
+        rgb565.compression = 3; // BI_BITFIELDS, the masks after a 40-byte header
+        rgb565.masks = {0xF800, 0x07E0, 0x001F, 0};
+        write("16bpp-565-bitfields.bmp", MakeBmp(rgb565));
+        BmpDescription bgrx;
+        bgrx.bitCount = 32;
+        bgrx.value = varied;
+        write("32bpp.bmp", MakeBmp(bgrx));
+        BmpDescription bgra = bgrx;
+        bgra.compression = 3;
+        bgra.infoHeaderSize = 124; // V5
+        bgra.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+        write("32bpp-v5-alpha.bmp", MakeBmp(bgra));
+        bgra.infoHeaderSize = 108; // V4
+        bgra.height = -8;
+        bgra.masks = {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000};
+        write("32bpp-v4-10-10-10-2-top-down.bmp", MakeBmp(bgra));
+        Bytes cutTrueColour = MakeBmp(trueColour);
+        cutTrueColour.resize(cutTrueColour.size() - 30);
+        write("24bpp-cut-short.bmp", cutTrueColour);
 
         BmpDescription compressed;
         compressed.compression = 2; // BI_RLE4

@@ -1,7 +1,8 @@
-// The picture file: PNG or bitmap by the first bytes, whatever the name says;
-// 4-bit bitmaps as the bitmap reader reads them, 8-bit ones when every index
-// is below 16, and the refusals of the rest with the texts the user reads;
-// the format a name asks for, and both writers read back.
+// The picture file as today's operations take it: PNG or bitmap by the first
+// bytes, whatever the name says; 4-bit bitmaps as the converter's bitmap
+// reader reads them, 8-bit ones and indexed PNGs when every index is below
+// 16, and the refusals of the rest with the texts the user reads; the format
+// a name asks for, and both writers read back.
 #include "sprite/picture_file.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ struct ReadFile
 {
     std::unique_ptr<SpriteCanvas> canvas = std::make_unique<SpriteCanvas>();
     PictureFileRead read;
+    std::string path;
 };
 
 // The file read under a bitmap's name, from a canvas that is not clear, so
@@ -33,6 +35,7 @@ ReadFile Read(const Bytes& file)
     ReadFile result;
     memset(result.canvas->pixels, 0xAB, sizeof result.canvas->pixels);
     result.read = ReadPictureFile(picture.c_str(), *result.canvas);
+    result.path = picture.path();
     return result;
 }
 
@@ -133,13 +136,11 @@ TEST(PictureFileTest, ReadsBitmapsOfFourAndEightBitsAndPngsAlike)
     }
 }
 
-// A 4-bit bitmap reads as the bitmap reader reads it: the same canvas, size
-// and colours, ending early included.
+// A 4-bit bitmap reads as the converter's bitmap reader reads it: the same
+// canvas, size and colours.
 TEST(PictureFileTest, FourBitBitmapsReadAsTheBitmapReaderReadsThem)
 {
-    Bytes cut = MakePicture(8, 8);
-    cut.resize(cut.size() - 10);
-    for (const Bytes& file : {MakePicture(64, -32), MakePicture(7, 5), cut})
+    for (const Bytes& file : {MakePicture(64, -32), MakePicture(7, 5)})
     {
         ScratchFile bmp(".bmp", file);
         const auto expected = std::make_unique<SpriteCanvas>();
@@ -162,8 +163,36 @@ struct RefusalCase
     const char* name;
     Bytes file;
     PictureFileCode code;
+    // "{path}" stands for the file's path.
     std::string text;
 };
+
+Bytes Cut(Bytes file, size_t size)
+{
+    file.resize(size);
+    return file;
+}
+
+PngDescription OfColourType(uint8_t colourType, uint8_t bitDepth)
+{
+    PngDescription d;
+    d.colourType = colourType;
+    d.bitDepth = bitDepth;
+    d.paletteEntries = 0;
+    return d;
+}
+
+PngDescription WithIndex(unsigned index, int x, int y, bool interlaced)
+{
+    PngDescription d;
+    d.bitDepth = 8;
+    d.width = 20;
+    d.height = 10;
+    d.interlace = interlaced ? 1 : 0;
+    d.paletteEntries = 256;
+    d.pixel = [=](int px, int py) { return px == x && py == y ? index : 3u; };
+    return d;
+}
 
 // Each refusal with its text; the canvas is left all 0.
 TEST(PictureFileTest, RefusesWhatCannotBeAPictureOf16ColoursAndSaysHowToSaveIt)
@@ -176,38 +205,76 @@ TEST(PictureFileTest, RefusesWhatCannotBeAPictureOf16ColoursAndSaysHowToSaveIt)
     };
     BmpDescription rle8 = Bitmap(8, 8, 8);
     rle8.compression = 1;
-    PngDescription truecolour;
-    truecolour.colourType = 2;
-    truecolour.bitDepth = 8;
-    truecolour.paletteEntries = 0;
+    // Pixel 0, 4 comes in pass 3, pixel 3, 0 in pass 6.
+    PngDescription interlacedOver15 = WithIndex(200, 3, 0, true);
+    interlacedOver15.pixel = [](int x, int y) { return (x == 0 && y == 4) || (x == 3 && y == 0) ? 200u : 1u; };
     const std::string saveWithTable =
         " bits a pixel and no colour table: save it with a colour table of 16 colours or fewer.";
+    const std::string saveIndexed = ", not an indexed one: save it as an indexed PNG of 16 colours or fewer.";
     const std::string compressed = "Bitmap is compressed. This program will load only uncompressed bitmap files.";
     BmpDescription wideRle8 = Bitmap(257, 8, 8);
     wideRle8.compression = 1;
     const std::string tooLarge = "Bitmap dimensions out of range.\nMaximum dimensions are 256x256.";
+    const Bytes png = MakePng(PngDescription{});
+    Bytes damaged = png;
+    damaged[6] = 0x0A; // 1A 0A turned into 0A 0A, as a transfer that takes it for a line end does
+    Bytes renamed = MakePicture(8, 8);
+    renamed[0] = 'b';
+    // 4 bits, 8 x 8: 4 bytes a row from byte 118.
+    const Bytes cut = Cut(MakePicture(8, 8), 118 + 5 * 4 + 3);
     const RefusalCase cases[] = {
-        {"an 8-bit index over 15", MakeBmp(over15), PictureFileCode::BitmapIndexOver15,
+        {"an 8-bit index over 15", MakeBmp(over15), PictureFileCode::IndexOver15,
          "The pixel at 5, 2 has colour 200: the game's pictures have 16 colours, 0 to 15."},
-        {"8 bits, run-length compressed", MakeBmp(rle8), PictureFileCode::BitmapRefused, compressed},
-        {"8 bits, too wide before compressed", MakeBmp(wideRle8), PictureFileCode::BitmapRefused, tooLarge},
+        {"8 bits, run-length compressed", MakeBmp(rle8), PictureFileCode::ReaderRefused, compressed},
+        {"8 bits, too wide before compressed", MakeBmp(wideRle8), PictureFileCode::ReaderRefused, tooLarge},
         {"24 bits", MakeBmp(Bitmap(8, 8, 24)), PictureFileCode::BitmapWithoutColourTable,
          "The bitmap has 24" + saveWithTable},
         {"32 bits", MakeBmp(Bitmap(8, 8, 32)), PictureFileCode::BitmapWithoutColourTable,
          "The bitmap has 32" + saveWithTable},
         {"16 bits", MakeBmp(Bitmap(8, 8, 16)), PictureFileCode::BitmapWithoutColourTable,
          "The bitmap has 16" + saveWithTable},
-        {"24 bits, too wide", MakeBmp(Bitmap(300, 8, 24)), PictureFileCode::BitmapRefused, tooLarge},
-        {"1 bit", MakeBmp(Bitmap(8, 8, 1)), PictureFileCode::BitmapRefused, "File is not a 16-color bitmap file."},
-        {"a truecolour PNG", MakePng(truecolour), PictureFileCode::PngRefused,
-         "The PNG is a truecolour picture, not an indexed one: save it as an indexed PNG of 16 colours or fewer."},
+        {"24 bits, too wide", MakeBmp(Bitmap(300, 8, 24)), PictureFileCode::ReaderRefused, tooLarge},
+        {"1 bit", MakeBmp(Bitmap(8, 8, 1)), PictureFileCode::OneBitBitmap, "File is not a 16-color bitmap file."},
+        {"a grey PNG", MakePng(OfColourType(0, 8)), PictureFileCode::NotIndexed,
+         "The PNG is a grey picture" + saveIndexed},
+        {"a grey PNG of 4 bits", MakePng(OfColourType(0, 4)), PictureFileCode::NotIndexed,
+         "The PNG is a grey picture" + saveIndexed},
+        {"a truecolour PNG", MakePng(OfColourType(2, 8)), PictureFileCode::NotIndexed,
+         "The PNG is a truecolour picture" + saveIndexed},
+        {"a grey PNG with alpha", MakePng(OfColourType(4, 8)), PictureFileCode::NotIndexed,
+         "The PNG is a grey picture with alpha" + saveIndexed},
+        {"a truecolour PNG with alpha", MakePng(OfColourType(6, 8)), PictureFileCode::NotIndexed,
+         "The PNG is a truecolour picture with alpha" + saveIndexed},
+        {"a 16-bit grey PNG", MakePng(OfColourType(0, 16)), PictureFileCode::NotIndexed,
+         "The PNG is a 16-bit grey picture" + saveIndexed},
+        {"a 16-bit truecolour PNG", MakePng(OfColourType(2, 16)), PictureFileCode::NotIndexed,
+         "The PNG is a 16-bit truecolour picture" + saveIndexed},
+        {"a 16-bit truecolour PNG with alpha", MakePng(OfColourType(6, 16)), PictureFileCode::NotIndexed,
+         "The PNG is a 16-bit truecolour picture with alpha" + saveIndexed},
+        {"a PNG's index of 19", MakePng(WithIndex(19, 12, 7, false)), PictureFileCode::IndexOver15,
+         "The pixel at 12, 7 has colour 19: the game's pictures have 16 colours, 0 to 15."},
+        {"an interlaced PNG's first index over 15 in row order, not in pass order", MakePng(interlacedOver15),
+         PictureFileCode::IndexOver15,
+         "The pixel at 3, 0 has colour 200: the game's pictures have 16 colours, 0 to 15."},
+        {"a PNG the PNG reader refuses", Cut(png, png.size() - 1), PictureFileCode::ReaderRefused,
+         "The PNG file is cut short (it ends inside a chunk)."},
+        {"a damaged PNG signature", damaged, PictureFileCode::ReaderRefused,
+         "{path} is a PNG whose signature is damaged."},
+        {"a bitmap without its BM", renamed, PictureFileCode::ReaderRefused,
+         "{path} is neither a PNG nor a BMP picture."},
+        {"an empty file", {}, PictureFileCode::ReaderRefused, "{path} is neither a PNG nor a BMP picture."},
+        {"a bitmap cut inside its sixth row", cut, PictureFileCode::ReaderRefused,
+         "The bitmap file is cut short: it ends in row 6 of 8."},
     };
     for (const RefusalCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         const ReadFile result = Read(c.file);
         EXPECT_EQ(result.read.code, c.code);
-        EXPECT_EQ(PictureFileRefusalText(result.read), c.text);
+        std::string text = c.text;
+        if (text.find("{path}") == 0)
+            text.replace(0, 6, result.path);
+        EXPECT_EQ(PictureFileRefusalText(result.read), text);
         EXPECT_EQ(CountWrongPixels(*result.canvas, 0, 0, Nothing), 0) << "the canvas is not clear";
     }
 

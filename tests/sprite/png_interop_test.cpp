@@ -287,6 +287,81 @@ TEST(PngInteropTest, LibspngDecodesTheTestMakersOtherColourTypes)
     }
 }
 
+// PNGs of every colour type at every depth, interlaced and not, with tRNS
+// where the colour type has one, read by the reader and decoded by libspng
+// to the same colour and alpha at every pixel.
+TEST(PngInteropTest, LibspngReadsEveryColourTypeAsTheReaderDoes)
+{
+    struct Case
+    {
+        uint8_t colourType;
+        uint8_t bitDepth;
+        Bytes transparency;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 1, {0, 1}}, {0, 2, {0, 2}}, {0, 4, {0, 9}}, {0, 8, {0, 0x30}}, {0, 16, {0x01, 0x02}},
+        {2, 8, {0, 1, 0, 2, 0, 3}}, {2, 16, {0, 1, 0, 2, 0, 3}},
+        {3, 1, {0}}, {3, 2, {0, 100}}, {3, 4, {7, 0, 200}}, {3, 8, {1, 2, 3, 4, 5}},
+        {4, 8, {}}, {4, 16, {}},
+        {6, 8, {}}, {6, 16, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+    {
+        for (uint8_t interlace : {0, 1})
+        {
+            SCOPED_TRACE("colour type " + std::to_string(c.colourType) + ", depth " + std::to_string(c.bitDepth) +
+                         ", interlace " + std::to_string(interlace));
+            PngDescription d;
+            d.width = 23;
+            d.height = 14;
+            d.colourType = c.colourType;
+            d.bitDepth = c.bitDepth;
+            d.interlace = interlace;
+            d.filter = [](int row) { return static_cast<uint8_t>(row % 5); };
+            d.paletteEntries = c.colourType == 3 ? (c.bitDepth == 8 ? 180 : 1 << c.bitDepth) : 0;
+            d.colour = [](int i) { return 0x0A0B0Cu * static_cast<uint32_t>(i) + 0x302010u; };
+            d.transparency = c.transparency;
+            const unsigned values = c.colourType == 3 ? static_cast<unsigned>(d.paletteEntries) : 1u << c.bitDepth;
+            const int channels = c.colourType == 2 ? 3 : c.colourType == 4 ? 2 : c.colourType == 6 ? 4 : 1;
+            // Alphas of 16 bits stay out of the ends, where the reader keeps
+            // only none and whole for 0 and 255 and libspng cuts to the
+            // high byte.
+            d.sample = [values, channels, c](int x, int y, int channel) {
+                const unsigned value = static_cast<unsigned>(x * 37 + y * 11 + channel * 5 + x * y) % values;
+                const bool alpha = channel == channels - 1 && (channels == 2 || channels == 4);
+                if (alpha && c.bitDepth == 16)
+                    return 0x0100 + value % 0xFE00;
+                // Now and then the colour key, so that tRNS's pixels show.
+                if (c.transparency.size() >= 2 && (x + y) % 7 == 0 && c.colourType != 3)
+                    return unsigned{c.transparency[static_cast<size_t>(2 * channel)]} << 8 |
+                           c.transparency[static_cast<size_t>(2 * channel + 1)];
+                return value;
+            };
+            const Bytes file = MakePng(d);
+            const SpngImage image = DecodeWithSpng(file);
+            ASSERT_EQ(image.error, "");
+            Picture picture;
+            const PngReadResult result = ReadPngPicture(file.data(), file.size(), picture);
+            ASSERT_EQ(result.code, PngReadCode::Ok);
+            ASSERT_EQ(picture.pixels.size(), image.rgba.size() / 4);
+            int wrong = 0;
+            for (size_t i = 0; i < picture.pixels.size(); ++i)
+            {
+                const uint8_t* rgba = &image.rgba[4 * i];
+                if (picture.pixels[i] != Rgba8{rgba[0], rgba[1], rgba[2], rgba[3]} && wrong++ < 5)
+                    ADD_FAILURE() << "pixel " << i % d.width << "," << i / d.width << ": libspng's " << int{rgba[0]}
+                                  << " " << int{rgba[1]} << " " << int{rgba[2]} << " " << int{rgba[3]};
+            }
+            if (c.colourType == 3)
+            {
+                EXPECT_EQ(picture.indices, image.indices);
+            }
+        }
+    }
+}
+
 // Debian's ImageMagick, called by its own path: a convert earlier on the
 // PATH may be another program. Empty when it is not installed (the test
 // command installs it).
@@ -341,15 +416,14 @@ TEST(PngInteropTest, ReadsImageMagicksPng8)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const Bytes file = png.Read();
-    auto loaded = std::make_unique<SpriteCanvas>();
-    const PngReadResult result = ReadIndexedPng(file.data(), file.size(), *loaded);
+    Picture loaded;
+    const PngReadResult result = ReadPngPicture(file.data(), file.size(), loaded);
     ASSERT_EQ(result.code, PngReadCode::Ok) << static_cast<int>(result.code);
-    ASSERT_EQ(result.width, 64u);
-    ASSERT_EQ(result.height, 32u);
+    ASSERT_EQ(loaded.width, 64);
+    ASSERT_EQ(loaded.height, 32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
-            ASSERT_EQ(result.colours[loaded->pixels[y * kCanvasSide + x]], colours[MixedColour(x, y)])
-                << "pixel " << x << "," << y;
+            ASSERT_EQ(loaded.PixelAt(x, y).Colour(), colours[MixedColour(x, y)]) << "pixel " << x << "," << y;
 
     // Imported with its palette, the entry shows each pixel in the bitmap's
     // colour as the game shows it, whatever indices ImageMagick gave them.

@@ -1,38 +1,42 @@
-// The PNG reader over PNGs the tests make: every bit depth, interlaced or
-// not, every filter, several IDATs, short palettes and extra chunks read to
-// their exact indices and colours; every refusal with its code, the details
-// it names and the text the user reads.
+// The PNG reader over PNGs the tests make: every colour type at every bit
+// depth, interlaced or not, every filter, several IDATs, short palettes,
+// tRNS and extra chunks read to their exact indices, colours and alphas;
+// every refusal with its code, the details it names and the text the user
+// reads.
 #include "sprite/png_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/png_file.h"
 #include "texts/picture_file_texts.h"
 
 namespace {
 
-// A canvas on the heap, and the file in a buffer of its exact size, so that
-// the sanitizer sees any access outside either.
+// The file in a buffer of its exact size, so that the sanitizer sees any
+// access outside it.
 struct ReadPng
 {
-    std::unique_ptr<SpriteCanvas> canvas = std::make_unique<SpriteCanvas>();
+    Picture picture;
     PngReadResult result;
 };
 
 ReadPng Read(const Bytes& file)
 {
     ReadPng read;
-    // Not zero, so that a reader leaving pixels unwritten shows.
-    memset(read.canvas->pixels, 0xAB, sizeof read.canvas->pixels);
+    // Left from another picture, so that a reader keeping any of it shows.
+    read.picture.source = "a.png";
+    read.picture.pixels.assign(300, Rgba8{1, 2, 3, 4});
+    read.picture.indices.assign(300, 0xAB);
+    read.picture.colourTable.assign(300, Rgb8{5, 6, 7});
     const std::unique_ptr<uint8_t[]> exact(new uint8_t[file.size()]);
     std::copy(file.begin(), file.end(), exact.get());
-    read.result = ReadIndexedPng(exact.get(), file.size(), *read.canvas);
+    read.result = ReadPngPicture(exact.get(), file.size(), read.picture);
     return read;
 }
 
@@ -67,21 +71,49 @@ PngDescription Interlaced(PngDescription d)
     return d;
 }
 
-int CountWrongPixels(const ReadPng& read, const PngDescription& d)
+Rgb8 RgbOf(uint32_t rgb)
 {
-    int wrong = 0;
-    for (int y = 0; y < kCanvasSide; ++y)
+    return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
+}
+
+// An indexed picture as `d` made it: its size and kind, each pixel's index,
+// the whole palette with tRNS's alphas (colour 0 transparent unless said
+// otherwise), and each pixel's colour its entry's.
+void ExpectIndexedPicture(const ReadPng& read, const PngDescription& d)
+{
+    const Picture& picture = read.picture;
+    ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
+    EXPECT_EQ(PngRefusalText(read.result), "");
+    EXPECT_EQ(read.result.paletteEntries, d.paletteEntries);
+    EXPECT_EQ(picture.source, "a.png") << "the reader sets every field but the source";
+    EXPECT_EQ(picture.format, PictureFormat::Png);
+    EXPECT_EQ(picture.pngColourType, 3);
+    EXPECT_EQ(picture.bitDepth, d.bitDepth);
+    ASSERT_EQ(picture.width, static_cast<int32_t>(d.width));
+    ASSERT_EQ(picture.height, static_cast<int32_t>(d.height));
+    ASSERT_EQ(picture.pixels.size(), d.width * d.height);
+    ASSERT_EQ(picture.indices.size(), d.width * d.height);
+    std::vector<Rgb8> table;
+    std::vector<uint8_t> alphas;
+    for (int i = 0; i < d.paletteEntries; ++i)
     {
-        for (int x = 0; x < kCanvasSide; ++x)
+        table.push_back(RgbOf(d.colour(i)));
+        alphas.push_back(i == 0 && d.transparentColour0 ? 0 : 255);
+    }
+    EXPECT_EQ(picture.colourTable, table);
+    EXPECT_EQ(picture.tableAlphas, alphas);
+    int wrong = 0;
+    for (int y = 0; y < picture.height; ++y)
+    {
+        for (int x = 0; x < picture.width; ++x)
         {
-            const bool inside = x < static_cast<int>(d.width) && y < static_cast<int>(d.height);
-            const unsigned expected = inside ? d.pixel(x, y) : 0;
-            const uint8_t found = read.canvas->pixels[y * kCanvasSide + x];
-            if (found != expected && wrong++ < 5)
-                ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{found} << " instead of " << expected;
+            const unsigned index = d.pixel(x, y);
+            const Rgba8 colour = {table[index].red, table[index].green, table[index].blue, alphas[index]};
+            if ((picture.IndexAt(x, y) != index || picture.PixelAt(x, y) != colour) && wrong++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{picture.IndexAt(x, y)} << " instead of "
+                              << index;
         }
     }
-    return wrong;
 }
 
 struct PictureCase
@@ -119,7 +151,7 @@ const PictureCase kPictureCases[] = {
          d.idatChunks = 40;
          return d;
      }},
-    {"ShortPaletteTheRestBlack",
+    {"ShortPaletteKeptAsItIs",
      [] {
          PngDescription d = Indexed(16, 16, 4);
          d.paletteEntries = 5;
@@ -133,11 +165,12 @@ const PictureCase kPictureCases[] = {
          d.pixel = [](int, int) { return 0u; };
          return d;
      }},
-    {"PaletteOf256OnlyFirst16Used",
+    {"PaletteOf256EveryIndexUsed",
      [] {
          PngDescription d = Indexed(40, 20, 8);
          d.paletteEntries = 256;
          d.colour = [](int i) { return 0x010203u * static_cast<uint32_t>(i); };
+         d.pixel = [](int x, int y) { return static_cast<unsigned>((x * 7 + y * 40) % 256); };
          return d;
      }},
     {"DuplicateColoursKeepTheirIndices",
@@ -167,19 +200,7 @@ class PngPictureTest : public testing::TestWithParam<PictureCase>
 TEST_P(PngPictureTest, ReadsEveryIndexAndColour)
 {
     const PngDescription d = GetParam().description();
-    const ReadPng read = Read(MakePng(d));
-    ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
-    EXPECT_EQ(read.result.width, d.width);
-    EXPECT_EQ(read.result.height, d.height);
-    EXPECT_EQ(read.result.paletteEntries, d.paletteEntries);
-    EXPECT_EQ(PngRefusalText(read.result), "");
-    EXPECT_EQ(CountWrongPixels(read, d), 0);
-    for (int i = 0; i < kColourTableSize; ++i)
-    {
-        const uint32_t rgb = i < d.paletteEntries ? d.colour(i) : 0;
-        const Rgb8 expected{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
-        EXPECT_EQ(read.result.colours[static_cast<size_t>(i)], expected) << "colour " << i;
-    }
+    ExpectIndexedPicture(Read(MakePng(d)), d);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PngPictureTest, testing::ValuesIn(kPictureCases),
@@ -198,11 +219,218 @@ TEST(PngReaderTest, EveryFilterOnEveryRowOfEveryDepthAndInterlace)
                 PngDescription d = Indexed(19, 21, depth);
                 d.interlace = interlace;
                 d.filter = [filter](int) { return static_cast<uint8_t>(filter); };
-                const ReadPng read = Read(MakePng(d));
-                ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
-                EXPECT_EQ(CountWrongPixels(read, d), 0);
+                ExpectIndexedPicture(Read(MakePng(d)), d);
             }
         }
+    }
+}
+
+// A sample of `bitDepth` bits at 8, as PNG scales it (v x 255 / (2^d - 1)),
+// a 16-bit one cut to its high byte.
+uint8_t Scaled(unsigned sample, int bitDepth)
+{
+    return static_cast<uint8_t>(bitDepth == 16 ? sample >> 8 : sample * 255 / ((1u << bitDepth) - 1));
+}
+
+struct ColourTypeCase
+{
+    uint8_t colourType;
+    uint8_t bitDepth;
+};
+
+// clang-format off
+const ColourTypeCase kColourTypes[] = {
+    {0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 16},
+    {2, 8}, {2, 16},
+    {4, 8}, {4, 16},
+    {6, 8}, {6, 16},
+};
+// clang-format on
+
+int ChannelsOf(uint8_t colourType)
+{
+    return colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+}
+
+// Samples that differ from channel to channel, pixel to pixel and pass to
+// pass, over the whole range of `bitDepth` bits; alphas of 0, whole and
+// between.
+std::function<unsigned(int, int, int)> Samples(int bitDepth)
+{
+    const unsigned most = (1u << bitDepth) - 1;
+    return [most](int x, int y, int channel) {
+        return static_cast<unsigned>((x * 2654435761u) ^ (y * 40503u) ^ (channel * 0x9E37u)) % (most + 1);
+    };
+}
+
+// Every colour type at every depth it allows, interlaced or not, with every
+// filter: each pixel's colour and alpha as the samples say.
+TEST(PngReaderTest, ReadsEveryColourTypeAndDepthToItsExactPixels)
+{
+    for (const ColourTypeCase& c : kColourTypes)
+    {
+        for (uint8_t interlace : {0, 1})
+        {
+            SCOPED_TRACE("colour type " + std::to_string(c.colourType) + ", depth " + std::to_string(c.bitDepth) +
+                         ", interlace " + std::to_string(interlace));
+            PngDescription d;
+            d.width = 37;
+            d.height = 19;
+            d.colourType = c.colourType;
+            d.bitDepth = c.bitDepth;
+            d.interlace = interlace;
+            d.paletteEntries = 0;
+            d.filter = EveryFilter;
+            d.sample = Samples(c.bitDepth);
+            const ReadPng read = Read(MakePng(d));
+            ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
+            const Picture& picture = read.picture;
+            EXPECT_EQ(picture.pngColourType, c.colourType);
+            EXPECT_EQ(picture.bitDepth, c.bitDepth);
+            EXPECT_FALSE(picture.IsIndexed());
+            EXPECT_TRUE(picture.colourTable.empty());
+            EXPECT_TRUE(picture.tableAlphas.empty());
+            ASSERT_EQ(picture.width, 37);
+            ASSERT_EQ(picture.height, 19);
+            ASSERT_EQ(picture.pixels.size(), 37u * 19u);
+            const int channels = ChannelsOf(c.colourType);
+            const bool grey = channels <= 2;
+            const bool alpha = channels == 2 || channels == 4;
+            int wrong = 0;
+            for (int y = 0; y < 19; ++y)
+            {
+                for (int x = 0; x < 37; ++x)
+                {
+                    const auto at = [&](int channel) { return Scaled(d.sample(x, y, channel), c.bitDepth); };
+                    Rgba8 expected = grey ? Rgba8{at(0), at(0), at(0), 255} : Rgba8{at(0), at(1), at(2), 255};
+                    if (alpha)
+                    {
+                        const unsigned a = d.sample(x, y, channels - 1);
+                        const unsigned whole = (1u << c.bitDepth) - 1;
+                        expected.alpha = a == 0       ? 0
+                                         : a == whole ? 255
+                                                      : std::clamp<uint8_t>(Scaled(a, c.bitDepth), 1, 254);
+                    }
+                    if (picture.PixelAt(x, y) != expected && wrong++ < 5)
+                        ADD_FAILURE() << "pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// The samples of fewer than 8 bits scaled as PNG says, the 16-bit ones cut
+// to their high byte (whose top 5 bits are the sample's), and a 16-bit
+// alpha 0 or 255 only when it is none or whole.
+TEST(PngReaderTest, ScalesEachSampleToEightBits)
+{
+    struct Case
+    {
+        uint8_t colourType;
+        uint8_t bitDepth;
+        unsigned sample;
+        Rgba8 pixel;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 1, 1, {255, 255, 255, 255}},
+        {0, 2, 1, {85, 85, 85, 255}},
+        {0, 2, 2, {170, 170, 170, 255}},
+        {0, 4, 7, {119, 119, 119, 255}},
+        {0, 4, 15, {255, 255, 255, 255}},
+        {0, 16, 0x07FF, {0x07, 0x07, 0x07, 255}},
+        {0, 16, 0xF800, {0xF8, 0xF8, 0xF8, 255}},
+        {2, 16, 0xABCD, {0xAB, 0xAB, 0xAB, 255}},
+        {4, 16, 0x00FF, {0, 0, 0, 1}},
+        {4, 16, 0xFF00, {0xFF, 0xFF, 0xFF, 254}},
+        {4, 16, 0x8000, {0x80, 0x80, 0x80, 0x80}},
+        {6, 16, 0xFFFF, {255, 255, 255, 255}},
+        {6, 16, 0x0000, {0, 0, 0, 0}},
+        {6, 8, 0x7F, {0x7F, 0x7F, 0x7F, 0x7F}},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("colour type " + std::to_string(c.colourType) + ", depth " + std::to_string(c.bitDepth) +
+                     ", sample " + std::to_string(c.sample));
+        PngDescription d;
+        d.width = 3;
+        d.height = 2;
+        d.colourType = c.colourType;
+        d.bitDepth = c.bitDepth;
+        d.paletteEntries = 0;
+        const unsigned sample = c.sample;
+        d.pixel = [sample](int, int) { return sample; };
+        const ReadPng read = Read(MakePng(d));
+        ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
+        EXPECT_EQ(read.picture.pixels, std::vector<Rgba8>(6, c.pixel));
+    }
+}
+
+// A grey or truecolour tRNS is a colour key: the pixels of exactly that
+// colour, compared at the file's own bit depth, are transparent. An indexed
+// one gives the palette's alphas. One of the wrong length, or for a colour
+// type with alpha, is not used.
+TEST(PngReaderTest, TakesTrnsAsAColourKeyOrAsThePalettesAlphas)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t colourType;
+        uint8_t bitDepth;
+        Bytes transparency;
+        // The samples of pixels 0 to 3 (one value for every channel, but
+        // the last pixel's blue one more), and which are transparent.
+        unsigned samples[4];
+        uint8_t alphas[4];
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"grey of 4 bits", 0, 4, {0, 5}, {5, 6, 5, 0}, {0, 255, 0, 255}},
+        {"grey of 8 bits", 0, 8, {0, 0x40}, {0x40, 0x41, 0, 0x40}, {0, 255, 255, 0}},
+        {"grey of 16 bits, the whole sample compared", 0, 16, {0x12, 0x34}, {0x1234, 0x12FF, 0x1235, 0x1234},
+         {0, 255, 255, 0}},
+        {"truecolour of 8 bits", 2, 8, {0, 10, 0, 10, 0, 10}, {10, 11, 10, 10}, {0, 255, 0, 255}},
+        {"truecolour of 16 bits", 2, 16, {0x01, 0x02, 0x01, 0x02, 0x01, 0x02}, {0x0102, 0x0103, 0x0102, 0x0102},
+         {0, 255, 0, 255}},
+        {"grey of 8 bits, a key too long", 0, 8, {0, 0x40, 0}, {0x40, 0x41, 0, 0x40}, {255, 255, 255, 255}},
+        {"truecolour, a key too short", 2, 8, {0, 10, 0, 10}, {10, 11, 10, 10}, {255, 255, 255, 255}},
+        {"truecolour with alpha, tRNS not used", 6, 8, {0, 10, 0, 10, 0, 10, 0, 10}, {10, 10, 10, 10},
+         {10, 10, 10, 10}},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PngDescription d;
+        d.width = 4;
+        d.height = 1;
+        d.colourType = c.colourType;
+        d.bitDepth = c.bitDepth;
+        d.paletteEntries = 0;
+        d.transparency = c.transparency;
+        const Case* from = &c;
+        d.sample = [from](int x, int, int channel) { return from->samples[x] + (x == 3 && channel == 2 ? 1 : 0); };
+        const ReadPng read = Read(MakePng(d));
+        ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(int{read.picture.PixelAt(x, 0).alpha}, int{c.alphas[x]}) << "pixel " << x;
+    }
+
+    // An indexed picture's: as many alphas as tRNS has, opaque after them,
+    // bytes past the palette's entries not used.
+    for (const Bytes& alphas : {Bytes{0, 128}, Bytes{9, 8, 7, 6, 5, 4}})
+    {
+        PngDescription d = Indexed(8, 2, 2);
+        d.transparency = alphas;
+        const ReadPng read = Read(MakePng(d));
+        ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
+        std::vector<uint8_t> expected;
+        for (size_t i = 0; i < 4; ++i)
+            expected.push_back(i < alphas.size() ? alphas[i] : 255);
+        EXPECT_EQ(read.picture.tableAlphas, expected);
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(read.picture.PixelAt(x, 1).alpha, expected[read.picture.IndexAt(x, 1)]);
     }
 }
 
@@ -212,6 +440,33 @@ Bytes Edited(const PngDescription& d, const std::function<void(std::vector<PngCh
     std::vector<PngChunk> chunks = MakePngChunks(d);
     edit(chunks);
     return AssemblePng(chunks);
+}
+
+// PLTE is what an indexed picture's colours are; any other colour type's is
+// a suggestion the reader does not use nor check (a second one, one of a
+// length no palette has), and none is needed.
+TEST(PngReaderTest, APaletteOfAPictureOfColoursIsNotRead)
+{
+    PngDescription d;
+    d.width = 5;
+    d.height = 5;
+    d.colourType = 2;
+    d.bitDepth = 8;
+    d.paletteEntries = 7;
+    d.transparentColour0 = false;
+    d.pixel = [](int x, int y) { return static_cast<unsigned>(x * 40 + y); };
+    const uint8_t level = static_cast<uint8_t>(4 * 40 + 2);
+    const Bytes odd = Edited(d, [](std::vector<PngChunk>& c) {
+        c.insert(c.begin() + 2, PngChunk{"PLTE", {1, 2, 3, 4}});
+    });
+    for (const Bytes& file : {MakePng(d), odd})
+    {
+        const ReadPng read = Read(file);
+        ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
+        EXPECT_FALSE(read.picture.IsIndexed());
+        EXPECT_TRUE(read.picture.colourTable.empty());
+        EXPECT_EQ(read.picture.PixelAt(4, 2), (Rgba8{level, level, level, 255}));
+    }
 }
 
 Bytes EditedHeader(const std::function<void(Bytes& header)>& edit)
@@ -226,11 +481,10 @@ Bytes WithHeaderByte(size_t offset, uint8_t value)
 
 Bytes OfColourType(uint8_t colourType, uint8_t bitDepth)
 {
-    PngDescription d = Indexed(8, 8, 8);
-    d.colourType = colourType;
-    d.bitDepth = bitDepth;
-    d.paletteEntries = 0;
-    return MakePng(d);
+    return EditedHeader([=](Bytes& header) {
+        header[8] = bitDepth;
+        header[9] = colourType;
+    });
 }
 
 Bytes OfSize(uint32_t width, uint32_t height)
@@ -299,7 +553,6 @@ std::string Details(const PngReadResult& r)
         return "length " + std::to_string(r.length);
     case PngReadCode::BadSize:
         return size;
-    case PngReadCode::NotIndexed:
     case PngReadCode::BadColourType:
     case PngReadCode::BadBitDepth:
         return size + ", " + format;
@@ -309,7 +562,6 @@ std::string Details(const PngReadResult& r)
         return "method " + std::to_string(r.method);
     case PngReadCode::BadFilter:
         return "filter " + std::to_string(r.filter);
-    case PngReadCode::IndexOver15:
     case PngReadCode::IndexOutsidePalette:
         return pixel;
     default:
@@ -405,28 +657,25 @@ const RefusalCase kRefusalCases[] = {
          return MakePng(d);
      },
      PngReadCode::BadSize, "size 1000 x 8", "The PNG is 1000 x 8 pixels: the most is 256 x 256."},
-    {"Grey", [] { return OfColourType(0, 8); }, PngReadCode::NotIndexed, "size 8 x 8, colour type 0, depth 8",
-     "The PNG is a grey picture, not an indexed one: save it as an indexed PNG of 16 colours or fewer."},
-    {"GreyOf4Bits", [] { return OfColourType(0, 4); }, PngReadCode::NotIndexed, "size 8 x 8, colour type 0, depth 4",
-     "The PNG is a grey picture, not an indexed one: save it as an indexed PNG of 16 colours or fewer."},
-    {"Truecolour", [] { return OfColourType(2, 8); }, PngReadCode::NotIndexed, "size 8 x 8, colour type 2, depth 8",
-     "The PNG is a truecolour picture, not an indexed one: save it as an indexed PNG of 16 colours or fewer."},
-    {"GreyWithAlpha", [] { return OfColourType(4, 8); }, PngReadCode::NotIndexed,
-     "size 8 x 8, colour type 4, depth 8",
-     "The PNG is a grey picture with alpha, not an indexed one: save it as an indexed PNG of 16 colours or fewer."},
-    {"TruecolourWithAlpha", [] { return OfColourType(6, 8); }, PngReadCode::NotIndexed,
-     "size 8 x 8, colour type 6, depth 8",
-     "The PNG is a truecolour picture with alpha, not an indexed one: save it as an indexed PNG of 16 colours or "
-     "fewer."},
-    {"Truecolour16Bits", [] { return OfColourType(2, 16); }, PngReadCode::NotIndexed,
-     "size 8 x 8, colour type 2, depth 16",
-     "The PNG is a 16-bit truecolour picture, not an indexed one: save it as an indexed PNG of 16 colours or fewer."},
-    {"Grey16Bits", [] { return OfColourType(0, 16); }, PngReadCode::NotIndexed, "size 8 x 8, colour type 0, depth 16",
-     "The PNG is a 16-bit grey picture, not an indexed one: save it as an indexed PNG of 16 colours or fewer."},
-    {"TruecolourWithAlpha16Bits", [] { return OfColourType(6, 16); }, PngReadCode::NotIndexed,
-     "size 8 x 8, colour type 6, depth 16",
-     "The PNG is a 16-bit truecolour picture with alpha, not an indexed one: save it as an indexed PNG of 16 "
+    {"Grey3Bits", [] { return OfColourType(0, 3); }, PngReadCode::BadBitDepth, "size 8 x 8, colour type 0, depth 3",
+     "The PNG is a grey picture of 3 bits a pixel, which PNG does not allow: save it as an indexed PNG of 16 colours "
+     "or fewer."},
+    {"Truecolour4Bits", [] { return OfColourType(2, 4); }, PngReadCode::BadBitDepth,
+     "size 8 x 8, colour type 2, depth 4",
+     "The PNG is a truecolour picture of 4 bits a channel, which PNG does not allow: save it as an indexed PNG of 16 "
      "colours or fewer."},
+    {"GreyWithAlpha2Bits", [] { return OfColourType(4, 2); }, PngReadCode::BadBitDepth,
+     "size 8 x 8, colour type 4, depth 2",
+     "The PNG is a grey picture with alpha of 2 bits a channel, which PNG does not allow: save it as an indexed PNG "
+     "of 16 colours or fewer."},
+    {"GreyWithAlpha1Bit", [] { return OfColourType(4, 1); }, PngReadCode::BadBitDepth,
+     "size 8 x 8, colour type 4, depth 1",
+     "The PNG is a grey picture with alpha of 1 bit a channel, which PNG does not allow: save it as an indexed PNG "
+     "of 16 colours or fewer."},
+    {"TruecolourWithAlpha32Bits", [] { return OfColourType(6, 32); }, PngReadCode::BadBitDepth,
+     "size 8 x 8, colour type 6, depth 32",
+     "The PNG is a truecolour picture with alpha of 32 bits a channel, which PNG does not allow: save it as an "
+     "indexed PNG of 16 colours or fewer."},
     {"ColourType5", [] { return WithHeaderByte(9, 5); }, PngReadCode::BadColourType, "size 8 x 8, colour type 5, depth 4",
      "The PNG has colour type 5, which PNG does not define: save it as an indexed PNG of 16 colours or fewer."},
     {"ColourType1", [] { return WithHeaderByte(9, 1); }, PngReadCode::BadColourType, "size 8 x 8, colour type 1, depth 4",
@@ -589,23 +838,24 @@ const RefusalCase kRefusalCases[] = {
      "The PNG's picture data is damaged (a row has filter type 255, where the types are 0 to 4)."},
 
     // The indices.
-    {"Colour19", [] { return WithPixel(8, 256, false, [](int x, int y) { return x == 12 && y == 7 ? 19u : 2u; }); },
-     PngReadCode::IndexOver15, "pixel 12, 7 index 19 of 256",
-     "The pixel at 12, 7 has colour 19: the game's pictures have 16 colours, 0 to 15."},
-    {"Colour16FirstInRowOrder",
+    {"ColourOnePastThePalette",
+     [] { return WithPixel(8, 19, false, [](int x, int y) { return x == 12 && y == 7 ? 19u : 18u; }); },
+     PngReadCode::IndexOutsidePalette, "pixel 12, 7 index 19 of 19",
+     "The pixel at 12, 7 has colour 19, but the PNG's palette has only 19 colours."},
+    {"FirstOutsideInRowOrder",
      [] {
-         return WithPixel(8, 256, false, [](int x, int y) { return (x == 15 && y == 2) || (x == 3 && y == 5) ? 16u : 0u; });
+         return WithPixel(8, 16, false, [](int x, int y) { return (x == 15 && y == 2) || (x == 3 && y == 5) ? 16u : 0u; });
      },
-     PngReadCode::IndexOver15, "pixel 15, 2 index 16 of 256",
-     "The pixel at 15, 2 has colour 16: the game's pictures have 16 colours, 0 to 15."},
+     PngReadCode::IndexOutsidePalette, "pixel 15, 2 index 16 of 16",
+     "The pixel at 15, 2 has colour 16, but the PNG's palette has only 16 colours."},
     // Pixel 0, 4 comes in pass 3, pixel 3, 0 in pass 6: the refusal names the
     // first in row order all the same.
     {"InterlacedFirstInRowOrderNotInPassOrder",
      [] {
-         return WithPixel(8, 256, true, [](int x, int y) { return (x == 0 && y == 4) || (x == 3 && y == 0) ? 200u : 1u; });
+         return WithPixel(8, 200, true, [](int x, int y) { return (x == 0 && y == 4) || (x == 3 && y == 0) ? 200u : 1u; });
      },
-     PngReadCode::IndexOver15, "pixel 3, 0 index 200 of 256",
-     "The pixel at 3, 0 has colour 200: the game's pictures have 16 colours, 0 to 15."},
+     PngReadCode::IndexOutsidePalette, "pixel 3, 0 index 200 of 200",
+     "The pixel at 3, 0 has colour 200, but the PNG's palette has only 200 colours."},
     {"ColourOutsideAShortPalette",
      [] { return WithPixel(4, 8, false, [](int x, int y) { return x == 3 && y == 0 ? 9u : 7u; }); },
      PngReadCode::IndexOutsidePalette, "pixel 3, 0 index 9 of 8",
@@ -614,14 +864,10 @@ const RefusalCase kRefusalCases[] = {
      [] { return WithPixel(1, 1, true, [](int x, int y) { return x == 19 && y == 9 ? 1u : 0u; }); },
      PngReadCode::IndexOutsidePalette, "pixel 19, 9 index 1 of 1",
      "The pixel at 19, 9 has colour 1, but the PNG's palette has only 1 colour."},
-    {"Over15WithAShortPalette",
+    {"Index17WithAShortPalette",
      [] { return WithPixel(8, 8, false, [](int x, int y) { return x == 4 && y == 1 ? 17u : 0u; }); },
-     PngReadCode::IndexOver15, "pixel 4, 1 index 17 of 8",
-     "The pixel at 4, 1 has colour 17: the game's pictures have 16 colours, 0 to 15."},
-    {"FirstFaultOfEitherKind",
-     [] { return WithPixel(8, 8, false, [](int x, int y) { return y == 1 ? (x == 4 ? 12u : x == 9 ? 17u : 0u) : 0u; }); },
-     PngReadCode::IndexOutsidePalette, "pixel 4, 1 index 12 of 8",
-     "The pixel at 4, 1 has colour 12, but the PNG's palette has only 8 colours."},
+     PngReadCode::IndexOutsidePalette, "pixel 4, 1 index 17 of 8",
+     "The pixel at 4, 1 has colour 17, but the PNG's palette has only 8 colours."},
 };
 // clang-format on
 
@@ -629,17 +875,19 @@ class PngRefusalTest : public testing::TestWithParam<RefusalCase>
 {
 };
 
-TEST_P(PngRefusalTest, RefusesWithItsDetailsAndTextAndLeavesTheCanvasClear)
+TEST_P(PngRefusalTest, RefusesWithItsDetailsAndTextAndLeavesThePictureEmpty)
 {
     const RefusalCase& c = GetParam();
     const ReadPng read = Read(c.file());
     EXPECT_EQ(read.result.code, c.code);
     EXPECT_EQ(Details(read.result), c.details);
     EXPECT_EQ(PngRefusalText(read.result), c.text);
-    int written = 0;
-    for (uint8_t pixel : read.canvas->pixels)
-        written += pixel != 0;
-    EXPECT_EQ(written, 0) << "canvas bytes not 0";
+    const Picture& picture = read.picture;
+    EXPECT_EQ(picture.source, "a.png");
+    EXPECT_EQ(picture.width, 0);
+    EXPECT_EQ(picture.height, 0);
+    EXPECT_TRUE(picture.pixels.empty() && picture.indices.empty() && picture.colourTable.empty() &&
+                picture.tableAlphas.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PngRefusalTest, testing::ValuesIn(kRefusalCases),
@@ -653,9 +901,7 @@ TEST(PngReaderTest, IgnoresDataAfterTheStreamsEnd)
         c[FindChunk(c, "IDAT") + 1].data.insert(c[FindChunk(c, "IDAT") + 1].data.end(), {1, 2, 3});
         c.insert(c.end() - 1, PngChunk{"IDAT", {0xFF, 0xFF}});
     });
-    const ReadPng read = Read(file);
-    ASSERT_EQ(read.result.code, PngReadCode::Ok) << PngRefusalText(read.result);
-    EXPECT_EQ(CountWrongPixels(read, d), 0);
+    ExpectIndexedPicture(Read(file), d);
 }
 
 TEST(PngReaderTest, SignatureIsTheFirstEightBytes)

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "picture_writer_checks.h"
 #include "sprite/png_reader.h"
@@ -123,17 +124,16 @@ TEST(PngWriterTest, ReaderLoadsTheSameIndicesAndColoursBack)
         ASSERT_TRUE(WritePng4bpp(png.c_str(), *canvas, size.width, size.height, colours));
         const Bytes file = png.Read();
         EXPECT_EQ(file, EncodePng4bpp(*canvas, size.width, size.height, colours));
-        auto loaded = std::make_unique<SpriteCanvas>();
-        const PngReadResult result = ReadIndexedPng(file.data(), file.size(), *loaded);
+        Picture loaded;
+        const PngReadResult result = ReadPngPicture(file.data(), file.size(), loaded);
         ASSERT_EQ(result.code, PngReadCode::Ok);
-        EXPECT_EQ(result.width, static_cast<uint32_t>(size.width));
-        EXPECT_EQ(result.height, static_cast<uint32_t>(size.height));
-        EXPECT_EQ(result.paletteEntries, 16);
-        EXPECT_EQ(result.colours, colours);
-        for (int y = 0; y < kCanvasSide; ++y)
-            for (int x = 0; x < kCanvasSide; ++x)
-                ASSERT_EQ(loaded->pixels[y * kCanvasSide + x],
-                          x < size.width && y < size.height ? canvas->pixels[y * kCanvasSide + x] & 0x0F : 0)
+        EXPECT_EQ(loaded.width, size.width);
+        EXPECT_EQ(loaded.height, size.height);
+        EXPECT_EQ(loaded.colourTable, std::vector<Rgb8>(colours.begin(), colours.end()));
+        EXPECT_EQ(loaded.tableAlphas[0], 0);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                ASSERT_EQ(loaded.IndexAt(x, y), canvas->pixels[y * kCanvasSide + x] & 0x0F)
                     << "pixel " << x << "," << y;
     }
 }

@@ -41,6 +41,11 @@ Bytes BmpRow(const BmpDescription& d, int y)
     {
         for (int32_t x = 0; x < d.width; ++x)
         {
+            if (d.value && d.bitCount != 24)
+            {
+                PutLittleEndian(row, d.value(x, y), d.bitCount / 8);
+                continue;
+            }
             const uint32_t colour = d.colour(d.pixel(x, y));
             if (d.bitCount == 16)
             {
@@ -92,14 +97,16 @@ Bytes MakeBmp(const BmpDescription& d)
     const int32_t rows = std::abs(d.height);
     const int32_t stride = StrideOf(d);
     const int colours = d.bitCount <= 8 ? d.colourCount : 0;
-    const uint32_t headersSize = 14 + 40 + 4 * static_cast<uint32_t>(colours);
+    const bool masksAfterHeader = d.infoHeaderSize == 40 && d.compression == 3;
+    const uint32_t headersSize =
+        14 + d.infoHeaderSize + (masksAfterHeader ? 12 : 0) + 4 * static_cast<uint32_t>(colours);
     Bytes out;
     out.push_back('B');
     out.push_back('M');
     PutLittleEndian(out, headersSize + static_cast<uint32_t>(stride * rows), 4);
     PutLittleEndian(out, 0, 4);
     PutLittleEndian(out, headersSize, 4); // bfOffBits
-    PutLittleEndian(out, 40, 4);
+    PutLittleEndian(out, d.infoHeaderSize, 4);
     PutLittleEndian(out, static_cast<uint32_t>(d.width), 4);
     PutLittleEndian(out, static_cast<uint32_t>(d.height), 4);
     PutLittleEndian(out, 1, 2);
@@ -110,6 +117,11 @@ Bytes MakeBmp(const BmpDescription& d)
     PutLittleEndian(out, 2835, 4);
     PutLittleEndian(out, static_cast<uint32_t>(colours), 4);
     PutLittleEndian(out, 0, 4);
+    const size_t maskCount = masksAfterHeader ? 3 : d.infoHeaderSize >= 56 ? 4 : d.infoHeaderSize >= 52 ? 3 : 0;
+    for (size_t i = 0; i < maskCount; ++i)
+        PutLittleEndian(out, d.masks[i], 4);
+    if (d.infoHeaderSize > 40 + 4 * maskCount)
+        out.resize(out.size() + d.infoHeaderSize - 40 - 4 * maskCount, 0);
     for (int i = 0; i < colours; ++i)
         PutLittleEndian(out, d.colour(i), 4);
 

@@ -1,6 +1,7 @@
 // Windows bitmap files made by the tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,7 +18,17 @@ struct BmpDescription
     // colour (5 bits a channel, or blue, green, red and for 32 a zero byte),
     // and no colour table.
     uint16_t bitCount = 4;
-    uint32_t compression = 0;
+    uint32_t compression = 0; // 3: BI_BITFIELDS
+    // 40, or a longer header (52, 56, 108 for V4, 124 for V5) whose fields
+    // past the first 40 bytes are zero but for the masks.
+    uint32_t infoHeaderSize = 40;
+    // Red, green, blue and alpha masks: in the info header where it has room
+    // for them (alpha from 56 bytes on), else, with BI_BITFIELDS, the first
+    // three as the DWORDs after a 40-byte one.
+    std::array<uint32_t, 4> masks = {};
+    // 16 or 32 bits: when set, the value each pixel stores, in place of its
+    // colour.
+    std::function<uint32_t(int x, int y)> value;
     // Colour index of the pixel at column x, row y (row 0 at the top),
     // masked to the bit count; with 16 bits or more, the index whose
     // `colour` the pixel has.
@@ -41,7 +52,7 @@ std::unique_ptr<SpriteCanvas> MixedCanvas();
 // `pixel` pattern, as most tests need one.
 Bytes MakePicture(int32_t width, int32_t height, std::function<uint8_t(int x, int y)> pixel = MixedColour);
 
-// A complete file: file header, 40-byte info header, the colour table (16
+// A complete file: file header, info header, the masks, the colour table (16
 // entries unless said otherwise; none above 8 bits a pixel), then the rows in
 // the standard stride, bottom row first unless the height is negative.
 Bytes MakeBmp(const BmpDescription& description);

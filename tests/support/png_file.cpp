@@ -57,9 +57,11 @@ Bytes PackRow(const PngDescription& d, const Pass& pass, int y, int passWidth)
     int bit = 0;
     for (int i = 0; i < passWidth; ++i)
     {
-        const unsigned value = d.pixel(pass.x0 + i * pass.dx, y);
+        const int x = pass.x0 + i * pass.dx;
+        const unsigned pixel = d.pixel(x, y);
         for (int c = 0; c < channels; ++c, bit += depth)
         {
+            const unsigned value = d.sample ? d.sample(x, y, c) : pixel;
             if (depth == 16)
             {
                 row[static_cast<size_t>(bit / 8)] = static_cast<uint8_t>(value >> 8);
@@ -175,9 +177,11 @@ std::vector<PngChunk> MakePngChunks(const PngDescription& d)
                                            static_cast<uint8_t>(colour)});
         }
         chunks.push_back({"PLTE", palette});
-        if (d.transparentColour0)
+        if (d.transparentColour0 && d.transparency.empty())
             chunks.push_back({"tRNS", {0}});
     }
+    if (!d.transparency.empty())
+        chunks.push_back({"tRNS", d.transparency});
     if (d.ancillaryChunks)
     {
         const std::string text = std::string("Comment") + '\0' + "made by the tests";

@@ -1,7 +1,7 @@
 // PNG files made by the tests and the fuzz seeds, written here from the
-// format's own rules rather than by the program's PNG code: indexed ones of
-// every bit depth, interlaced or not, with a filter of the test's choosing on
-// each row, and every kind of fault a reader must refuse.
+// format's own rules rather than by the program's PNG code: every colour type
+// at every bit depth, interlaced or not, with a filter of the test's choosing
+// on each row, and every kind of fault a reader must refuse.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +32,18 @@ struct PngDescription
     // other colour types, the value of each of its samples. Masked to the
     // bit depth.
     std::function<unsigned(int x, int y)> pixel = [](int, int) { return 0u; };
+    // When set, each sample of its own in place of `pixel`'s one value:
+    // sample `channel` of the pixel at x, y, in the colour type's order
+    // (grey, alpha; red, green, blue, alpha).
+    std::function<unsigned(int x, int y, int channel)> sample;
     // PLTE's number of colours (0: no PLTE), the colour of entry i as 0xRRGGBB.
     int paletteEntries = 16;
     std::function<uint32_t(int index)> colour = [](int index) { return 0x0F1F2Fu * static_cast<uint32_t>(index); };
     // A tRNS of one byte 0 after PLTE: colour 0 transparent.
     bool transparentColour0 = true;
+    // When not empty, tRNS's data in place of that one byte, after PLTE or,
+    // without one, after IHDR.
+    Bytes transparency;
     // The filter type (0 to 4, or any byte to spoil it) of the n-th row
     // stored, counting the rows of every pass in turn.
     std::function<uint8_t(int row)> filter = [](int) { return uint8_t{0}; };
