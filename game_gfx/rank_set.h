@@ -7,20 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-// The lowest and the highest bit set in a word that is not 0, one
-// instruction each: gcc and clang, which build the program, both have them.
-#if !defined(__GNUC__)
-#error "LowestBit and HighestBit need gcc's or clang's bit counts"
-#endif
-inline int LowestBit(uint64_t word)
-{
-    return __builtin_ctzll(word);
-}
-
-inline int HighestBit(uint64_t word)
-{
-    return 63 - __builtin_clzll(word);
-}
+#include "game_gfx/bit_scan.h"
 
 // The bits of a word above `bit` (0 to 63), and those below it.
 inline uint64_t BitsAbove(uint32_t bit)

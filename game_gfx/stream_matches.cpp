@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game_gfx/bit_scan.h"
 #include "game_gfx/rank_set.h"
 #include "game_gfx/stream_format.h"
 #include "game_gfx/suffix_array.h"
