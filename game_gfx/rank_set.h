@@ -3,6 +3,7 @@
 // nearest source of a copy in the sorted order of suffixes.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,10 +27,13 @@ inline uint64_t BitsBelow(uint32_t bit)
 class RankSet
 {
 public:
-    explicit RankSet(size_t ranks) : words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
+    // A set of the ranks 0 to ranks - 1, empty; each rank handed to it lies
+    // in that range.
+    explicit RankSet(size_t ranks) : ranks_(ranks), words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
 
     void Insert(uint32_t rank)
     {
+        assert(rank < ranks_);
         words_[rank / 64] |= uint64_t{1} << (rank % 64);
         summary_[rank / 4096] |= uint64_t{1} << (rank / 64 % 64);
     }
@@ -37,6 +41,7 @@ public:
     // The greatest member below `rank`, or -1.
     int32_t Below(uint32_t rank) const
     {
+        assert(rank < ranks_);
         const uint32_t word = rank / 64;
         const uint64_t here = words_[word] & BitsBelow(rank % 64);
         if (here != 0)
@@ -56,6 +61,7 @@ public:
     // The least member above `rank`, or -1.
     int32_t Above(uint32_t rank) const
     {
+        assert(rank < ranks_);
         const uint32_t word = rank / 64;
         const uint64_t here = words_[word] & BitsAbove(rank % 64);
         if (here != 0)
@@ -73,6 +79,7 @@ public:
     }
 
 private:
+    size_t ranks_;
     std::vector<uint64_t> words_;
     std::vector<uint64_t> summary_;
 };

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "game_gfx/stream_matches.h"
 
@@ -111,6 +112,8 @@ private:
         while (!Empty() && Nearest().key > key)
             DropNearest();
         entries_[Slot(--nearest_)] = {position, key};
+        // No entry kept has been written over.
+        assert(end_ - nearest_ <= kCapacity);
     }
 
     // `first`, the window's new nearer end, comes in and the positions past
