@@ -16,8 +16,8 @@ namespace {
 
 // Compressing costs about half a microsecond a byte here, twice an input,
 // and the reference parse, whose table grows with the square of the length,
-// some 25 microseconds at the cap: capped so that a run of the test command gets through a hundred thousand
-// inputs with room to spare.
+// some 25 microseconds at the cap: capped so that a run of the test command
+// gets through a hundred thousand inputs with room to spare.
 // (The core tests compress every size of picture; the decoder's own target
 // takes inputs of any length.)
 constexpr size_t kLongestInput = 256;
