@@ -3,24 +3,12 @@
 // nearest source of a copy in the sorted order of suffixes.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The lowest and the highest bit set in a word that is not 0, one
-// instruction each: gcc and clang, which build the program, both have them.
-#if !defined(__GNUC__)
-#error "LowestBit and HighestBit need gcc's or clang's bit counts"
-#endif
-inline int LowestBit(uint64_t word)
-{
-    return __builtin_ctzll(word);
-}
-
-inline int HighestBit(uint64_t word)
-{
-    return 63 - __builtin_clzll(word);
-}
+#include "game_gfx/bit_scan.h"
 
 // The bits of a word above `bit` (0 to 63), and those below it.
 inline uint64_t BitsAbove(uint32_t bit)
@@ -39,10 +27,13 @@ inline uint64_t BitsBelow(uint32_t bit)
 class RankSet
 {
 public:
-    explicit RankSet(size_t ranks) : words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
+    // A set of the ranks 0 to ranks - 1, empty; each rank handed to it lies
+    // in that range.
+    explicit RankSet(size_t ranks) : ranks_(ranks), words_((ranks + 63) / 64), summary_((words_.size() + 63) / 64) {}
 
     void Insert(uint32_t rank)
     {
+        assert(rank < ranks_);
         words_[rank / 64] |= uint64_t{1} << (rank % 64);
         summary_[rank / 4096] |= uint64_t{1} << (rank / 64 % 64);
     }
@@ -50,6 +41,7 @@ public:
     // The greatest member below `rank`, or -1.
     int32_t Below(uint32_t rank) const
     {
+        assert(rank < ranks_);
         const uint32_t word = rank / 64;
         const uint64_t here = words_[word] & BitsBelow(rank % 64);
         if (here != 0)
@@ -69,6 +61,7 @@ public:
     // The least member above `rank`, or -1.
     int32_t Above(uint32_t rank) const
     {
+        assert(rank < ranks_);
         const uint32_t word = rank / 64;
         const uint64_t here = words_[word] & BitsAbove(rank % 64);
         if (here != 0)
@@ -86,6 +79,7 @@ public:
     }
 
 private:
+    size_t ranks_;
     std::vector<uint64_t> words_;
     std::vector<uint64_t> summary_;
 };

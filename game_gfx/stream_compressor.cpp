@@ -21,24 +21,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "game_gfx/stream_matches.h"
 
 namespace {
 
-// The least of the keys in a window of positions, the furthest position on a
-// tie, as the window slides towards the start: at each step neither of its
-// ends comes higher. The positions that may still be the least are kept,
-// nearest first: a position is dropped once a nearer one with a lower key
-// comes, as the nearer one stays in the window at least as long. Their keys
-// then fall towards the far end, where the least is. A position above the
-// far end never comes back, as the far end only comes lower. The key of
-// position j is cost[j], plus j when `kAddPosition`; the window holds the
-// positions of one remainder modulo `kStride`. `kCapacity`, a power of two,
-// is more than the most positions a window holds: a step adds its position
-// before the far end drops those above it.
+// A monotone queue: the least of the keys in a window of positions, the
+// furthest position on a tie, as the window slides towards the start: at each
+// step neither of its ends comes higher. The queue keeps the positions that
+// may still be the least, nearest first, their keys falling towards the far
+// end, where the least is: a position leaves from the near end once a nearer
+// one with a lower key comes, as the nearer one stays in the window at least
+// as long, and from the far end once it lies above the window, never to come
+// back, as the far end only comes lower. The key of position j is cost[j],
+// plus j when `kAddPosition`; the window holds the positions of one
+// remainder modulo `kStride`. `kCapacity`, a power of two, is more than the
+// most positions a window holds: a step adds its position before the far
+// end drops those above it.
 template <uint32_t kCapacity, uint32_t kStride, bool kAddPosition>
-class LeastInSlidingWindow
+class MonotoneQueue
 {
 public:
     struct Entry
@@ -47,7 +49,7 @@ public:
         uint32_t key;
     };
 
-    explicit LeastInSlidingWindow(const uint32_t* cost) : cost_(cost) {}
+    explicit MonotoneQueue(const uint32_t* cost) : cost_(cost) {}
 
     // The window becomes first, first + kStride, ..., last (none when last
     // is below first), its nearer end one stride below the one before.
@@ -57,7 +59,7 @@ public:
         if (first > last)
         {
             // Every entry kept is at or above the window's nearer end.
-            end_ = nearest_;
+            Clear();
             return false;
         }
         TakeIn(first, last);
@@ -71,7 +73,7 @@ public:
     {
         if (first > last)
         {
-            end_ = nearest_;
+            Clear();
             return false;
         }
         // Below the positions seen so far. None is kept only after a step
@@ -85,8 +87,8 @@ public:
             return true;
         }
         // The far end first, so that the ring holds the positions added.
-        while (nearest_ != end_ && At(end_ - 1).position > last)
-            --end_;
+        while (!Empty() && Furthest().position > last)
+            DropFurthest();
         for (uint32_t position = std::min(before, last + kStride); position > first;)
         {
             position -= kStride;
@@ -98,7 +100,7 @@ public:
     bool Empty() const { return nearest_ == end_; }
 
     // The least key and its position; the window must not be empty.
-    const Entry& Least() const { return At(end_ - 1); }
+    const Entry& Least() const { return Furthest(); }
 
 private:
     static_assert((kCapacity & (kCapacity - 1)) == 0, "a ring of a power of two");
@@ -107,9 +109,11 @@ private:
     void Add(uint32_t position)
     {
         const uint32_t key = cost_[position] + (kAddPosition ? position : 0);
-        while (nearest_ != end_ && At(nearest_).key > key)
-            ++nearest_;
-        At(--nearest_) = {position, key};
+        while (!Empty() && Nearest().key > key)
+            DropNearest();
+        entries_[Slot(--nearest_)] = {position, key};
+        // No entry kept has been written over.
+        assert(end_ - nearest_ <= kCapacity);
     }
 
     // `first`, the window's new nearer end, comes in and the positions past
@@ -118,19 +122,27 @@ private:
     void TakeIn(uint32_t first, uint32_t last)
     {
         Add(first);
-        while (At(end_ - 1).position > last)
-            --end_;
+        while (Furthest().position > last)
+            DropFurthest();
     }
 
-    Entry& At(size_t index) { return entries_[index % kCapacity]; }
-    const Entry& At(size_t index) const { return entries_[index % kCapacity]; }
+    const Entry& Nearest() const { return entries_[Slot(nearest_)]; }
+    const Entry& Furthest() const { return entries_[Slot(end_ - 1)]; }
+    void DropNearest() { ++nearest_; }
+    void DropFurthest() { --end_; }
+    void Clear() { end_ = nearest_; }
+
+    // The entries kept are those counted from nearest_ up to end_
+    // (exclusive), each in the slot of its count modulo kCapacity. The near
+    // end counts down from 0, where an unsigned count wraps around by the
+    // size of its range, a power of two that kCapacity divides: so the slots
+    // still follow each other around the ring.
+    static size_t Slot(size_t count) { return count & (kCapacity - 1); }
 
     const uint32_t* cost_;
     // The nearer end of the window before: the positions from there up
     // have come in, or been passed over as they lie above the far end.
     uint32_t first_ = 0;
-    // A ring: the entries from nearest_ up to end_ (exclusive), counted on
-    // past the ring's size; only those are ever read.
     std::array<Entry, kCapacity> entries_;
     // Counted in a type other than the entries', so that writing an entry
     // is not taken as changing them.
@@ -147,8 +159,8 @@ struct HeaderWindows
 
     bool Empty() const { return shortHeader.Empty() && longHeader.Empty(); }
 
-    LeastInSlidingWindow<2 * kShortHeaderLongest, kStride, kAddPosition> shortHeader;
-    LeastInSlidingWindow<kLongHeaderLongest, kStride, kAddPosition> longHeader;
+    MonotoneQueue<2 * kShortHeaderLongest, kStride, kAddPosition> shortHeader;
+    MonotoneQueue<kLongHeaderLongest, kStride, kAddPosition> longHeader;
 };
 
 // An edge from a position, ranked so that the lesser rank is the better

@@ -30,7 +30,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
+#include "game_gfx/bit_scan.h"
 #include "game_gfx/rank_set.h"
 #include "game_gfx/stream_format.h"
 #include "game_gfx/suffix_array.h"
@@ -60,10 +62,23 @@ inline uint64_t EightBytes(const uint8_t* at)
            uint64_t{at[4]} << 32 | uint64_t{at[5]} << 40 | uint64_t{at[6]} << 48 | uint64_t{at[7]} << 56;
 }
 
+// The bytes Agreement reads from each side for a `longest`: words of eight
+// bytes, the first at once and the last starting before `longest`.
+constexpr int AgreementReads(int longest)
+{
+    return std::max(8, longest + 7);
+}
+
+// Whether those reads from `at` stay inside the `size` bytes from `bytes`.
+[[maybe_unused]] bool ReadsInside(const uint8_t* at, int longest, const uint8_t* bytes, size_t size)
+{
+    return at >= bytes && static_cast<size_t>(at - bytes) + AgreementReads(longest) <= size;
+}
+
 // How long the bytes at a and b agree, at most `longest`, given that their
-// first `agreed` do. Up to 7 bytes past `longest` are read. Most agreements
-// end in the first eight bytes, which are compared first: then the count
-// does not wait on the last position's.
+// first `agreed` do; AgreementReads(longest) bytes are read from each. Most
+// agreements end in the first eight bytes, which are compared first: then
+// the count does not wait on the last position's.
 int Agreement(const uint8_t* a, const uint8_t* b, int agreed, int longest)
 {
     const uint64_t firstDiffer = EightBytes(a) ^ EightBytes(b);
@@ -131,7 +146,7 @@ struct KindSearch
 // own, with no choice between the kinds left in the loop.
 template <CopyKind kind>
 void FindCopyAt(KindSearch& search, int32_t p, uint32_t here, int longestHere, const uint8_t* bytes,
-                const std::vector<int32_t>& order, PositionMatches& match)
+                [[maybe_unused]] size_t byteCount, const std::vector<int32_t>& order, PositionMatches& match)
 {
     constexpr int32_t step = kind == CopyBackward ? -1 : 1;
     if (p > 0)
@@ -144,9 +159,12 @@ void FindCopyAt(KindSearch& search, int32_t p, uint32_t here, int longestHere, c
         const int32_t o = found < 0 ? 0 : step * (order[found] - search.firstStart);
         offsets[side] = o;
         const int longest = std::min(longestHere, search.end - step * o);
+        const uint8_t* const position = bytes + p;
+        const uint8_t* const source = search.bytesOf + step * o;
+        assert(found < 0 ||
+               (ReadsInside(position, longest, bytes, byteCount) && ReadsInside(source, longest, bytes, byteCount)));
         search.agreed[side] =
-            found < 0 ? 0
-                      : Agreement(bytes + p, search.bytesOf + step * o, std::max(search.agreed[side] - 1, 0), longest);
+            found < 0 ? 0 : Agreement(position, source, std::max(search.agreed[side] - 1, 0), longest);
     }
     // On a tie the source below; none when neither agrees at all.
     const int side = search.agreed[0] >= search.agreed[1] ? 0 : 1;
@@ -157,8 +175,8 @@ void FindCopyAt(KindSearch& search, int32_t p, uint32_t here, int longestHere, c
 void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& matches)
 {
     const int32_t n = static_cast<int32_t>(size);
-    // The three strings as bytes, one after another, and as the suffix
-    // array's text.
+    // The three strings as bytes, one after another (then room for
+    // Agreement's reads past the last), and as the suffix array's text.
     std::vector<uint8_t> bytes(3 * size + 8);
     std::vector<uint16_t> text(3 * size + 4);
     for (int32_t i = 0; i < n; ++i)
@@ -187,9 +205,9 @@ void FindCopies(const uint8_t* data, size_t size, std::vector<PositionMatches>& 
     {
         const uint32_t here = static_cast<uint32_t>(rank[p]);
         const int longestHere = std::min(kLongHeaderLongest, n - p);
-        FindCopyAt<CopyForward>(forward, p, here, longestHere, bytes.data(), order, matches[p]);
-        FindCopyAt<CopyReversed>(reversed, p, here, longestHere, bytes.data(), order, matches[p]);
-        FindCopyAt<CopyBackward>(backward, p, here, longestHere, bytes.data(), order, matches[p]);
+        FindCopyAt<CopyForward>(forward, p, here, longestHere, bytes.data(), bytes.size(), order, matches[p]);
+        FindCopyAt<CopyReversed>(reversed, p, here, longestHere, bytes.data(), bytes.size(), order, matches[p]);
+        FindCopyAt<CopyBackward>(backward, p, here, longestHere, bytes.data(), bytes.size(), order, matches[p]);
     }
 }
 

@@ -1,15 +1,19 @@
 // The stream compressor: every stream it makes decodes back to its bytes, is
 // as short as the parse says, never longer than the literals alone nor than
-// the vectors' shortest streams, and on small inputs exactly as short as a
-// search over every command, length and offset by the decoder's rules finds.
+// the vectors' shortest streams, as short as the reference parse finds on
+// the vector pictures and on made inputs up to a picture's size, and on small
+// inputs exactly as short as a search over every command, length and offset
+// by the decoder's rules finds.
 #include "game_gfx/stream_compressor.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "game_gfx/stream_decoder.h"
 #include "support/made_bytes.h"
+#include "support/reference_parse.h"
 #include "support/stream_vectors.h"
 
 namespace {
@@ -126,6 +130,67 @@ Bytes CompressAndCheck(const Bytes& data)
     return stream;
 }
 
+Bytes MirroredBytes(const Bytes& bytes)
+{
+    Bytes mirrored;
+    for (const uint8_t byte : bytes)
+        mirrored.push_back(Mirrored(byte));
+    return mirrored;
+}
+
+Bytes Backwards(const Bytes& bytes)
+{
+    return Bytes(bytes.rbegin(), bytes.rend());
+}
+
+// Pieces drawn one after another: noise, runs of a byte, of a word and
+// increasing, and copies of what came before (forward, running on into what
+// they write; bit-reversed; backward), short ones and long ones.
+Bytes Mixture(size_t size, uint32_t seed)
+{
+    std::mt19937 draw(seed);
+    Bytes bytes = Noise(16, seed);
+    while (bytes.size() < size)
+    {
+        const uint32_t kind = draw() % 7;
+        const uint32_t longest = draw() % 2 == 0 ? 40 : 1100;
+        const size_t length = 1 + draw() % longest;
+        const size_t from = draw() % bytes.size();
+        const uint8_t first = static_cast<uint8_t>(draw());
+        const uint8_t second = static_cast<uint8_t>(draw());
+        const size_t end = bytes.size() + length;
+        switch (kind)
+        {
+        case 0:
+            bytes = Joined({bytes, Noise(length, draw())});
+            break;
+        case 1:
+            bytes.resize(end, first);
+            break;
+        case 2:
+            bytes = Joined({bytes, Repeated({first, second}, 2 * length)});
+            break;
+        case 3:
+            bytes = Joined({bytes, Increasing(first, length)});
+            break;
+        case 4:
+            for (size_t at = from; bytes.size() < end; ++at)
+                bytes.push_back(bytes[at]);
+            break;
+        case 5:
+            for (size_t at = from; bytes.size() < end; ++at)
+                bytes.push_back(Mirrored(bytes[at]));
+            break;
+        default:
+            for (size_t at = from + 1; at-- > 0 && bytes.size() < end;)
+                bytes.push_back(bytes[at]);
+            break;
+        }
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
 TEST(StreamCompressorTest, VectorPicturesRoundTripNoLongerThanTheShortestVectorStream)
 {
     const std::vector<VectorPicture> pictures = LoadVectorPictures(VORLIN_VECTORS_DIR);
@@ -167,14 +232,89 @@ TEST(StreamCompressorTest, EveryTinyInputIsAsShortAsTryingEverythingFinds)
     }
 }
 
+TEST(StreamCompressorTest, VectorPicturesAreAsShortAsTheReferenceParseFinds)
+{
+    for (const VectorPicture& picture : LoadVectorPictures(VORLIN_VECTORS_DIR))
+    {
+        EXPECT_EQ(CompressStream(picture.raw.data(), picture.raw.size()).size(),
+                  ReferenceStreamBytes(picture.raw.data(), picture.raw.size()))
+            << picture.name;
+    }
+}
+
+// Each command at the lengths where its header grows and where it ends, each
+// copy kind from near and far sources, and mixtures of them all, up to a
+// picture's 8,192 bytes.
+TEST(StreamCompressorTest, MadeInputsAreAsShortAsTheReferenceParseFinds)
+{
+    const size_t limits[] = {1, 2, 3, 31, 32, 33, 34, 1023, 1024, 1025, 1026};
+    Bytes runs;
+    Bytes words;
+    Bytes oddWords;
+    Bytes increasing;
+    for (const size_t length : limits)
+    {
+        const uint8_t byte = static_cast<uint8_t>(length);
+        runs = Joined({runs, Bytes(length, byte), Bytes(1, 0x5A)});
+        words = Joined({words, Repeated({byte, 0xA5}, 2 * length), Bytes(1, 0x5A)});
+        oddWords = Joined({oddWords, Repeated({0xA5, byte}, 2 * length + 1)});
+        increasing = Joined({increasing, Increasing(static_cast<uint8_t>(0xF0 + length), length), Bytes(1, 0x5A)});
+    }
+    // Pieces of a block of noise, bit-reversed and backwards, at the lengths
+    // of the limits, from the block's start and from further in.
+    const Bytes block = Noise(1100, 31);
+    Bytes reversedCopies = block;
+    Bytes backwardCopies = block;
+    for (const size_t length : limits)
+    {
+        for (const size_t from : {size_t{0}, size_t{60}})
+        {
+            const Bytes piece(block.begin() + from, block.begin() + from + std::min(length, block.size() - from));
+            reversedCopies = Joined({reversedCopies, MirroredBytes(piece), Noise(3, 32)});
+            backwardCopies = Joined({backwardCopies, Backwards(piece), Noise(3, 33)});
+        }
+    }
+    const struct
+    {
+        const char* name;
+        Bytes data;
+        // clang-format off
+    } cases[] = {
+        {"nothing", {}},
+        {"one byte", {0x00}},
+        {"noise", Noise(8192, 34)},
+        {"noise 1025", Noise(1025, 35)},
+        {"noise 2049", Noise(2049, 36)},
+        {"one colour", Bytes(8192, 0x00)},
+        {"one colour 2049", Bytes(2049, 0x11)},
+        {"small alphabet", Noise(8192, 37, {0x00, 0x01, 0x80, 0xFF})},
+        {"two bytes", Noise(4096, 38, {0x00, 0x80})},
+        {"runs", runs},
+        {"word fills", words},
+        {"word fills from odd positions", oddWords},
+        {"increasing runs, wrapping", increasing},
+        {"reversed-bit copies", reversedCopies},
+        {"backward copies", backwardCopies},
+        {"a block and its copies of each kind", Joined({block, MirroredBytes(block), Backwards(block), block})},
+        {"mixture 1", Mixture(8192, 1)},
+        {"mixture 2", Mixture(4096, 2)},
+        {"mixture 3", Mixture(4096, 3)},
+        {"mixture 4", Mixture(2048, 4)},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CompressAndCheck(c.data).size(), ReferenceStreamBytes(c.data.data(), c.data.size()));
+    }
+}
+
 TEST(StreamCompressorTest, StructuredInputsAreAsShortAsTryingEverythingFinds)
 {
     const Bytes smallAlphabet = {0x00, 0x01, 0x80, 0xFF};
     const Bytes block = Noise(24, 7);
-    Bytes mirrored;
-    for (const uint8_t byte : block)
-        mirrored.push_back(Mirrored(byte));
-    const Bytes backwards(block.rbegin(), block.rend());
+    const Bytes mirrored = MirroredBytes(block);
+    const Bytes backwards = Backwards(block);
     const struct
     {
         const char* name;
