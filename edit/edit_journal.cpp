@@ -1,7 +1,10 @@
 // The journal of edits and its Undo and Redo.
 #include "edit/edit_journal.h"
 
+#include <cerrno>
 #include <utility>
+
+#include "io/file_failure.h"
 
 void EditJournal::Add(WriteRecord record)
 {
@@ -40,20 +43,22 @@ JournalStep EditJournal::Replay(ByteStream rom, std::deque<WriteRecord>& from, s
     if (StreamLength(rom) != (undo ? record.lengthAfter : record.lengthBefore))
     {
         Clear();
-        return {JournalOutcome::ChangedOutside, entryIndex};
+        return {JournalOutcome::ChangedOutside, entryIndex, std::string()};
     }
+    errno = 0;
     if (!(undo ? RestoreBefore(rom, record) : RestoreAfter(rom, record)))
     {
+        const std::string reason = ErrnoReason();
         // Back to the state the step started from, so that it can be tried again.
         if (undo)
             RestoreAfter(rom, record);
         else
             RestoreBefore(rom, record);
-        return {JournalOutcome::WriteFailed, entryIndex};
+        return {JournalOutcome::WriteFailed, entryIndex, reason};
     }
     to.push_back(std::move(from.back()));
     from.pop_back();
-    return {JournalOutcome::Done, entryIndex};
+    return {JournalOutcome::Done, entryIndex, std::string()};
 }
 
 void EditJournal::Clear()

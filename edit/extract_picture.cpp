@@ -12,7 +12,7 @@ bool ExtractSizeAllowed(int32_t width, int32_t height)
 }
 
 Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, int32_t width, int32_t height,
-                          const char* bmpPath)
+                          const char* bmpPath, const std::vector<InputFile>& inputs)
 {
     Extraction extraction;
     if (!ExtractSizeAllowed(width, height))
@@ -36,7 +36,10 @@ Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, i
         extraction.recordAddress = address + static_cast<uint32_t>(failedRecord - start);
         return extraction;
     }
-    extraction.outcome =
-        WriteBitmap4bpp(bmpPath, canvas, width, height) ? ExtractOutcome::Done : ExtractOutcome::WriteFailed;
+    extraction.file = WriteBitmap4bpp(bmpPath, canvas, width, height, GreyRamp(), inputs);
+    if (IsRefusal(extraction.file))
+        extraction.outcome = ExtractOutcome::OutputRefused;
+    else
+        extraction.outcome = extraction.file.Failed() ? ExtractOutcome::WriteFailed : ExtractOutcome::Done;
     return extraction;
 }

@@ -1,22 +1,31 @@
 // Exporting the ROM's pictures into a folder.
 #include "edit/folder_export.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "edit/picture_folder.h"
+#include "io/file_failure.h"
 
-FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& folder, PictureFormat format)
+FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& folder, PictureFormat format,
+                          const std::vector<InputFile>& inputs)
 {
     FolderExport result;
     std::vector<uint8_t> file;
+    errno = 0;
     if (!ReadWholeStream(rom, file))
+    {
+        result.reason = ErrnoReason();
         return result;
-    std::error_code error;
+    }
+    std::error_code made;
     const std::filesystem::path where = std::filesystem::u8path(folder);
-    std::filesystem::create_directories(where, error);
-    if (!std::filesystem::is_directory(where, error))
+    std::filesystem::create_directories(where, made);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(where, ignored))
     {
         result.outcome = FolderExportOutcome::FolderFailed;
+        result.reason = made ? made.message() : std::string();
         return result;
     }
 
@@ -40,7 +49,8 @@ FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& 
             if (other != picture.entry && pictures[static_cast<size_t>(other)].problem == PictureProblem::None)
                 exported.sharing.push_back(other);
         }
-        exported.exported = ExportPicture(image, map, picture.entry, PathInFolder(folder, exported.fileName).c_str());
+        exported.exported =
+            ExportPicture(image, map, picture.entry, PathInFolder(folder, exported.fileName).c_str(), -1, inputs);
         result.pictures.push_back(exported);
         if (exported.exported.outcome != ExportOutcome::Done)
         {

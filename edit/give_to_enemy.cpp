@@ -1,7 +1,10 @@
 // Giving an enemy a picture and a palette.
 #include "edit/give_to_enemy.h"
 
+#include <cerrno>
+
 #include "edit/edit_runs.h"
+#include "io/file_failure.h"
 #include "rom/rom_file.h"
 
 EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request)
@@ -20,6 +23,12 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
         plan.outcome = EnemyGiveOutcome::NoSuchPalette;
         return plan;
     }
+    // Only a give writes: reading an enemy of any file is left to the range.
+    if ((request.entry || request.palette) && IsCutShort(rom, map, plan.cutShort))
+    {
+        plan.outcome = EnemyGiveOutcome::CutShort;
+        return plan;
+    }
     FileRange range;
     if (!EnemyRange(CurrentMap(rom, map), request.enemy, range))
     {
@@ -27,9 +36,11 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
         return plan;
     }
     uint8_t entry[kEnemyEntryBytes];
+    errno = 0;
     if (!SeekTo(rom, range.start) || !ReadBytes(rom, entry, kEnemyEntryBytes))
     {
         plan.outcome = EnemyGiveOutcome::ReadFailed;
+        plan.reason = ErrnoReason();
         return plan;
     }
     plan.before = ParseEnemyEntry(entry);
@@ -55,7 +66,7 @@ EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequ
              {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
     if (request.palette)
         runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
-    plan.outcome = OutcomeOfWrite<EnemyGiveOutcome>(WriteRuns(rom, runs, EnemyGiveEdit(plan), journal));
+    plan.outcome = OutcomeOfWrite<EnemyGiveOutcome>(WriteRuns(rom, runs, EnemyGiveEdit(plan), journal), plan.reason);
     return plan;
 }
 

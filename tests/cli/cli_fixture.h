@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "cli/cli_process.h"
 #include "edit/edit_fixture.h"
+#include "io/file_failure.h"
 #include "support/bmp_file.h"
 #include "support/rom_image.h"
 #include "support/scratch_file.h"
@@ -38,6 +40,17 @@ inline Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE
     return copy.Read();
 }
 
+// The system's words, as vorlin-cli gives them, for a file in a folder that
+// is not there: Windows' for ERROR_PATH_NOT_FOUND (3), the C library's for ENOENT.
+inline std::string NoSuchFolderReason()
+{
+#ifdef _WIN32
+    return WindowsReason(3);
+#else
+    return SystemReason(ENOENT);
+#endif
+}
+
 // A case of a table of refusals.
 struct ErrorCase
 {
@@ -46,9 +59,25 @@ struct ErrorCase
     std::vector<std::string> arguments;
     int exitCode;
     // The whole message, braces replaced; empty for CLI11's usage messages,
-    // which are only checked to be there.
+    // which are only checked to be there. "{reason}" stands for the system's
+    // words, which differ from system to system: one line, not empty.
     std::string message;
 };
+
+// Whether `text` is `expected` with its "{reason}" (if any) one line of words.
+inline bool MatchesWithReason(const std::string& text, const std::string& expected)
+{
+    const size_t at = expected.find("{reason}");
+    if (at == std::string::npos)
+        return text == expected;
+    const std::string before = expected.substr(0, at);
+    const std::string after = expected.substr(at + 8);
+    if (text.size() <= before.size() + after.size() || text.compare(0, before.size(), before) != 0 ||
+        text.compare(text.size() - after.size(), after.size(), after) != 0)
+        return false;
+    const std::string words = text.substr(before.size(), text.size() - before.size() - after.size());
+    return words.find('\n') == std::string::npos;
+}
 
 // `text` with every name of `paths` replaced by what it stands for.
 inline std::string WithPaths(std::string text, const std::map<std::string, std::string>& paths)
@@ -90,7 +119,8 @@ inline void ExpectRefusal(const ErrorCase& c, const std::map<std::string, std::s
     if (c.message.empty())
         EXPECT_NE(run.err, "");
     else
-        EXPECT_EQ(run.err, WithPaths(c.message, paths));
+        EXPECT_TRUE(MatchesWithReason(run.err, WithPaths(c.message, paths))) << run.err << "is not\n"
+                                                                             << WithPaths(c.message, paths);
     EXPECT_EQ(FileContents(paths), before) << "a file changed";
     EXPECT_FALSE(std::filesystem::exists(neverMade));
 }

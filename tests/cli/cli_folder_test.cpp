@@ -165,7 +165,7 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
         {"import-all of a folder that is not there",
          {"import-all", "{rom}", notThere},
          2,
-         "vorlin-cli: DIR \"" + notThere + "\": The folder cannot be read.\n"},
+         "vorlin-cli: DIR \"" + notThere + "\": The folder cannot be read.\n{reason}\n"},
         {"import-all without a folder", {"import-all", "{rom}"}, 1, ""},
         {"export-all in gif",
          {"export-all", "{rom}", notThere, "--format", "gif"},
@@ -173,8 +173,8 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
          "vorlin-cli: --format \"gif\": not png or bmp\n"},
         {"export-all over a file",
          {"export-all", "{rom}", "{file}"},
-         3,
-         "vorlin-cli: DIR \"{file}\": The folder cannot be made.\n"},
+         2,
+         "vorlin-cli: DIR \"{file}\": The folder cannot be made.\n{reason}\n"},
     };
     for (const ErrorCase& c : cases)
         ExpectRefusal(c, paths, neverMade);

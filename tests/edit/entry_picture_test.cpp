@@ -215,7 +215,8 @@ TEST_F(EntryPictureTest, AFileThatCannotBeReadSaysSo)
     Reopen("ab");
     const EntryPicture picture = ReadEntryPicture(stream_, map_, 0);
     EXPECT_EQ(picture.problem, PictureProblem::ReadFailed);
-    EXPECT_EQ(PictureProblemText(picture), "Error reading the ROM file.");
+    EXPECT_NE(picture.readReason, "");
+    EXPECT_EQ(PictureProblemText(picture), "Error reading the ROM file.\n" + picture.readReason);
     EXPECT_TRUE(picture.enemies.empty());
 }
 
