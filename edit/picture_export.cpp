@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "io/whole_file.h"
+
 namespace {
 
 // What an export says of a ROM it could not read.
@@ -23,6 +25,12 @@ PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const 
 {
     PictureExport result;
     result.format = PictureFormatOfName(path);
+    result.file = CheckOutputFile(path, inputs);
+    if (result.file.Failed())
+    {
+        result.outcome = ExportOutcome::OutputRefused;
+        return result;
+    }
     // Only the tables, the palettes and the entry's stream are read, not the
     // whole ROM.
     FileImage file;

@@ -43,6 +43,6 @@ struct PictureExport
 // ".png" and as a bitmap otherwise (PictureFormatOfName), in palette
 // `palette`, or in the entry's own palette when `palette` is -1; whole or
 // not at all, and never over one of `inputs` (the ROM, as the front end
-// opened it). The ROM is only read.
+// opened it), which is checked first. The ROM is only read.
 PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* path, int palette = -1,
                             const std::vector<InputFile>& inputs = {});

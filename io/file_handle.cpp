@@ -375,6 +375,18 @@ bool FlushStreamToDisk(FILE* stream)
 #endif
 }
 
+int64_t FileLengthOf(FILE* stream)
+{
+    if (fflush(stream) != 0)
+        return -1;
+#ifdef _WIN32
+    return _filelengthi64(_fileno(stream));
+#else
+    struct stat status = {};
+    return fstat(fileno(stream), &status) == 0 ? static_cast<int64_t>(status.st_size) : -1;
+#endif
+}
+
 bool EditedByAnotherVorlin(const std::string& path)
 {
 #ifdef _WIN32

@@ -77,6 +77,10 @@ private:
 // Flushes the stream and has the system write the file's bytes to the disk.
 bool FlushStreamToDisk(FILE* stream);
 
+// The open file's length as the system tells it, past 2 GiB too (where a
+// stream's position ends on Windows); -1 when it cannot be told.
+int64_t FileLengthOf(FILE* stream);
+
 // Whether another Vorlin holds the editing lock of the file at `path`; false
 // when it is not there or cannot be opened.
 bool EditedByAnotherVorlin(const std::string& path);

@@ -162,7 +162,7 @@ FileFailure ReadFileWhole(const std::string& path, int64_t bound, std::vector<ui
     if (!file.IsOpen())
         return file.Failure();
     errno = 0;
-    const int64_t length = StreamLength(file.Stream());
+    const int64_t length = FileLengthOf(file.Stream());
     if (length < 0)
         return FailureOf(FileProblem::ReadFailed, path, ErrnoReason());
     if (length > bound)

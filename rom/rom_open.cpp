@@ -18,7 +18,7 @@ RomOpenResult OpenAndIdentify(const std::string& path, FileAccess access)
     const RomIdentity identity = IdentifyRomImage(file.Stream());
     result.kind = identity.kind;
     result.map = identity.map;
-    result.cartridgeBytes = identity.map.FileLength() - identity.map.HeaderSize();
+    result.cartridgeBytes = FileLengthOf(file.Stream()) - identity.map.HeaderSize();
     result.tooLarge = result.cartridgeBytes > kMostCartridgeBytes;
     result.refused = !IsAcceptedKind(identity.kind) || result.tooLarge;
     if (!result.refused)

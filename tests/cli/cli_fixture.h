@@ -104,15 +104,18 @@ inline std::map<std::string, Bytes> FileContents(const std::map<std::string, std
 
 // Runs one case of a table of refusals: its exit code and its message,
 // nothing on standard output, no file of `paths` changed, and `neverMade`
-// (a file in a folder that is not there) not made.
-inline void ExpectRefusal(const ErrorCase& c, const std::map<std::string, std::string>& paths,
-                          const std::string& neverMade)
+// (a file in a folder that is not there) not made. The names of `unread`
+// (a FIFO, a device) stand for their paths too, but are not read.
+inline void ExpectRefusal(const ErrorCase& c, std::map<std::string, std::string> paths, const std::string& neverMade,
+                          const std::map<std::string, std::string>& unread = {})
 {
     SCOPED_TRACE(c.name);
+    const std::map<std::string, std::string> compared = paths;
+    paths.insert(unread.begin(), unread.end());
     std::vector<std::string> arguments;
     for (const std::string& argument : c.arguments)
         arguments.push_back(WithPaths(argument, paths));
-    const auto before = FileContents(paths);
+    const auto before = FileContents(compared);
     const CliRun run = RunCli(arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.out, "");
@@ -121,6 +124,6 @@ inline void ExpectRefusal(const ErrorCase& c, const std::map<std::string, std::s
     else
         EXPECT_TRUE(MatchesWithReason(run.err, WithPaths(c.message, paths))) << run.err << "is not\n"
                                                                              << WithPaths(c.message, paths);
-    EXPECT_EQ(FileContents(paths), before) << "a file changed";
+    EXPECT_EQ(FileContents(compared), before) << "a file changed";
     EXPECT_FALSE(std::filesystem::exists(neverMade));
 }
