@@ -72,12 +72,7 @@ size_t ByteStream::Read(uint8_t* bytes, size_t count)
 size_t ByteStream::Write(const uint8_t* bytes, size_t count)
 {
     if (m_memory == nullptr)
-    {
-        for (size_t i = 0; i < count; ++i)
-            if (fputc(bytes[i], m_file) == EOF)
-                return i;
-        return count;
-    }
+        return fwrite(bytes, 1, count, m_file);
     const int64_t room = std::max<int64_t>(0, kMaxStreamPosition - m_memory->position);
     const size_t fitting = static_cast<size_t>(std::min<int64_t>(room, static_cast<int64_t>(count)));
     if (fitting < count)

@@ -38,8 +38,9 @@ public:
     int GetByte();
     bool PutByte(uint8_t byte);
     size_t Read(uint8_t* bytes, size_t count);
-    // Of `count` bytes, how many were written: a file's one fputc at a time,
-    // so that a failing write stops at its byte; memory's in one copy.
+    // Of `count` bytes, how many were written: a file's in one fwrite, which
+    // hands a long run (an expansion's megabyte of zeros) to the system
+    // whole rather than a buffer at a time; memory's in one copy.
     size_t Write(const uint8_t* bytes, size_t count);
     bool Flush();
     // Flush, and the file's bytes onto the disk (io/file_handle.h).

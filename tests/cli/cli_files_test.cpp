@@ -427,11 +427,17 @@ protected:
         for (int write = 1; write < 5000; ++write)
         {
             rom_.Write(before);
+            // The sanitizers' leak check cannot run under a tracer; the
+            // program is checked for leaks by every other test.
             const CliRun stopped = RunCliUnder({"strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                                                "inject=write:signal=SIGKILL:when=" + std::to_string(write)},
+                                                "inject=write:signal=SIGKILL:when=" + std::to_string(write), "env",
+                                                "ASAN_OPTIONS=detect_leaks=0"},
                                                arguments);
-            if (stopped.exitCode == 0)
+            if (stopped.exitCode != -1)
+            {
+                EXPECT_EQ(stopped.exitCode, 0) << stopped.err;
                 break;
+            }
             ++stops;
             const std::vector<EntryPicture> now = Pictures(rom_.Read());
             for (int entry = 0; entry < kSpriteEntryCount; ++entry)
