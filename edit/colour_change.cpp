@@ -1,8 +1,6 @@
 // Changing colours of a palette: each colour's two bytes, as one edit.
 #include "edit/colour_change.h"
 
-#include <cerrno>
-
 #include "edit/edit_runs.h"
 #include "io/file_failure.h"
 #include "rom/palette_table.h"
@@ -52,11 +50,11 @@ ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const Colou
         return plan;
     }
     uint8_t bytes[kPaletteBytes];
-    errno = 0;
+    ClearSystemError();
     if (!ReadPaletteBytes(rom, map, request.palette, bytes))
     {
         plan.outcome = ColourChangeOutcome::ReadFailed;
-        plan.reason = ErrnoReason();
+        plan.reason = LastSystemReason();
         return plan;
     }
     for (int i = 0; i < kPaletteColours; ++i)

@@ -1,7 +1,6 @@
 // The journal of edits and its Undo and Redo.
 #include "edit/edit_journal.h"
 
-#include <cerrno>
 #include <utility>
 
 #include "io/file_failure.h"
@@ -45,10 +44,10 @@ JournalStep EditJournal::Replay(ByteStream rom, std::deque<WriteRecord>& from, s
         Clear();
         return {JournalOutcome::ChangedOutside, entryIndex, std::string()};
     }
-    errno = 0;
+    ClearSystemError();
     if (!(undo ? RestoreBefore(rom, record) : RestoreAfter(rom, record)))
     {
-        const std::string reason = ErrnoReason();
+        const std::string reason = LastSystemReason();
         // Back to the state the step started from, so that it can be tried again.
         if (undo)
             RestoreAfter(rom, record);

@@ -2,7 +2,6 @@
 #include "edit/edit_runs.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "io/file_failure.h"
@@ -54,15 +53,15 @@ WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, c
     record.what = what;
     for (const FileSpan& span : spans)
     {
-        errno = 0;
+        ClearSystemError();
         if (!RecordBefore(rom, span.offset, span.count, record))
-            return {EditOutcome::WriteFailed, ErrnoReason()};
+            return {EditOutcome::WriteFailed, LastSystemReason()};
     }
-    errno = 0;
+    ClearSystemError();
     if (!write())
     {
-        // The reason of the write itself, before putting back sets errno again.
-        const std::string reason = ErrnoReason();
+        // The reason of the write itself, before putting back fails or succeeds in its turn.
+        const std::string reason = LastSystemReason();
         return {RestoreBefore(rom, record) ? EditOutcome::WriteFailed : EditOutcome::WriteFailedPartly, reason};
     }
     if (journal != nullptr && RecordAfter(rom, record))
@@ -73,10 +72,10 @@ WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, c
 WriteResult WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
                       EditJournal* journal)
 {
-    errno = 0;
+    ClearSystemError();
     const int64_t length = StreamLength(rom);
     if (length < 0)
-        return {EditOutcome::WriteFailed, ErrnoReason()};
+        return {EditOutcome::WriteFailed, LastSystemReason()};
     const std::vector<PlannedRun> written = WithGapsFilled(runs, length);
     std::vector<FileSpan> spans;
     for (const PlannedRun& run : written)

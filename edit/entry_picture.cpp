@@ -1,7 +1,6 @@
 // Reading an entry's picture, its palette and the enemies that show it.
 #include "edit/entry_picture.h"
 
-#include <cerrno>
 #include <memory>
 
 #include "edit/entry_graphics.h"
@@ -96,9 +95,9 @@ EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry)
 {
     // Only the tables and the entry's stream are read, not the whole ROM.
     FileImage file;
-    errno = 0;
+    ClearSystemError();
     const bool opened = file.ReadFrom(rom);
-    const std::string openReason = opened ? std::string() : ErrnoReason();
+    const std::string openReason = opened ? std::string() : LastSystemReason();
     EntryPicture picture = opened ? ReadEntryPictureIn(file, map, entry) : EntryPicture{};
     if (!opened || file.ReadFailed())
     {

@@ -1,7 +1,6 @@
 // Exporting the ROM's pictures into a folder.
 #include "edit/folder_export.h"
 
-#include <cerrno>
 #include <filesystem>
 
 #include "edit/picture_folder.h"
@@ -12,10 +11,10 @@ FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& 
 {
     FolderExport result;
     std::vector<uint8_t> file;
-    errno = 0;
+    ClearSystemError();
     if (!ReadWholeStream(rom, file))
     {
-        result.reason = ErrnoReason();
+        result.reason = LastSystemReason();
         return result;
     }
     std::error_code made;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -197,11 +196,11 @@ FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& 
         result.outcome = FolderImportOutcome::CutShort;
         return result;
     }
-    errno = 0;
+    ClearSystemError();
     if (!ReadWholeStream(rom, before))
     {
         result.outcome = FolderImportOutcome::ReadFailed;
-        result.reason = ErrnoReason();
+        result.reason = LastSystemReason();
         return result;
     }
     const std::vector<EntryPicture> shown = AllEntryPictures(before, map);

@@ -1,8 +1,6 @@
 // Giving an enemy a picture and a palette.
 #include "edit/give_to_enemy.h"
 
-#include <cerrno>
-
 #include "edit/edit_runs.h"
 #include "io/file_failure.h"
 #include "rom/rom_file.h"
@@ -36,11 +34,11 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
         return plan;
     }
     uint8_t entry[kEnemyEntryBytes];
-    errno = 0;
+    ClearSystemError();
     if (!SeekTo(rom, range.start) || !ReadBytes(rom, entry, kEnemyEntryBytes))
     {
         plan.outcome = EnemyGiveOutcome::ReadFailed;
-        plan.reason = ErrnoReason();
+        plan.reason = LastSystemReason();
         return plan;
     }
     plan.before = ParseEnemyEntry(entry);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <memory>
 
 #include "edit/edit_runs.h"
@@ -182,11 +181,11 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     plan.streamBytes = prepared.stream.size();
 
     // 3. The place, in the image as the expansion asked for leaves it.
-    errno = 0;
+    ClearSystemError();
     if (!prepared.file.ReadFrom(rom))
     {
         plan.outcome = ImportOutcome::ReadFailed;
-        plan.reason = ErrnoReason();
+        plan.reason = LastSystemReason();
         return plan;
     }
     if (request.expand)

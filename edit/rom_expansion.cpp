@@ -1,8 +1,6 @@
 // Expanding the ROM to 4 MiB with zero bytes.
 #include "edit/rom_expansion.h"
 
-#include <cerrno>
-
 #include "edit/edit_runs.h"
 #include "io/file_failure.h"
 
@@ -14,12 +12,12 @@ int64_t ExpansionBytes(const RomMap& map, int64_t fileLength)
 ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map)
 {
     ExpansionPlan plan;
-    errno = 0;
+    ClearSystemError();
     plan.lengthBefore = StreamLength(rom);
     if (plan.lengthBefore < 0)
     {
         plan.outcome = ExpansionOutcome::WriteFailed;
-        plan.reason = ErrnoReason();
+        plan.reason = LastSystemReason();
         return plan;
     }
     if (IsCutShort(rom, map, plan.cutShort))

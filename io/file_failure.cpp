@@ -38,8 +38,20 @@ std::string WindowsReason(unsigned long error)
 }
 #endif
 
-std::string ErrnoReason()
+void ClearSystemError()
 {
+    errno = 0;
+#ifdef _WIN32
+    SetLastError(0);
+#endif
+}
+
+std::string LastSystemReason()
+{
+#ifdef _WIN32
+    if (const DWORD error = GetLastError(); error != 0)
+        return WindowsReason(error);
+#endif
     return SystemReason(errno);
 }
 

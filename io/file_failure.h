@@ -60,9 +60,14 @@ std::string SystemReason(int error);
 std::string WindowsReason(unsigned long error);
 #endif
 
-// The words for errno as it is now; empty when it is 0. A caller that wants
-// the reason of one call sets errno to 0 before it.
-std::string ErrnoReason();
+// Forgets the system's last error, before calls whose failure's reason is
+// wanted.
+void ClearSystemError();
+
+// The system's words for what failed since ClearSystemError: on Windows its
+// own error, which the C runtime's calls leave behind too, when one was set,
+// else errno's; empty when neither was.
+std::string LastSystemReason();
 
 // A failure of `problem` for `path`, with the system's words for `error`.
 FileFailure FailureOf(FileProblem problem, const std::string& path, const std::string& reason = std::string());

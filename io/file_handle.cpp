@@ -136,13 +136,13 @@ FILE* OpenStream(const std::string& path, FileAccess access, FileFailure& failur
     if (descriptor == -1)
     {
         CloseHandle(handle);
-        failure = FailureOf(FileProblem::OpenFailed, path, ErrnoReason());
+        failure = FailureOf(FileProblem::OpenFailed, path, LastSystemReason());
         return nullptr;
     }
     FILE* stream = _fdopen(descriptor, ModeOf(access));
     if (stream == nullptr)
     {
-        failure = FailureOf(FileProblem::OpenFailed, path, ErrnoReason());
+        failure = FailureOf(FileProblem::OpenFailed, path, LastSystemReason());
         _close(descriptor);
     }
     return stream;
@@ -233,7 +233,7 @@ FILE* OpenStream(const std::string& path, FileAccess access, FileFailure& failur
         fstat(descriptor, &status) == 0 ? ProblemOfMode(status.st_mode) : FileProblem::OpenFailed;
     if (problem != FileProblem::None)
     {
-        failure = FailureOf(problem, path, problem == FileProblem::OpenFailed ? ErrnoReason() : "");
+        failure = FailureOf(problem, path, problem == FileProblem::OpenFailed ? LastSystemReason() : "");
         close(descriptor);
         return nullptr;
     }
@@ -243,7 +243,7 @@ FILE* OpenStream(const std::string& path, FileAccess access, FileFailure& failur
                        : nullptr;
     if (stream == nullptr)
     {
-        failure = FailureOf(FileProblem::OpenFailed, path, ErrnoReason());
+        failure = FailureOf(FileProblem::OpenFailed, path, LastSystemReason());
         close(descriptor);
     }
     return stream;
@@ -327,10 +327,10 @@ bool FileHandle::LockForEditing()
 
 bool FileHandle::FlushToDisk()
 {
-    errno = 0;
+    ClearSystemError();
     if (m_stream != nullptr && FlushStreamToDisk(m_stream))
         return true;
-    m_failure = FailureOf(FileProblem::WriteFailed, m_path, ErrnoReason());
+    m_failure = FailureOf(FileProblem::WriteFailed, m_path, LastSystemReason());
     return false;
 }
 
@@ -342,10 +342,10 @@ bool FileHandle::Close()
     if (m_locked)
         ReleaseLock(HandleOf(m_stream));
 #endif
-    errno = 0;
+    ClearSystemError();
     const bool closed = fclose(m_stream) == 0;
     if (!closed)
-        m_failure = FailureOf(FileProblem::WriteFailed, m_path, ErrnoReason());
+        m_failure = FailureOf(FileProblem::WriteFailed, m_path, LastSystemReason());
     m_stream = nullptr;
     m_locked = false;
     return closed;
@@ -362,13 +362,7 @@ bool FlushStreamToDisk(FILE* stream)
     if (fflush(stream) != 0)
         return false;
 #ifdef _WIN32
-    if (!FlushFileBuffers(HandleOf(stream)))
-    {
-        // The C runtime's errno for the reason; the file's bytes did not all reach the disk.
-        errno = EIO;
-        return false;
-    }
-    return true;
+    return FlushFileBuffers(HandleOf(stream)) != 0;
 #else
     // A file system that cannot sync (EINVAL) has nothing more to write.
     return fsync(fileno(stream)) == 0 || errno == EINVAL;

@@ -2,7 +2,6 @@
 #include "io/file_image.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -119,11 +118,11 @@ void FileImage::Load(size_t firstBlock, size_t endBlock) const
     if (inFile > 0)
     {
         ByteStream stream = *m_stream;
-        errno = 0;
+        ClearSystemError();
         if (!SeekTo(stream, static_cast<int64_t>(from)) || stream.Read(bytes + from, inFile) != inFile)
         {
             if (!m_readFailed)
-                m_readReason = ErrnoReason();
+                m_readReason = LastSystemReason();
             m_readFailed = true;
             std::fill(bytes + from, bytes + from + inFile, uint8_t{0xFF});
         }

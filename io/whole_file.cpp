@@ -1,7 +1,6 @@
 // Files read or written whole.
 #include "io/whole_file.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -69,7 +68,7 @@ std::string WriteRefusal(const fs::path& target)
         return WindowsReason(ERROR_ACCESS_DENIED);
     return std::string();
 #else
-    return access(target.c_str(), W_OK) == 0 ? std::string() : ErrnoReason();
+    return access(target.c_str(), W_OK) == 0 ? std::string() : LastSystemReason();
 #endif
 }
 
@@ -127,16 +126,6 @@ bool RenameOver(const std::string& from, const fs::path& target)
 #endif
 }
 
-// The system's words for why the rename failed.
-std::string RenameReason()
-{
-#ifdef _WIN32
-    return WindowsReason(GetLastError());
-#else
-    return ErrnoReason();
-#endif
-}
-
 // The rename itself on the disk too.
 void SyncFolder(const fs::path& target)
 {
@@ -161,10 +150,10 @@ FileFailure ReadFileWhole(const std::string& path, int64_t bound, std::vector<ui
     FileHandle file = FileHandle::Open(path, FileAccess::Read);
     if (!file.IsOpen())
         return file.Failure();
-    errno = 0;
+    ClearSystemError();
     const int64_t length = FileLengthOf(file.Stream());
     if (length < 0)
-        return FailureOf(FileProblem::ReadFailed, path, ErrnoReason());
+        return FailureOf(FileProblem::ReadFailed, path, LastSystemReason());
     if (length > bound)
     {
         FileFailure failure = FailureOf(FileProblem::TooLarge, path);
@@ -173,7 +162,7 @@ FileFailure ReadFileWhole(const std::string& path, int64_t bound, std::vector<ui
         return failure;
     }
     if (!ReadWholeStream(file.Stream(), bytes))
-        return FailureOf(FileProblem::ReadFailed, path, ErrnoReason());
+        return FailureOf(FileProblem::ReadFailed, path, LastSystemReason());
     return {};
 }
 
@@ -194,7 +183,7 @@ FileFailure CheckOutputFile(const std::string& path, const std::vector<InputFile
         return FailureOf(problem, path);
     if (EditedByAnotherVorlin(target.u8string()))
         return FailureOf(FileProblem::Locked, path);
-    errno = 0;
+    ClearSystemError();
     if (const std::string refusal = WriteRefusal(target); !refusal.empty())
     {
         FileFailure failure = FailureOf(FileProblem::Denied, path, refusal);
@@ -217,19 +206,20 @@ FileFailure WriteFileWhole(const std::string& path, const std::vector<uint8_t>& 
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
         return FailureOf(FileProblem::NoTemporaryFile, folder.u8string(), temporary.Failure().reason);
     }
-    errno = 0;
+    ClearSystemError();
     bool written = fwrite(bytes.data(), 1, bytes.size(), temporary.Stream()) == bytes.size() &&
                    temporary.FlushToDisk() && KeepPermissions(temporary.Stream(), target);
-    std::string reason = ErrnoReason();
+    std::string reason = written ? std::string() : LastSystemReason();
     if (!temporary.Close() && written)
     {
         written = false;
         reason = temporary.Failure().reason;
     }
-    if (written && !RenameOver(temporaryPath, target))
+    if (written)
     {
-        written = false;
-        reason = RenameReason();
+        ClearSystemError();
+        written = RenameOver(temporaryPath, target);
+        reason = written ? std::string() : LastSystemReason();
     }
     if (!written)
     {

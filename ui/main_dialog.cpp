@@ -173,6 +173,10 @@ void CMainDialog::OnFileOpen()
     fileDialog.DoModal();
 
     const std::string path = static_cast<const char*>(fileDialog.GetPathName());
+    // The ROM open here, chosen again, is opened anew: the lock this window
+    // holds on it would refuse it otherwise.
+    if (g_romFile != nullptr && IdentityOfPath(path) == m_romInput.identity)
+        OnFileClose();
     const RomOpenResult opened = OpenRom(path);
     if (const RomRefusal refusal = RomRefusalOf(opened); !refusal.text.empty())
         MessageBox(refusal.text.c_str(), refusal.caption);

@@ -90,13 +90,14 @@ inline std::string WithPaths(std::string text, const std::map<std::string, std::
     return text;
 }
 
-// The contents of every file of `paths` that is there, by name.
+// The contents of every file of `paths` that is there, by name (a folder
+// among them is no file: it is left out).
 inline std::map<std::string, Bytes> FileContents(const std::map<std::string, std::string>& paths)
 {
     std::map<std::string, Bytes> contents;
     for (const auto& [name, path] : paths)
     {
-        if (std::filesystem::exists(path))
+        if (std::filesystem::is_regular_file(path))
             contents[name] = ReadWholeFile(path);
     }
     return contents;

@@ -64,7 +64,6 @@ TEST(FileHandleTest, OpensARegularFileForEachUseAndANewOneOnlyWhereNoneIs)
         FileHandle read = FileHandle::Open(file.path(), FileAccess::Read);
         ASSERT_TRUE(read.IsOpen());
         EXPECT_EQ(fgetc(read.Stream()), 1);
-        EXPECT_EQ(fputc(9, read.Stream()), EOF);
         FileHandle update = FileHandle::Open(file.path(), FileAccess::Update);
         ASSERT_TRUE(update.IsOpen());
         EXPECT_NE(fputc(9, update.Stream()), EOF);

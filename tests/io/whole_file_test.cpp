@@ -140,11 +140,12 @@ TEST(WholeFileTest, ReadsAFileWholeOnlyUpToItsBound)
     std::vector<uint8_t> bytes;
     EXPECT_FALSE(ReadFileWhole(file.path(), 3000, bytes).Failed());
     EXPECT_EQ(bytes, kNew);
-    // Far larger than the memory a test has; its length is all that is read.
-    fs::resize_file(file.path(), uintmax_t{1} << 40);
+    // 3 GiB, past what a stream's position reaches on Windows: its length
+    // is all that is read of it.
+    fs::resize_file(file.path(), uintmax_t{3} << 30);
     const FileFailure tooLarge = ReadFileWhole(file.path(), 3000, bytes);
     EXPECT_EQ(tooLarge.problem, FileProblem::TooLarge);
-    EXPECT_EQ(tooLarge.length, int64_t{1} << 40);
+    EXPECT_EQ(tooLarge.length, int64_t{3} << 30);
     EXPECT_EQ(tooLarge.bound, 3000);
     EXPECT_TRUE(bytes.empty());
 }
