@@ -294,20 +294,6 @@ Bytes ExpandedGameRom()
     return image;
 }
 
-// A picture of `width` x `height` that does not compress, or of one colour.
-Bytes NoisePng(uint32_t width, uint32_t height)
-{
-    PngDescription d;
-    d.width = width;
-    d.height = height;
-    d.pixel = [](int x, int y) {
-        uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
-        h ^= h >> 13;
-        return (h * 0x5BD1E995u) >> 20 & 0x0F;
-    };
-    return MakePng(d);
-}
-
 // A limit on the size of files the program writes, as a full disk stops
 // them: the output that was there stays whole, no temporary file is left,
 // and export-all says which files it wrote before it stopped.

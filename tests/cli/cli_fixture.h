@@ -17,6 +17,7 @@
 #include "edit/edit_fixture.h"
 #include "io/file_failure.h"
 #include "support/bmp_file.h"
+#include "support/png_file.h"
 #include "support/rom_image.h"
 #include "support/scratch_file.h"
 
@@ -38,6 +39,22 @@ inline Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE
     edit(stream);
     fclose(stream);
     return copy.Read();
+}
+
+// An indexed PNG of `width` x `height` that does not compress, in the
+// default colours of support/png_file.h (palette 14's of the game-like ROM,
+// entry 15's).
+inline Bytes NoisePng(uint32_t width, uint32_t height)
+{
+    PngDescription d;
+    d.width = width;
+    d.height = height;
+    d.pixel = [](int x, int y) {
+        uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+        h ^= h >> 13;
+        return (h * 0x5BD1E995u) >> 20 & 0x0F;
+    };
+    return MakePng(d);
 }
 
 // The system's words, as vorlin-cli gives them, for a file in a folder that

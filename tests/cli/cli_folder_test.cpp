@@ -17,20 +17,6 @@
 
 namespace {
 
-// A picture that does not compress, in palette 14's colours (entry 15's).
-Bytes NoisePng(uint32_t width, uint32_t height)
-{
-    PngDescription d;
-    d.width = width;
-    d.height = height;
-    d.pixel = [](int x, int y) {
-        uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
-        h ^= h >> 13;
-        return (h * 0x5BD1E995u) >> 20 & 0x0F;
-    };
-    return MakePng(d);
-}
-
 class CliFolderTest : public testing::Test
 {
 protected:
