@@ -53,8 +53,8 @@ struct FileFailure
 // problem but ReadFailed and WriteFailed): the file was refused.
 bool IsRefusal(const FileFailure& failure);
 
-// The system's words for the error number `error` (errno), or for a Windows
-// error code where the call that failed was one; empty for 0.
+// The system's words for the error number `error` (errno's), and on Windows
+// for a Windows error code (FormatMessage's); empty for 0.
 std::string SystemReason(int error);
 #ifdef _WIN32
 std::string WindowsReason(unsigned long error);
@@ -69,5 +69,5 @@ void ClearSystemError();
 // else errno's; empty when neither was.
 std::string LastSystemReason();
 
-// A failure of `problem` for `path`, with the system's words for `error`.
+// A failure of `problem` for `path`, with the system's words `reason`.
 FileFailure FailureOf(FileProblem problem, const std::string& path, const std::string& reason = std::string());

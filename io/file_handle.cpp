@@ -309,8 +309,6 @@ bool FileHandle::LockForEditing()
 {
     if (m_stream == nullptr)
         return false;
-        // A file system that keeps no locks at all is edited without one, as
-        // before there was a lock.
 #ifdef _WIN32
     const int taken = TakeLock(HandleOf(m_stream));
 #else
@@ -321,6 +319,8 @@ bool FileHandle::LockForEditing()
         m_failure = FailureOf(FileProblem::Locked, m_path);
         return false;
     }
+    // A file system that keeps no locks at all is edited without one, as
+    // before there was a lock.
     m_locked = taken == 1;
     return true;
 }
