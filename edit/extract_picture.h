@@ -47,8 +47,9 @@ bool ExtractSizeAllowed(int32_t width, int32_t height);
 
 // Reads the (width / 8) x (height / 8) records from `address` in `rom`,
 // checked in this order: the size, the run inside the banks, the output
-// (io/whole_file.h), each record inside the file and well formed; then writes them as a 16-colour bitmap at
-// `bmpPath`, whole or not at all and never over one of `inputs`. Nothing is
-// written unless every record was read. The ROM is only read.
+// (io/whole_file.h), each record inside the file and well formed; then
+// writes them as a 16-colour bitmap at `bmpPath`, whole or not at all and
+// never over one of `inputs`. Nothing is written unless every record was
+// read. The ROM is only read.
 Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, int32_t width, int32_t height,
                           const char* bmpPath, const std::vector<InputFile>& inputs = {});
