@@ -22,6 +22,11 @@ namespace {
 // Links followed no further than the system itself follows them.
 constexpr int kMostLinks = 40;
 
+#ifdef _WIN32
+constexpr int kRenameAttempts = 20;
+constexpr DWORD kRenamePauseMilliseconds = 25;
+#endif
+
 // The file `path` leads to: a symbolic link replaced by what it points at,
 // as often as it is one.
 fs::path LinkTarget(const std::string& path)
@@ -119,8 +124,18 @@ bool KeepPermissions(FILE* stream, const fs::path& target)
 bool RenameOver(const std::string& from, const fs::path& target)
 {
 #ifdef _WIN32
-    return MoveFileExW(WidePath(from).c_str(), target.wstring().c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    // Windows replaces no file another program has open, as a viewer or a
+    // virus scanner holds one for a moment: tried again for half a second.
+    for (int attempt = 0;; ++attempt)
+    {
+        if (MoveFileExW(WidePath(from).c_str(), target.wstring().c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if (attempt == kRenameAttempts || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED))
+            return false;
+        Sleep(kRenamePauseMilliseconds);
+    }
 #else
     return rename(from.c_str(), target.c_str()) == 0;
 #endif
