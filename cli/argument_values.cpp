@@ -15,7 +15,7 @@ namespace {
 bool ParseDecimalBelow(const std::string& text, int count, int& number)
 {
     uint32_t value = 0;
-    if (!ParseWholeNumberText(text.c_str(), 10, value) || value >= static_cast<uint32_t>(count))
+    if (!ParseWholeUnsignedNumberText(text.c_str(), 10, value) || value >= static_cast<uint32_t>(count))
         return false;
     number = static_cast<int>(value);
     return true;
@@ -25,7 +25,12 @@ bool ParseDecimalBelow(const std::string& text, int count, int& number)
 
 bool ParseAddressArgument(const std::string& text, uint32_t& address)
 {
-    return ParseWholeNumberText(text.c_str(), 16, address);
+    return ParseWholeUnsignedNumberText(text.c_str(), 16, address);
+}
+
+bool ParsePointerArgument(const std::string& text, uint32_t& pointer)
+{
+    return ParseWholeNumberText(text.c_str(), 16, pointer);
 }
 
 bool ParseEntryArgument(const std::string& text, int& index)
@@ -63,7 +68,7 @@ bool ParseColourArgument(const std::string& text, Rgb8& colour)
 
 bool ParseDecimalArgument(const std::string& text, uint32_t& value)
 {
-    return ParseWholeNumberText(text.c_str(), 10, value);
+    return ParseWholeUnsignedNumberText(text.c_str(), 10, value);
 }
 
 bool ParsePictureSizeArgument(const std::string& text, int32_t& width, int32_t& height)

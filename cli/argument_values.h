@@ -1,6 +1,8 @@
 // The values of vorlin-cli's arguments. Each is taken only when it is wholly
-// a number (blanks, a sign and "0x" allowed in front), so that a typo in a
-// script writes nothing; otherwise the reading is refused.
+// a number (blanks and "0x" allowed in front), so that a typo in a script
+// writes nothing; otherwise the reading is refused. A number with a sign is
+// out of range (texts/number_text.h), but for set's pointer, which reads a
+// minus sign as the main window's Apply does.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 
 // A Super NES address in hexadecimal.
 bool ParseAddressArgument(const std::string& text, uint32_t& address);
+
+// A pointer in hexadecimal, a minus sign negating it modulo 2^32 as Apply's field does.
+bool ParsePointerArgument(const std::string& text, uint32_t& pointer);
 
 // A pointer-table entry number, 0 to 109, in decimal.
 bool ParseEntryArgument(const std::string& text, int& index);

@@ -1,9 +1,7 @@
 // What vorlin-cli's commands share.
 #include "cli/cli_support.h"
 
-#include <cerrno>
-#include <cstring>
-
+#include "texts/file_texts.h"
 #include "texts/rom_texts.h"
 
 const char kNotAnEntry[] = "not an entry number from 0 to 109";
@@ -17,31 +15,21 @@ ExitCode Complain(ExitCode code, const char* argument, const std::string& value,
     return code;
 }
 
-namespace {
-
-bool CanBeRead(const std::string& path)
+ExitCode ComplainOfFile(const char* argument, const FileFailure& failure)
 {
-    FILE* stream = fopen(path.c_str(), "rb");
-    if (stream == nullptr)
-        return false;
-    fclose(stream);
-    return true;
+    return Complain(ExitCodeOf(failure), argument, failure.path, FileFailureText(failure));
 }
-
-} // namespace
 
 RomArgument::RomArgument(const std::string& path, bool forWriting)
 {
-    errno = 0;
-    m_opened = forWriting ? OpenRom(path.c_str()) : OpenRomForReading(path.c_str());
-    const int openError = errno;
-    if (const RomRefusal* refusal = RomRefusalOf(m_opened))
-        Complain(ExitRefused, "ROM", path, refusal->text);
-    else if (m_opened.stream == nullptr && forWriting && CanBeRead(path))
-        Complain(ExitRefused, "ROM", path, "cannot be opened for writing (read-only, or in use by another program)");
+    m_opened = forWriting ? OpenRom(path) : OpenRomForReading(path);
+    const RomRefusal refusal = RomRefusalOf(m_opened);
+    if (!refusal.text.empty())
+        Complain(ExitRefused, "ROM", path, refusal.text);
     else if (m_opened.stream == nullptr)
-        Complain(ExitRefused, "ROM", path,
-                 std::string("cannot be opened") + (openError != 0 ? std::string(": ") + strerror(openError) : ""));
+        ComplainOfFile("ROM", m_opened.failure);
+    else
+        m_input = {path, IdentityOfStream(m_opened.stream)};
 }
 
 RomArgument::~RomArgument()

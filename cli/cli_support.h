@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cli/exit_code.h"
+#include "io/file_identity.h"
 #include "rom/rom_open.h"
 
 // Why an argument's value is not taken, for every command that takes it.
@@ -15,13 +17,18 @@ extern const char kNotAPalette[];
 extern const char kNotHexadecimal[];
 
 // Tells why `argument`'s `value` is refused, on standard error, and gives
-// `code`: "vorlin-cli: --at "C1ZZ": not a hexadecimal number".
+// `code`: "vorlin-cli: --at "C1ZZ": not a hexadecimal number". A text of
+// several lines (the system's reason is the last) is printed as it is.
 ExitCode Complain(ExitCode code, const char* argument, const std::string& value, const std::string& text);
 
-// The ROM named on the command line, open for update or for reading only,
-// with its map; closed when this goes. When it cannot be opened or is
-// refused, the message is shown and IsOpen() is false: a file that can be
-// read but not written is told apart from one that cannot be opened at all.
+// Tells why the file `argument` names was refused or failed, and gives its
+// exit code (ExitCodeOf).
+ExitCode ComplainOfFile(const char* argument, const FileFailure& failure);
+
+// The ROM named on the command line, open for update (with Vorlin's editing
+// lock, while the command edits it) or for reading only, with its map;
+// closed when this goes. When it cannot be opened or is refused, the
+// message is shown and IsOpen() is false.
 class RomArgument
 {
 public:
@@ -34,9 +41,12 @@ public:
     FILE* Stream() const { return m_opened.stream; }
     const RomMap& Map() const { return m_opened.map; }
     RomKind Kind() const { return m_opened.kind; }
+    // The ROM as a file the command reads, which none of its outputs may replace.
+    std::vector<InputFile> AsInputs() const { return {m_input}; }
     // Closes the file now, before what is printed after it.
     void Close();
 
 private:
     RomOpenResult m_opened;
+    InputFile m_input;
 };

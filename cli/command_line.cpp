@@ -11,12 +11,18 @@ namespace {
 const char kDescription[] = "vorlin-cli: the edits of Vorlin's windows from a command line, for build scripts.\n"
                             "Each command works on the ROM image named first (HiROM, with a 512-byte copier\n"
                             "header or without one, recognised by its header title) and writes straight into\n"
-                            "it: keep a clean copy. Numbers are taken only when they are wholly numbers (blanks,\n"
-                            "a sign and \"0x\" allowed in front); a command refused writes nothing.";
+                            "it: keep a clean copy. Numbers are taken only when they are wholly numbers (blanks\n"
+                            "and \"0x\" allowed in front); a number with a sign is out of range, but for set's\n"
+                            "--pointer, whose minus sign counts as the main window's Apply counts it. A command\n"
+                            "refused writes nothing. One Vorlin at a time edits a ROM: a ROM another Vorlin is\n"
+                            "editing is refused.";
 
-const char kExitCodes[] = "Exit codes: 0 done, 1 usage error, 2 input refused (ROM, picture, address, entry,\n"
-                          "a number), 3 a write failed. Results go to standard output, messages to standard\n"
-                          "error.";
+const char kExitCodes[] = "Exit codes: 0 done, 1 usage error, 2 refused before anything was written (a ROM,\n"
+                          "picture, address, entry or number not taken; a file missing, denied, not a regular\n"
+                          "file or over its size; a ROM another Vorlin is editing; an output that would replace\n"
+                          "a file the command reads), 3 a read or a write failed once the file was open.\n"
+                          "Results go to standard output, messages to standard error, the system's reason for\n"
+                          "a failure on a line of its own.";
 
 } // namespace
 

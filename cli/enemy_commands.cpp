@@ -116,12 +116,14 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
     case EnemyGiveOutcome::NoSuchEnemy:
     case EnemyGiveOutcome::OutsideFile:
         return Complain(ExitRefused, "N", number, EnemyGiveFailureText(plan));
+    case EnemyGiveOutcome::CutShort:
+        return Complain(ExitRefused, "ROM", path, EnemyGiveFailureText(plan));
     case EnemyGiveOutcome::NoSuchEntry:
         return Complain(ExitRefused, "--picture", *picture, EnemyGiveFailureText(plan));
     case EnemyGiveOutcome::NoSuchPalette:
         return Complain(ExitRefused, "--palette", *palette, EnemyGiveFailureText(plan));
     default:
-        return Complain(ExitWriteFailed, "ROM", path, EnemyGiveFailureText(plan));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, EnemyGiveFailureText(plan));
     }
 }
 

@@ -27,7 +27,7 @@ ExitCode RunExportAll(const std::string& path, const std::string& folder, const 
     RomArgument rom(path, false);
     if (!rom.IsOpen())
         return ExitRefused;
-    const FolderExport result = ExportFolder(rom.Stream(), rom.Map(), folder, format);
+    const FolderExport result = ExportFolder(rom.Stream(), rom.Map(), folder, format, rom.AsInputs());
     rom.Close();
     switch (result.outcome)
     {
@@ -39,9 +39,19 @@ ExitCode RunExportAll(const std::string& path, const std::string& folder, const 
         printf("%s\n", FolderExportTotal(result).c_str());
         return ExitDone;
     case FolderExportOutcome::ReadFailed:
-        return Complain(ExitWriteFailed, "ROM", path, FolderExportFailureText(result));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, FolderExportFailureText(result));
+    case FolderExportOutcome::FolderFailed:
+        return Complain(ExitRefused, "DIR", folder, FolderExportFailureText(result));
     default:
-        return Complain(ExitWriteFailed, "DIR", folder, FolderExportFailureText(result));
+    {
+        // Every file written before the one that stopped the export, which
+        // stays as it was.
+        for (size_t i = 0; i + 1 < result.pictures.size(); ++i)
+            printf("%s\n", DescribeFolderExport(result.pictures[i]).c_str());
+        const PictureExport& stopped = result.pictures.back().exported;
+        return Complain(stopped.outcome == ExportOutcome::CannotShow ? ExitReadOrWriteFailed : ExitCodeOf(stopped.file),
+                        "DIR", folder, FolderExportFailureText(result));
+    }
     }
 }
 
@@ -71,8 +81,10 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
         return Complain(ExitRefused, "DIR", folder, FolderImportTotal(result, dryRun));
     case FolderImportOutcome::FolderUnreadable:
         return Complain(ExitRefused, "DIR", folder, FolderImportFailureText(result));
+    case FolderImportOutcome::CutShort:
+        return Complain(ExitRefused, "ROM", path, FolderImportFailureText(result));
     default:
-        return Complain(ExitWriteFailed, "ROM", path, FolderImportFailureText(result));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, FolderImportFailureText(result));
     }
 }
 

@@ -90,12 +90,11 @@ ExitCode RunColourChange(const std::string& path, const std::string& number, con
                 return Complain(ExitRefused, "--set", texts[i], ColourChangeFailureText(plan));
         return ExitRefused;
     case ColourChangeOutcome::NoSuchPalette:
-    case ColourChangeOutcome::OutsideFile:
         return Complain(ExitRefused, "N", number, ColourChangeFailureText(plan));
-    case ColourChangeOutcome::ReadFailed:
+    case ColourChangeOutcome::CutShort:
         return Complain(ExitRefused, "ROM", path, ColourChangeFailureText(plan));
     default:
-        return Complain(ExitWriteFailed, "ROM", path, ColourChangeFailureText(plan));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, ColourChangeFailureText(plan));
     }
 }
 
@@ -143,12 +142,14 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
     case PaletteOutcome::Done:
         PrintColours(result.colours, json);
         return ExitDone;
+    case PaletteOutcome::CutShort:
+        return Complain(ExitRefused, "ROM", path, PaletteFailureText(result));
     case PaletteOutcome::OutsideFile:
         return Complain(ExitRefused, "N", number, PaletteFailureText(result));
     case PaletteOutcome::BitmapRefused:
-        return Complain(ExitRefused, "--from", *from, PaletteFailureText(result));
+        return Complain(ExitCodeOfRefusedInput(result.picture.file), "--from", *from, PaletteFailureText(result));
     default:
-        return Complain(ExitWriteFailed, "ROM", path, PaletteFailureText(result));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, PaletteFailureText(result));
     }
 }
 

@@ -60,6 +60,8 @@ ExitCode RunShow(const std::string& path, const std::string& entry, bool json)
         return ExitRefused;
     const EntryPicture picture = ReadEntryPicture(rom.Stream(), rom.Map(), index);
     rom.Close();
+    if (picture.problem == PictureProblem::ReadFailed)
+        return Complain(ExitReadOrWriteFailed, "ROM", path, PictureProblemText(picture));
     if (picture.problem != PictureProblem::None)
         return Complain(ExitRefused, "ENTRY", entry, PictureProblemText(picture));
     PrintPicture(picture, json);
@@ -78,7 +80,8 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
     RomArgument rom(path, false);
     if (!rom.IsOpen())
         return ExitRefused;
-    const PictureExport result = ExportPicture(rom.Stream(), rom.Map(), index, out.c_str(), paletteNumber);
+    const PictureExport result =
+        ExportPicture(rom.Stream(), rom.Map(), index, out.c_str(), paletteNumber, rom.AsInputs());
     rom.Close();
     switch (result.outcome)
     {
@@ -86,11 +89,13 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
         printf("%s\n", DescribeExport(result).c_str());
         return ExitDone;
     case ExportOutcome::CannotShow:
+        if (result.picture.problem == PictureProblem::ReadFailed)
+            return Complain(ExitReadOrWriteFailed, "ROM", path, ExportFailureText(result));
         return Complain(ExitRefused, "ENTRY", entry, ExportFailureText(result));
     case ExportOutcome::BadPalette:
         return Complain(ExitRefused, "--palette", palette != nullptr ? *palette : "", ExportFailureText(result));
     default:
-        return Complain(ExitWriteFailed, "OUT", out, ExportFailureText(result));
+        return Complain(ExitCodeOf(result.file), "OUT", out, ExportFailureText(result));
     }
 }
 
@@ -123,7 +128,10 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
         return ExitDone;
     case ImportOutcome::BadPalette:
         return Complain(ExitRefused, "--palette", *palette, ImportFailureText(plan));
+    case ImportOutcome::CutShort:
+        return Complain(ExitRefused, "ROM", path, ImportFailureText(plan));
     case ImportOutcome::BitmapRefused:
+        return Complain(ExitCodeOfRefusedInput(plan.picture.file), "PICTURE", bmp, ImportFailureText(plan));
     case ImportOutcome::WrongSize:
         return Complain(ExitRefused, "PICTURE", bmp, ImportFailureText(plan));
     case ImportOutcome::NotFreeSpace:
@@ -132,7 +140,7 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     case ImportOutcome::ReadFailed:
     case ImportOutcome::WriteFailed:
     case ImportOutcome::WriteFailedPartly:
-        return Complain(ExitWriteFailed, "ROM", path, ImportFailureText(plan));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, ImportFailureText(plan));
     default:
         return placeGiven ? Complain(ExitRefused, "--at", *at, ImportFailureText(plan))
                           : Complain(ExitRefused, "ENTRY", entry, ImportFailureText(plan));

@@ -89,7 +89,7 @@ ExitCode RunSet(const std::string& path, const std::string& entry, const std::st
     uint32_t sizeValue = 0;
     if (!ParseEntryArgument(entry, index))
         return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
-    if (!ParseAddressArgument(pointer, pointerValue))
+    if (!ParsePointerArgument(pointer, pointerValue))
         return Complain(ExitRefused, "--pointer", pointer, kNotHexadecimal);
     if (size != nullptr && !ParseDecimalArgument(*size, sizeValue))
         return Complain(ExitRefused, "--size", *size, "not a decimal number");
@@ -103,8 +103,9 @@ ExitCode RunSet(const std::string& path, const std::string& entry, const std::st
     LoadSpriteTable(rom.Stream(), rom.Map());
     if (size == nullptr)
         sizeValue = g_spriteTable[index].size;
-    if (const char* failure = WriteFailureText(ApplyEntry(rom.Stream(), index, pointerValue, sizeValue, nullptr)))
-        return Complain(ExitWriteFailed, "ROM", path, failure);
+    if (const std::string failure = WriteFailureText(ApplyEntry(rom.Stream(), index, pointerValue, sizeValue, nullptr));
+        !failure.empty())
+        return Complain(ExitReadOrWriteFailed, "ROM", path, failure);
     PrintEntry(rom.Stream(), index);
     return ExitDone;
 }
@@ -121,10 +122,11 @@ ExitCode RunExpand(const std::string& path, bool dryRun)
     case ExpansionOutcome::Done:
         printf("%s\n", ExpansionResultText(plan).c_str());
         return ExitDone;
+    case ExpansionOutcome::CutShort:
     case ExpansionOutcome::AlreadyExpanded:
         return Complain(ExitRefused, "ROM", path, ExpansionResultText(plan));
     default:
-        return Complain(ExitWriteFailed, "ROM", path, ExpansionResultText(plan));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, ExpansionResultText(plan));
     }
 }
 

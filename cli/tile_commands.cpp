@@ -26,15 +26,18 @@ ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::s
     switch (plan.outcome)
     {
     case EditOutcome::Done:
+        if (const std::string warning = NotFreeSpaceWarning(plan); !warning.empty())
+            fprintf(stderr, "vorlin-cli: warning: %s\n", warning.c_str());
         printf("%s\n", DescribeRun(plan).c_str());
         return ExitDone;
     case EditOutcome::BitmapRefused:
     case EditOutcome::NothingToInsert:
         return Complain(ExitRefused, "BMP", bmp, InsertionResultText(plan));
     case EditOutcome::OutOfRange:
+    case EditOutcome::OverlapsHeader:
         return Complain(ExitRefused, "--at", address, InsertionResultText(plan));
     default:
-        return Complain(ExitWriteFailed, "ROM", path, InsertionResultText(plan));
+        return Complain(ExitReadOrWriteFailed, "ROM", path, InsertionResultText(plan));
     }
 }
 
@@ -52,7 +55,8 @@ ExitCode RunExtract(const std::string& path, const std::string& address, const s
     RomArgument rom(path, false);
     if (!rom.IsOpen())
         return ExitRefused;
-    const Extraction extraction = ExtractPicture(rom.Stream(), rom.Map(), addressValue, width, height, out.c_str());
+    const Extraction extraction =
+        ExtractPicture(rom.Stream(), rom.Map(), addressValue, width, height, out.c_str(), rom.AsInputs());
     rom.Close();
     switch (extraction.outcome)
     {
@@ -61,8 +65,9 @@ ExitCode RunExtract(const std::string& path, const std::string& address, const s
         return ExitDone;
     case ExtractOutcome::BadSize:
         return Complain(ExitRefused, "--size", size, ExtractionFailureText(extraction));
+    case ExtractOutcome::OutputRefused:
     case ExtractOutcome::WriteFailed:
-        return Complain(ExitWriteFailed, "OUT.bmp", out, ExtractionFailureText(extraction));
+        return Complain(ExitCodeOf(extraction.file), "OUT.bmp", out, ExtractionFailureText(extraction));
     default:
         return Complain(ExitRefused, "--at", address, ExtractionFailureText(extraction));
     }

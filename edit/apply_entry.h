@@ -17,4 +17,4 @@ EditDescription ApplyEdit(int index);
 // Nothing is written unless every one of them lies inside the file; a write
 // that fails part way is put back. Done adds the edit to `journal` when one
 // is given.
-EditOutcome ApplyEntry(ByteStream rom, int index, uint32_t pointer, uint32_t size, EditJournal* journal);
+WriteResult ApplyEntry(ByteStream rom, int index, uint32_t pointer, uint32_t size, EditJournal* journal);

@@ -2,6 +2,7 @@
 #include "edit/colour_change.h"
 
 #include "edit/edit_runs.h"
+#include "io/file_failure.h"
 #include "rom/palette_table.h"
 #include "rom/rom_file.h"
 
@@ -43,16 +44,17 @@ ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const Colou
         return plan;
     if (FindBadColour(request, plan.outcome, plan.badIndex))
         return plan;
-    FileRange range;
-    if (!PaletteRange(CurrentMap(rom, map), request.palette, range))
+    if (IsCutShort(rom, map, plan.cutShort))
     {
-        plan.outcome = ColourChangeOutcome::OutsideFile;
+        plan.outcome = ColourChangeOutcome::CutShort;
         return plan;
     }
     uint8_t bytes[kPaletteBytes];
+    ClearSystemError();
     if (!ReadPaletteBytes(rom, map, request.palette, bytes))
     {
         plan.outcome = ColourChangeOutcome::ReadFailed;
+        plan.reason = LastSystemReason();
         return plan;
     }
     for (int i = 0; i < kPaletteColours; ++i)
@@ -85,7 +87,7 @@ ColourChangePlan ChangeColours(ByteStream rom, const RomMap& map, const ColourCh
                         {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)}});
     }
     plan.outcome = OutcomeOfWrite<ColourChangeOutcome>(
-        WriteRuns(rom, runs, ColourChangeEdit(request.palette, plan.changed), journal));
+        WriteRuns(rom, runs, ColourChangeEdit(request.palette, plan.changed), journal), plan.reason);
     return plan;
 }
 

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/rom_length.h"
 #include "game_gfx/colour.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
@@ -37,8 +39,9 @@ enum class ColourChangeOutcome
     NoSuchColour,
     // A colour is asked for twice (`badIndex`).
     ColourTwice,
-    // The palette does not lie wholly inside the file.
-    OutsideFile,
+    // The ROM is shorter than the game's (`cutShort`): its palettes may lie
+    // past its end.
+    CutShort,
     // The ROM file could not be read.
     ReadFailed,
     // The write failed; the file is as it was.
@@ -52,6 +55,9 @@ struct ColourChangePlan
     ColourChangeOutcome outcome = ColourChangeOutcome::NoSuchPalette;
     ColourChangeRequest request;
     int badIndex = 0;
+    CutShortRom cutShort;
+    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
+    std::string reason;
     // From the palette on: its 16 BGR555 words as the file holds them, and as
     // the change leaves them.
     std::array<uint16_t, kPaletteColours> before{};

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "io/file_failure.h"
+
 void EditJournal::Add(WriteRecord record)
 {
     m_undone.clear();
@@ -40,20 +42,22 @@ JournalStep EditJournal::Replay(ByteStream rom, std::deque<WriteRecord>& from, s
     if (StreamLength(rom) != (undo ? record.lengthAfter : record.lengthBefore))
     {
         Clear();
-        return {JournalOutcome::ChangedOutside, entryIndex};
+        return {JournalOutcome::ChangedOutside, entryIndex, std::string()};
     }
+    ClearSystemError();
     if (!(undo ? RestoreBefore(rom, record) : RestoreAfter(rom, record)))
     {
+        const std::string reason = LastSystemReason();
         // Back to the state the step started from, so that it can be tried again.
         if (undo)
             RestoreAfter(rom, record);
         else
             RestoreBefore(rom, record);
-        return {JournalOutcome::WriteFailed, entryIndex};
+        return {JournalOutcome::WriteFailed, entryIndex, reason};
     }
     to.push_back(std::move(from.back()));
     from.pop_back();
-    return {JournalOutcome::Done, entryIndex};
+    return {JournalOutcome::Done, entryIndex, std::string()};
 }
 
 void EditJournal::Clear()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "edit/write_record.h"
 #include "io/byte_stream.h"
@@ -30,6 +31,8 @@ struct JournalStep
     JournalOutcome outcome = JournalOutcome::NothingToDo;
     // The entry the undone or redone edit wrote; -1 for an insertion or none.
     int entryIndex = -1;
+    // WriteFailed: the system's words for it; empty when it gave none.
+    std::string reason;
 };
 
 class EditJournal

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "io/file_failure.h"
+
 #include "edit/write_record.h"
 
 namespace {
@@ -39,34 +41,41 @@ bool WriteAll(ByteStream rom, const std::vector<PlannedRun>& runs)
             !WriteBytes(rom, run.bytes.data(), static_cast<int>(run.bytes.size())))
             return false;
     }
-    return FlushStream(rom);
+    return FlushToDisk(rom);
 }
 
 } // namespace
 
-EditOutcome WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
+WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
                            const EditDescription& what, EditJournal* journal)
 {
     WriteRecord record;
     record.what = what;
     for (const FileSpan& span : spans)
     {
+        ClearSystemError();
         if (!RecordBefore(rom, span.offset, span.count, record))
-            return EditOutcome::WriteFailed;
+            return {EditOutcome::WriteFailed, LastSystemReason()};
     }
+    ClearSystemError();
     if (!write())
-        return RestoreBefore(rom, record) ? EditOutcome::WriteFailed : EditOutcome::WriteFailedPartly;
+    {
+        // The reason of the write itself, before putting back fails or succeeds in its turn.
+        const std::string reason = LastSystemReason();
+        return {RestoreBefore(rom, record) ? EditOutcome::WriteFailed : EditOutcome::WriteFailedPartly, reason};
+    }
     if (journal != nullptr && RecordAfter(rom, record))
         journal->Add(std::move(record));
-    return EditOutcome::Done;
+    return {};
 }
 
-EditOutcome WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
+WriteResult WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
                       EditJournal* journal)
 {
+    ClearSystemError();
     const int64_t length = StreamLength(rom);
     if (length < 0)
-        return EditOutcome::WriteFailed;
+        return {EditOutcome::WriteFailed, LastSystemReason()};
     const std::vector<PlannedRun> written = WithGapsFilled(runs, length);
     std::vector<FileSpan> spans;
     for (const PlannedRun& run : written)

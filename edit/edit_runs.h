@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "edit/edit_description.h"
@@ -20,10 +21,11 @@ struct FileSpan
 
 // Records the bytes of every span first (nothing is written when they cannot
 // be read, as it could not be taken back), then runs `write`. When that
-// fails, the file is put back as it was, its length included. Done adds the
-// edit, described by `what`, to `journal` when one is given. Returns Done,
-// WriteFailed or WriteFailedPartly.
-EditOutcome WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
+// fails, the file is put back as it was, its length included, the runs
+// written last put back first. Done adds the edit, described by `what`, to
+// `journal` when one is given. Returns Done, WriteFailed or
+// WriteFailedPartly, with the system's reason for a failure.
+WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
                            const EditDescription& what, EditJournal* journal);
 
 struct PlannedRun
@@ -33,17 +35,23 @@ struct PlannedRun
 };
 
 // One edit of several runs of bytes, written in order (a run past the end of
-// the file grows it, through a zero-filled gap) and flushed, as
-// WriteAsOneEdit writes.
-EditOutcome WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
+// the file grows it, through a zero-filled gap), flushed and then written to
+// the disk, as WriteAsOneEdit writes. Vorlin's own edits give what nothing
+// points at yet first (new streams, palettes, zeros) and what points at it
+// last (pointers and size values, enemies' fields): a write cut off at any
+// byte leaves no entry pointing at bytes not written yet, and a roll-back,
+// as Undo, takes the pointers back before what they pointed at.
+WriteResult WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
                       EditJournal* journal);
 
 // An operation's own outcome (an enum with Done, WriteFailed and
-// WriteFailedPartly) for what WriteRuns answered.
+// WriteFailedPartly) for what WriteRuns answered; the system's reason for a
+// failure into `reason`.
 template <typename Outcome>
-Outcome OutcomeOfWrite(EditOutcome written)
+Outcome OutcomeOfWrite(const WriteResult& written, std::string& reason)
 {
-    switch (written)
+    reason = written.reason;
+    switch (written.outcome)
     {
     case EditOutcome::Done:
         return Outcome::Done;

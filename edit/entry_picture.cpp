@@ -6,6 +6,7 @@
 #include "edit/entry_graphics.h"
 #include "edit/image_stream.h"
 #include "game_gfx/picture_layout.h"
+#include "io/file_failure.h"
 #include "rom/enemy_table.h"
 #include "rom/palette_table.h"
 
@@ -94,13 +95,16 @@ EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry)
 {
     // Only the tables and the entry's stream are read, not the whole ROM.
     FileImage file;
+    ClearSystemError();
     const bool opened = file.ReadFrom(rom);
+    const std::string openReason = opened ? std::string() : LastSystemReason();
     EntryPicture picture = opened ? ReadEntryPictureIn(file, map, entry) : EntryPicture{};
     if (!opened || file.ReadFailed())
     {
         picture = EntryPicture{};
         picture.entry = entry;
         picture.problem = PictureProblem::ReadFailed;
+        picture.readReason = opened ? file.ReadReason() : openReason;
     }
     return picture;
 }

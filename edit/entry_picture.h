@@ -53,6 +53,8 @@ struct EntryPicture
     size_t expectedBytes = 0;
     // With no problem: width x height colour indices, row 0 at the top.
     std::vector<uint8_t> pixels;
+    // With ReadFailed: the system's words for it; empty when it gave none.
+    std::string readReason;
 
     // Whatever the problem: every enemy that shows the picture (picture
     // number entry + 1), by enemy number, with their names (as

@@ -1,6 +1,7 @@
 // Taking a picture back out of the ROM.
 #include "edit/extract_picture.h"
 
+#include "io/whole_file.h"
 #include "rom/rom_file.h"
 #include "sprite/bitmap_writer.h"
 #include "sprite/tile_reader.h"
@@ -12,16 +13,25 @@ bool ExtractSizeAllowed(int32_t width, int32_t height)
 }
 
 Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, int32_t width, int32_t height,
-                          const char* bmpPath)
+                          const char* bmpPath, const std::vector<InputFile>& inputs)
 {
     Extraction extraction;
     if (!ExtractSizeAllowed(width, height))
         return extraction;
-    // The insertion's own rule decides where a run of this size may lie.
+    // The insertion's own rule decides where a run of this size may lie;
+    // its internal header may be read, though no insertion writes it.
     extraction.run = PlanInsertion(BmpOk, width, height, address, CurrentMap(rom, map));
+    if (extraction.run.outcome == EditOutcome::OverlapsHeader)
+        extraction.run.outcome = EditOutcome::Done;
     if (extraction.run.outcome != EditOutcome::Done)
     {
         extraction.outcome = ExtractOutcome::OutOfRange;
+        return extraction;
+    }
+    extraction.file = CheckOutputFile(bmpPath, inputs);
+    if (extraction.file.Failed())
+    {
+        extraction.outcome = ExtractOutcome::OutputRefused;
         return extraction;
     }
 
@@ -36,7 +46,10 @@ Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, i
         extraction.recordAddress = address + static_cast<uint32_t>(failedRecord - start);
         return extraction;
     }
-    extraction.outcome =
-        WriteBitmap4bpp(bmpPath, canvas, width, height) ? ExtractOutcome::Done : ExtractOutcome::WriteFailed;
+    extraction.file = WriteBitmap4bpp(bmpPath, canvas, width, height, GreyRamp(), inputs);
+    if (IsRefusal(extraction.file))
+        extraction.outcome = ExtractOutcome::OutputRefused;
+    else
+        extraction.outcome = extraction.file.Failed() ? ExtractOutcome::WriteFailed : ExtractOutcome::Done;
     return extraction;
 }

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "edit/insert_picture.h"
 #include "io/byte_stream.h"
+#include "io/file_failure.h"
+#include "io/file_identity.h"
 #include "rom/rom_map.h"
 
 enum class ExtractOutcome
@@ -20,7 +23,9 @@ enum class ExtractOutcome
     PastEnd,
     // A record's 0x01 bytes are not in place.
     Malformed,
-    // The bitmap file could not be written; none is left behind.
+    // The bitmap file was refused before a byte was written (`file` says why).
+    OutputRefused,
+    // Writing the bitmap file failed (`file`); the old file, if any, is as it was.
     WriteFailed,
 };
 
@@ -32,6 +37,8 @@ struct Extraction
     InsertionPlan run;
     // For PastEnd and Malformed: the address of the record refused.
     uint32_t recordAddress = 0;
+    // OutputRefused and WriteFailed: why.
+    FileFailure file;
 };
 
 // Whether a picture of this size can be taken out: a multiple of 8 from 8 to
@@ -39,9 +46,10 @@ struct Extraction
 bool ExtractSizeAllowed(int32_t width, int32_t height);
 
 // Reads the (width / 8) x (height / 8) records from `address` in `rom`,
-// checked in this order: the size, the run inside the banks, each record
-// inside the file and well formed; then writes them as a 16-colour bitmap at
-// `bmpPath`. Nothing is written unless every record was read. The ROM is
-// only read.
+// checked in this order: the size, the run inside the banks, the output
+// (io/whole_file.h), each record inside the file and well formed; then
+// writes them as a 16-colour bitmap at `bmpPath`, whole or not at all and
+// never over one of `inputs`. Nothing is written unless every record was
+// read. The ROM is only read.
 Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, int32_t width, int32_t height,
-                          const char* bmpPath);
+                          const char* bmpPath, const std::vector<InputFile>& inputs = {});

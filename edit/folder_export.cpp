@@ -4,19 +4,27 @@
 #include <filesystem>
 
 #include "edit/picture_folder.h"
+#include "io/file_failure.h"
 
-FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& folder, PictureFormat format)
+FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& folder, PictureFormat format,
+                          const std::vector<InputFile>& inputs)
 {
     FolderExport result;
     std::vector<uint8_t> file;
+    ClearSystemError();
     if (!ReadWholeStream(rom, file))
+    {
+        result.reason = LastSystemReason();
         return result;
-    std::error_code error;
+    }
+    std::error_code made;
     const std::filesystem::path where = std::filesystem::u8path(folder);
-    std::filesystem::create_directories(where, error);
-    if (!std::filesystem::is_directory(where, error))
+    std::filesystem::create_directories(where, made);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(where, ignored))
     {
         result.outcome = FolderExportOutcome::FolderFailed;
+        result.reason = made ? made.message() : std::string();
         return result;
     }
 
@@ -40,7 +48,8 @@ FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& 
             if (other != picture.entry && pictures[static_cast<size_t>(other)].problem == PictureProblem::None)
                 exported.sharing.push_back(other);
         }
-        exported.exported = ExportPicture(image, map, picture.entry, PathInFolder(folder, exported.fileName).c_str());
+        exported.exported =
+            ExportPicture(image, map, picture.entry, PathInFolder(folder, exported.fileName).c_str(), -1, inputs);
         result.pictures.push_back(exported);
         if (exported.exported.outcome != ExportOutcome::Done)
         {

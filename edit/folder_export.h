@@ -10,6 +10,7 @@
 #include "edit/entry_picture.h"
 #include "edit/picture_export.h"
 #include "io/byte_stream.h"
+#include "io/file_identity.h"
 #include "rom/rom_map.h"
 #include "sprite/picture_file.h"
 
@@ -20,8 +21,8 @@ enum class FolderExportOutcome
     ReadFailed,
     // The folder is not there and cannot be made.
     FolderFailed,
-    // A picture's file could not be written (the last of `pictures`); those
-    // before it were.
+    // A picture's file was refused or could not be written (the last of
+    // `pictures`, whose export says why); those before it were written.
     WriteFailed,
 };
 
@@ -37,6 +38,8 @@ struct FolderExportedPicture
 struct FolderExport
 {
     FolderExportOutcome outcome = FolderExportOutcome::ReadFailed;
+    // ReadFailed and FolderFailed: the system's words for it.
+    std::string reason;
     // Every picture written, by entry.
     std::vector<FolderExportedPicture> pictures;
     // Every entry whose picture cannot be shown, with the reason, by entry.
@@ -44,5 +47,8 @@ struct FolderExport
 };
 
 // Writes every picture of the ROM into `folder` (made when it is not there)
-// as `format`, each file replacing any file of its name there.
-FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& folder, PictureFormat format);
+// as `format`, each file replacing any file of its name there, whole or not
+// at all and never over one of `inputs`; the first that cannot be written
+// ends the export.
+FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& folder, PictureFormat format,
+                          const std::vector<InputFile>& inputs = {});

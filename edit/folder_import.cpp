@@ -13,14 +13,15 @@
 #include "edit/entry_graphics.h"
 #include "edit/picture_folder.h"
 #include "game_gfx/colour.h"
+#include "io/file_failure.h"
 #include "rom/enemy_table.h"
 #include "rom/sprite_table.h"
 
 namespace {
 
 // The files of the folder whose names stand for an entry, by entry, then
-// by name; false when the folder cannot be read.
-bool ListFolderPictures(const std::string& folder, std::vector<FolderPicture>& pictures)
+// by name; false, with the system's words, when the folder cannot be read.
+bool ListFolderPictures(const std::string& folder, std::vector<FolderPicture>& pictures, std::string& reason)
 {
     std::error_code error;
     std::filesystem::directory_iterator item(std::filesystem::u8path(folder), error);
@@ -37,6 +38,8 @@ bool ListFolderPictures(const std::string& folder, std::vector<FolderPicture>& p
     std::sort(pictures.begin(), pictures.end(), [](const FolderPicture& a, const FolderPicture& b) {
         return a.entry != b.entry ? a.entry < b.entry : a.fileName < b.fileName;
     });
+    if (error)
+        reason = error.message();
     return !error;
 }
 
@@ -139,7 +142,7 @@ bool Repoint(MemoryFile& image, const RomMap& map, FolderPicture& picture)
         runs.push_back({current.EntryOffset(other), {pointer[0], pointer[1], pointer[2], pointer[3], sizeValue}});
     picture.repointed = picture.plan.sharing;
     picture.plan.sharing.clear();
-    return runs.empty() || WriteRuns(image, runs, EditDescription{}, nullptr) == EditOutcome::Done;
+    return runs.empty() || WriteRuns(image, runs, EditDescription{}, nullptr).outcome == EditOutcome::Done;
 }
 
 // Step 5: each import on the image in memory, in place when it fits, else in
@@ -186,11 +189,18 @@ FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& 
                   MemoryFile& after)
 {
     FolderImport result;
-    if (!ListFolderPictures(request.folder, result.pictures))
+    if (!ListFolderPictures(request.folder, result.pictures, result.reason))
         return result;
+    if (IsCutShort(rom, map, result.cutShort))
+    {
+        result.outcome = FolderImportOutcome::CutShort;
+        return result;
+    }
+    ClearSystemError();
     if (!ReadWholeStream(rom, before))
     {
         result.outcome = FolderImportOutcome::ReadFailed;
+        result.reason = LastSystemReason();
         return result;
     }
     const std::vector<EntryPicture> shown = AllEntryPictures(before, map);
@@ -231,6 +241,31 @@ std::vector<PlannedRun> ChangedRuns(const std::vector<uint8_t>& before, const st
     return runs;
 }
 
+// The runs in the order the edit writes them: what nothing points at yet
+// first, the runs inside the pointer table last. A run that crosses the
+// table's edges (the palettes follow it) is cut at them.
+std::vector<PlannedRun> InWritingOrder(const std::vector<PlannedRun>& runs, const FileRange& table)
+{
+    std::vector<PlannedRun> first;
+    std::vector<PlannedRun> last;
+    for (const PlannedRun& run : runs)
+    {
+        const int64_t end = run.offset + static_cast<int64_t>(run.bytes.size());
+        const int64_t cuts[] = {run.offset, std::clamp(table.start, run.offset, end),
+                                std::clamp(table.end, run.offset, end), end};
+        for (int part = 0; part < 3; ++part)
+        {
+            if (cuts[part] == cuts[part + 1])
+                continue;
+            const auto from = run.bytes.begin() + static_cast<std::ptrdiff_t>(cuts[part] - run.offset);
+            const auto to = run.bytes.begin() + static_cast<std::ptrdiff_t>(cuts[part + 1] - run.offset);
+            (part == 1 ? last : first).push_back({cuts[part], std::vector<uint8_t>(from, to)});
+        }
+    }
+    first.insert(first.end(), last.begin(), last.end());
+    return first;
+}
+
 } // namespace
 
 FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request)
@@ -254,8 +289,9 @@ FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportR
     FolderImport result = Plan(rom, map, request, before, after);
     if (result.outcome != FolderImportOutcome::Done)
         return result;
-    const std::vector<PlannedRun> runs = ChangedRuns(before, after.bytes);
+    const std::vector<PlannedRun> runs = InWritingOrder(ChangedRuns(before, after.bytes), map.SpriteTable());
     if (!runs.empty())
-        result.outcome = OutcomeOfWrite<FolderImportOutcome>(WriteRuns(rom, runs, FolderImportEdit(), journal));
+        result.outcome =
+            OutcomeOfWrite<FolderImportOutcome>(WriteRuns(rom, runs, FolderImportEdit(), journal), result.reason);
     return result;
 }

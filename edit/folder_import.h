@@ -89,6 +89,8 @@ enum class FolderImportOutcome
     Done,
     // The folder cannot be read.
     FolderUnreadable,
+    // The ROM is shorter than the game's (`cutShort`).
+    CutShort,
     // A picture is refused; nothing is written.
     Refused,
     // The ROM file could not be read.
@@ -100,6 +102,10 @@ enum class FolderImportOutcome
 struct FolderImport
 {
     FolderImportOutcome outcome = FolderImportOutcome::FolderUnreadable;
+    CutShortRom cutShort;
+    // FolderUnreadable, ReadFailed, WriteFailed and WriteFailedPartly: the
+    // system's words for it.
+    std::string reason;
     // Every file of the folder whose name stands for an entry, by entry,
     // then by name; other files are no picture of the folder's.
     std::vector<FolderPicture> pictures;
@@ -110,7 +116,8 @@ struct FolderImport
 FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request);
 
 // PlanFolderImport, then for Done every byte that changed as one edit (none
-// when nothing did), added to `journal` when one is given.
+// when nothing did), added to `journal` when one is given: the new streams
+// and the palettes first, the pointer table's entries last.
 FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal);
 
 // What the journal keeps of a folder's import.

@@ -2,6 +2,7 @@
 #include "edit/give_to_enemy.h"
 
 #include "edit/edit_runs.h"
+#include "io/file_failure.h"
 #include "rom/rom_file.h"
 
 EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request)
@@ -20,6 +21,12 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
         plan.outcome = EnemyGiveOutcome::NoSuchPalette;
         return plan;
     }
+    // Only a give writes: reading an enemy of any file is left to the range.
+    if ((request.entry || request.palette) && IsCutShort(rom, map, plan.cutShort))
+    {
+        plan.outcome = EnemyGiveOutcome::CutShort;
+        return plan;
+    }
     FileRange range;
     if (!EnemyRange(CurrentMap(rom, map), request.enemy, range))
     {
@@ -27,9 +34,11 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
         return plan;
     }
     uint8_t entry[kEnemyEntryBytes];
+    ClearSystemError();
     if (!SeekTo(rom, range.start) || !ReadBytes(rom, entry, kEnemyEntryBytes))
     {
         plan.outcome = EnemyGiveOutcome::ReadFailed;
+        plan.reason = LastSystemReason();
         return plan;
     }
     plan.before = ParseEnemyEntry(entry);
@@ -55,7 +64,7 @@ EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequ
              {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
     if (request.palette)
         runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
-    plan.outcome = OutcomeOfWrite<EnemyGiveOutcome>(WriteRuns(rom, runs, EnemyGiveEdit(plan), journal));
+    plan.outcome = OutcomeOfWrite<EnemyGiveOutcome>(WriteRuns(rom, runs, EnemyGiveEdit(plan), journal), plan.reason);
     return plan;
 }
 

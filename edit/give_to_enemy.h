@@ -5,9 +5,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/rom_length.h"
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
 #include "rom/rom_map.h"
@@ -35,6 +37,8 @@ enum class EnemyGiveOutcome
     NoSuchEntry,
     // The palette is not 0 to 31.
     NoSuchPalette,
+    // A give: the ROM is shorter than the game's (`cutShort`).
+    CutShort,
     // The enemy's entry does not lie wholly inside the file.
     OutsideFile,
     // The ROM file could not be read.
@@ -49,6 +53,9 @@ struct EnemyGivePlan
 {
     EnemyGiveOutcome outcome = EnemyGiveOutcome::NoSuchEnemy;
     EnemyGiveRequest request;
+    CutShortRom cutShort;
+    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
+    std::string reason;
     // From the enemy's entry on: the enemy as the file holds it, and as the
     // give leaves it.
     EnemyEntry before;

@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "edit/edit_runs.h"
+#include "edit/free_space.h"
+#include "io/file_handle.h"
 #include "rom/rom_file.h"
 #include "sprite/tile_writer.h"
 
 InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map)
 {
     InsertionPlan plan;
+    plan.map = map;
     plan.bitmap = bitmap;
     if (bitmap != BmpOk)
         return plan;
@@ -32,22 +35,42 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
         plan.outcome = EditOutcome::OutOfRange;
         return plan;
     }
-    plan.outcome = EditOutcome::Done;
     plan.firstAddress = address;
     plan.lastAddress = static_cast<uint32_t>(last);
+    // The title in the internal header is what the ROM is recognised by:
+    // written over, the file would be refused from then on.
+    const int64_t start = map.SnesToFileOffset(address);
+    if (FileRange{start, start + plan.bytes}.Overlaps(map.InternalHeader()))
+    {
+        plan.outcome = EditOutcome::OverlapsHeader;
+        return plan;
+    }
+    plan.outcome = EditOutcome::Done;
     const int64_t romLength = map.FileLength();
-    const int64_t end = int64_t{map.SnesToFileOffset(address)} + plan.bytes;
+    const int64_t end = start + plan.bytes;
     plan.extendsBy = romLength >= 0 && end > romLength ? end - romLength : 0;
     return plan;
 }
 
+namespace {
+
+// The plan's bytes that are not free space, read from the ROM; 0 when they
+// cannot be read, as nothing is then named.
+int64_t NotFreeBytesOf(const InsertionPlan& plan, const FileImage& contents)
+{
+    const int64_t start = plan.map.SnesToFileOffset(plan.firstAddress);
+    const int64_t count = BytesNotFree(contents, plan.map, {start, start + plan.bytes});
+    return contents.ReadFailed() ? 0 : count;
+}
+
+} // namespace
+
 InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, ByteStream rom, const RomMap& map)
 {
-    FILE* file = fopen(bmpPath, "rb");
-    if (file == nullptr)
+    const FileHandle file = FileHandle::Open(bmpPath, FileAccess::Read);
+    if (!file.IsOpen())
         return PlanInsertion(BmpOpenFailed, 0, 0, address, map);
-    const BitmapHeader header = ReadBitmapHeader(file);
-    fclose(file);
+    const BitmapHeader header = ReadBitmapHeader(file.Stream());
     const RomMap current = CurrentMap(rom, map);
     InsertionPlan plan = PlanInsertion(header.result, header.width, header.height, address, current);
     // The pointer table and the streams are read, not the whole ROM; when
@@ -60,6 +83,7 @@ InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, Byt
             GraphicsOverlapping(AllEntryGraphics(contents, current), {start, start + plan.bytes});
         if (!contents.ReadFailed())
             plan.overwrites = std::move(overwrites);
+        plan.notFreeBytes = NotFreeBytesOf(plan, contents);
     }
     return plan;
 }
@@ -81,12 +105,19 @@ InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPa
     int32_t height = 0;
     const BitmapLoadResult bitmap = LoadBitmap4bpp(bmpPath, canvas, width, height);
     InsertionPlan plan = PlanInsertion(bitmap, width, height, address, CurrentMap(rom, map));
-    if (plan.outcome != EditOutcome::Done || dryRun)
+    if (plan.outcome != EditOutcome::Done)
+        return plan;
+    FileImage contents;
+    if (contents.ReadFrom(rom))
+        plan.notFreeBytes = NotFreeBytesOf(plan, contents);
+    if (dryRun)
         return plan;
 
     const uint32_t start = map.SnesToFileOffset(address);
-    plan.outcome = WriteAsOneEdit(
+    const WriteResult written = WriteAsOneEdit(
         rom, {{start, plan.bytes}}, [&] { return InsertTiles(rom, start, canvas, width, height); }, InsertEdit(address),
         journal);
+    plan.outcome = written.outcome;
+    plan.reason = written.reason;
     return plan;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "edit/edit_description.h"
@@ -15,10 +16,13 @@
 #include "sprite/bitmap_reader.h"
 
 // What an insertion would write, decided in this order: the bitmap's
-// refusal, no whole tile, a run outside the banks C0 to FF; otherwise Done.
+// refusal, no whole tile, a run outside the banks C0 to FF, a run over the
+// ROM's internal header; otherwise Done.
 struct InsertionPlan
 {
     EditOutcome outcome = EditOutcome::BitmapRefused;
+    // The image the plan was made on, its length the file's then.
+    RomMap map;
     BitmapLoadResult bitmap = BmpOpenFailed;
     int32_t width = 0;
     int32_t height = 0;
@@ -32,6 +36,12 @@ struct InsertionPlan
     // The entries whose graphics the run would overwrite, in index order
     // (PlanInsertionFromHeader only).
     std::vector<EntryGraphics> overwrites;
+    // How many of the run's bytes are not free space (edit/free_space.h):
+    // the game's code or data it writes over, which the converter warns of
+    // and writes all the same.
+    int64_t notFreeBytes = 0;
+    // WriteFailed and WriteFailedPartly: the system's words for it.
+    std::string reason;
 };
 
 // The plan for a picture the reader answered `bitmap` for, of the given
@@ -40,16 +50,17 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
                             const RomMap& map);
 
 // The plan from the bitmap's header alone, without reading its pixels, and
-// the entries' graphics the run would overwrite.
+// the entries' graphics and the bytes that are not free space the run would
+// overwrite.
 InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, ByteStream rom, const RomMap& map);
 
 // What the journal keeps of an insertion at `address`.
 EditDescription InsertEdit(uint32_t address);
 
 // Loads the bitmap at `bmpPath` and, when the plan is Done, writes its tiles
-// into `rom` from the address's file offset. A write that fails part way is
-// put back, the file's length included. `dryRun` plans with the whole bitmap
-// loaded and writes nothing. Done adds the edit to `journal` when one is
-// given.
+// into `rom` from the address's file offset, bytes that are not free space
+// included (counted in the plan). A write that fails part way is put back,
+// the file's length included. `dryRun` plans with the whole bitmap loaded
+// and writes nothing. Done adds the edit to `journal` when one is given.
 InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPath, uint32_t address,
                             EditJournal* journal, bool dryRun = false);

@@ -48,6 +48,11 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
                                     EditJournal* journal, bool dryRun)
 {
     PaletteWrite result;
+    if (IsCutShort(rom, map, result.cutShort))
+    {
+        result.outcome = PaletteOutcome::CutShort;
+        return result;
+    }
     FileRange range;
     if (!PaletteRange(CurrentMap(rom, map), number, range))
         return result;
@@ -64,6 +69,7 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
     result.outcome = PaletteOutcome::Done;
     if (dryRun)
         return result;
-    result.outcome = OutcomeOfWrite<PaletteOutcome>(WriteRuns(rom, {run}, PaletteWriteEdit(number), journal));
+    result.outcome =
+        OutcomeOfWrite<PaletteOutcome>(WriteRuns(rom, {run}, PaletteWriteEdit(number), journal), result.reason);
     return result;
 }

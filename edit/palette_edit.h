@@ -2,11 +2,13 @@
 // into a palette: the command line's palette.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_runs.h"
+#include "edit/rom_length.h"
 #include "game_gfx/colour.h"
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
@@ -16,6 +18,8 @@
 enum class PaletteOutcome
 {
     Done,
+    // A write: the ROM is shorter than the game's (`cutShort`).
+    CutShort,
     // The palette lies outside the file.
     OutsideFile,
     // The picture file was refused (`picture` says why).
@@ -27,6 +31,9 @@ enum class PaletteOutcome
 struct PaletteWrite
 {
     PaletteOutcome outcome = PaletteOutcome::OutsideFile;
+    CutShortRom cutShort;
+    // WriteFailed and WriteFailedPartly: the system's words for it.
+    std::string reason;
     PictureFileRead picture;
     // The colours as the palette holds them afterwards (8 -> 5 -> 8 bits).
     Palette colours{};

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "io/whole_file.h"
+
 namespace {
 
 // What an export says of a ROM it could not read.
@@ -18,10 +20,17 @@ PictureExport ReadFailed(PictureFormat format, int entry)
 
 } // namespace
 
-PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* path, int palette)
+PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const char* path, int palette,
+                            const std::vector<InputFile>& inputs)
 {
     PictureExport result;
     result.format = PictureFormatOfName(path);
+    result.file = CheckOutputFile(path, inputs);
+    if (result.file.Failed())
+    {
+        result.outcome = ExportOutcome::OutputRefused;
+        return result;
+    }
     // Only the tables, the palettes and the entry's stream are read, not the
     // whole ROM.
     FileImage file;
@@ -50,8 +59,10 @@ PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const 
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             canvas->pixels[y * kCanvasSide + x] = picture.pixels[static_cast<size_t>(y * picture.width + x)];
-    result.outcome = WritePictureFile(path, result.format, *canvas, picture.width, picture.height, colours)
-                         ? ExportOutcome::Done
-                         : ExportOutcome::WriteFailed;
+    result.file = WritePictureFile(path, result.format, *canvas, picture.width, picture.height, colours, inputs);
+    if (IsRefusal(result.file))
+        result.outcome = ExportOutcome::OutputRefused;
+    else
+        result.outcome = result.file.Failed() ? ExportOutcome::WriteFailed : ExportOutcome::Done;
     return result;
 }

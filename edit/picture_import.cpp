@@ -11,6 +11,7 @@
 #include "edit/rom_expansion.h"
 #include "game_gfx/picture_layout.h"
 #include "game_gfx/stream_compressor.h"
+#include "io/file_failure.h"
 #include "rom/enemy_table.h"
 #include "rom/sprite_table.h"
 
@@ -56,30 +57,15 @@ std::vector<EntryGraphics> GraphicsInTheWay(const FileImage& file, const RomMap&
     return inTheWay;
 }
 
-// Free space (kFreeSpaceStart): a zero byte from $F00000 up, or no byte of
-// the file at all.
-bool IsFreeByte(const FileImage& file, const RomMap& map, int64_t at)
-{
-    if (at >= static_cast<int64_t>(file.size()))
-        return true;
-    return at >= map.SnesToFileOffset(kFreeSpaceStart) && file[static_cast<size_t>(at)] == 0;
-}
-
 // The bytes of `range` that are not free space, but for the importing
 // entry's own stream when no other entry shares its pointer: those it
 // replaces.
-int64_t BytesNotFree(const FileImage& file, const RomMap& map, const FileRange& range, int entry, bool shared)
+int64_t BytesNotFreeForEntry(const FileImage& file, const RomMap& map, const FileRange& range, int entry, bool shared)
 {
     FileRange own;
     if (shared || !EntryGraphicsRange(file, map, entry, own))
         own = {};
-    int64_t count = 0;
-    for (int64_t at = range.start; at < range.end; ++at)
-    {
-        if (!IsFreeByte(file, map, at) && !(own.start <= at && at < own.end))
-            ++count;
-    }
-    return count;
+    return BytesNotFree(file, map, range, own);
 }
 
 // The first run of `length` free bytes from $F00000 up, inside the file and
@@ -166,6 +152,11 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         plan.outcome = ImportOutcome::BadPalette;
         return plan;
     }
+    if (IsCutShort(rom, map, plan.cutShort))
+    {
+        plan.outcome = ImportOutcome::CutShort;
+        return plan;
+    }
 
     // 1. The picture, and its size.
     const auto canvas = std::make_unique<SpriteCanvas>();
@@ -190,9 +181,11 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     plan.streamBytes = prepared.stream.size();
 
     // 3. The place, in the image as the expansion asked for leaves it.
+    ClearSystemError();
     if (!prepared.file.ReadFrom(rom))
     {
         plan.outcome = ImportOutcome::ReadFailed;
+        plan.reason = LastSystemReason();
         return plan;
     }
     if (request.expand)
@@ -235,7 +228,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     // 5. At an address, what is there already: written over only when asked for.
     if (request.placement == Placement::AtAddress)
     {
-        plan.notFreeBytes = BytesNotFree(file, prepared.map, range, request.entry, !plan.sharing.empty());
+        plan.notFreeBytes = BytesNotFreeForEntry(file, prepared.map, range, request.entry, !plan.sharing.empty());
         if (plan.notFreeBytes > 0 && !request.overwrite)
         {
             plan.outcome = ImportOutcome::NotFreeSpace;
@@ -265,13 +258,31 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
 {
     ImportPlan plan = PlanOnImage(rom, map, request, prepared);
     if (prepared.file.ReadFailed())
+    {
         plan.outcome = ImportOutcome::ReadFailed;
+        plan.reason = prepared.file.ReadReason();
+    }
     return plan;
 }
 
-bool InsideFile(const PlannedRun& run, size_t fileLength)
+std::vector<uint8_t> Zeros(int64_t from, int64_t to)
 {
-    return run.offset >= 0 && run.offset + static_cast<int64_t>(run.bytes.size()) <= static_cast<int64_t>(fileLength);
+    return std::vector<uint8_t>(static_cast<size_t>(to - from), 0);
+}
+
+// What nothing points at yet, in file order so that the file grows without
+// a gap: the stream, and around it the expansion's zeros from the old end on.
+std::vector<PlannedRun> StreamAndExpansion(const PlannedRun& stream, int64_t lengthBefore, int64_t expandedLength)
+{
+    const int64_t streamEnd = stream.offset + static_cast<int64_t>(stream.bytes.size());
+    std::vector<PlannedRun> runs;
+    if (expandedLength > lengthBefore && stream.offset > lengthBefore)
+        runs.push_back({lengthBefore, Zeros(lengthBefore, std::min(stream.offset, expandedLength))});
+    runs.push_back(stream);
+    const int64_t tail = std::max(lengthBefore, streamEnd);
+    if (tail < expandedLength)
+        runs.push_back({tail, Zeros(tail, expandedLength)});
+    return runs;
 }
 
 } // namespace
@@ -301,42 +312,21 @@ ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest&
 
     const RomMap& current = prepared.map;
     const uint32_t address = plan.firstAddress;
+    const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
+    std::vector<PlannedRun> runs = StreamAndExpansion({current.SnesToFileOffset(address), prepared.stream},
+                                                      expandedLength - plan.expandedBy, expandedLength);
+    if (request.palette >= 0)
+        runs.push_back(PaletteRun(current, request.palette, prepared.colours));
     // The pointer's fourth byte is written as 0: only $00C00000 to $00FFFFFF are followed.
     const std::array<uint8_t, 4> pointer = PointerBytes(address & 0xFFFFFF);
-    std::vector<PlannedRun> runs = {
-        {current.SnesToFileOffset(address), prepared.stream},
-        {current.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}},
-    };
+    runs.push_back(
+        {current.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}});
     if (request.placement == Placement::InPlace)
     {
         for (int other : plan.sharing)
             runs.push_back({current.EntryOffset(other) + 4, {prepared.sizeValue}});
     }
-    if (request.palette >= 0)
-        runs.push_back(PaletteRun(current, request.palette, prepared.colours));
-    // The table's bytes and the palette must be there already: a write may
-    // grow the file only by the stream and the expansion.
-    const size_t lengthBefore = prepared.file.size() - static_cast<size_t>(plan.expandedBy);
-    for (size_t i = 1; i < runs.size(); ++i)
-    {
-        if (!InsideFile(runs[i], lengthBefore))
-        {
-            plan.outcome = ImportOutcome::WriteFailed;
-            return plan;
-        }
-    }
-    if (plan.expandedBy > 0)
-    {
-        // The expansion's zeros behind the stream. A stream that begins past
-        // the old end is written behind the zeros of the gap before it, so
-        // that the runs do not overlap.
-        const int64_t streamEnd = runs[0].offset + static_cast<int64_t>(runs[0].bytes.size());
-        const int64_t tail = std::max(static_cast<int64_t>(lengthBefore), streamEnd);
-        const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
-        if (tail < expandedLength)
-            runs.push_back({tail, std::vector<uint8_t>(static_cast<size_t>(expandedLength - tail), 0)});
-    }
     plan.outcome = OutcomeOfWrite<ImportOutcome>(
-        WriteRuns(rom, runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal));
+        WriteRuns(rom, runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal), plan.reason);
     return plan;
 }

@@ -14,6 +14,8 @@
 #include "edit/edit_journal.h"
 #include "edit/entry_graphics.h"
 #include "edit/entry_picture.h"
+#include "edit/free_space.h"
+#include "edit/rom_length.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
 #include "sprite/picture_file.h"
@@ -30,12 +32,6 @@ enum class Placement
     // 64 KiB bank, overlapping no entry's stream.
     FreeSpace,
 };
-
-// Free space is looked for from here up. Free bytes are the zero bytes from
-// here up (where an expansion puts them) and whatever lies past the end of
-// the file; below, the game's code and data leave no byte that can be told
-// to be unused, zeros included.
-constexpr uint32_t kFreeSpaceStart = 0xF00000;
 
 struct ImportRequest
 {
@@ -57,16 +53,19 @@ struct ImportRequest
 };
 
 // What an import did or would do, decided in this order: 0 the request's
-// palette; 1 the bitmap; 2 its stream (no refusal); 3 the place; 4 what no
-// place may overlap, which nothing overrides: other entries' graphics, then
-// the game's tables, then the internal header; 5 at an address, bytes that
-// are not free space, unless the request says to overwrite them; 6 the write.
+// palette, then the ROM's length; 1 the bitmap; 2 its stream (no refusal);
+// 3 the place; 4 what no place may overlap, which nothing overrides: other
+// entries' graphics, then the game's tables, then the internal header; 5 at
+// an address, bytes that are not free space, unless the request says to
+// overwrite them; 6 the write.
 enum class ImportOutcome
 {
     Done,
     // 0. The request's palette is not -1 nor 0 to 31 (the front ends offer
     // no other).
     BadPalette,
+    // 0. The ROM is shorter than the game's (`cutShort`).
+    CutShort,
     // 1. The picture file was refused (`picture` says why).
     BitmapRefused,
     // 1. Its size is not one of the six.
@@ -100,6 +99,9 @@ struct ImportPlan
 {
     ImportOutcome outcome = ImportOutcome::BitmapRefused;
     ImportRequest request;
+    CutShortRom cutShort;
+    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
+    std::string reason;
     // The image as the plan found it, from the place on: what its file
     // offsets are offsets of (after the expansion the request asks for).
     RomMap map;
@@ -142,10 +144,11 @@ struct ImportPlan
 // The checks in order, on the picture and the ROM as they are; writes nothing.
 ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request);
 
-// PlanImport, then for Done the one edit: the expansion's zero bytes when
-// asked, the stream, the entry's pointer (fourth byte 0) and size value, the
-// size values of the entries that share it in place, and the palette when
-// asked. Done adds the edit to `journal` when one is given.
+// PlanImport, then for Done the one edit, what nothing points at first: the
+// expansion's zero bytes when asked and the stream, in file order, and the
+// palette when asked; then what points at them: the entry's pointer (fourth
+// byte 0) and size value, and the size values of the entries that share it
+// in place. Done adds the edit to `journal` when one is given.
 ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal);
 
 // What the journal keeps of an import into `entry`, with `palette` written

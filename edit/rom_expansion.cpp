@@ -2,6 +2,7 @@
 #include "edit/rom_expansion.h"
 
 #include "edit/edit_runs.h"
+#include "io/file_failure.h"
 
 int64_t ExpansionBytes(const RomMap& map, int64_t fileLength)
 {
@@ -11,10 +12,17 @@ int64_t ExpansionBytes(const RomMap& map, int64_t fileLength)
 ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map)
 {
     ExpansionPlan plan;
+    ClearSystemError();
     plan.lengthBefore = StreamLength(rom);
     if (plan.lengthBefore < 0)
     {
         plan.outcome = ExpansionOutcome::WriteFailed;
+        plan.reason = LastSystemReason();
+        return plan;
+    }
+    if (IsCutShort(rom, map, plan.cutShort))
+    {
+        plan.outcome = ExpansionOutcome::CutShort;
         return plan;
     }
     plan.bytesAdded = ExpansionBytes(map, plan.lengthBefore);
@@ -39,6 +47,6 @@ ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal,
     if (plan.outcome != ExpansionOutcome::Done || dryRun)
         return plan;
     const PlannedRun zeros{plan.lengthBefore, std::vector<uint8_t>(static_cast<size_t>(plan.bytesAdded), 0)};
-    plan.outcome = OutcomeOfWrite<ExpansionOutcome>(WriteRuns(rom, {zeros}, ExpansionEdit(), journal));
+    plan.outcome = OutcomeOfWrite<ExpansionOutcome>(WriteRuns(rom, {zeros}, ExpansionEdit(), journal), plan.reason);
     return plan;
 }

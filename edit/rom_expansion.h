@@ -3,15 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/rom_length.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
 
 enum class ExpansionOutcome
 {
     Done,
+    // The file is shorter than the game's (`cutShort`): zeros behind it
+    // would stand where the game's bytes are missing.
+    CutShort,
     // The file is already 4 MiB (and its copier header) or longer.
     AlreadyExpanded,
     WriteFailed,
@@ -21,6 +26,9 @@ enum class ExpansionOutcome
 struct ExpansionPlan
 {
     ExpansionOutcome outcome = ExpansionOutcome::AlreadyExpanded;
+    CutShortRom cutShort;
+    // WriteFailed and WriteFailedPartly: the system's words for it.
+    std::string reason;
     int64_t lengthBefore = 0;
     int64_t bytesAdded = 0;
     // With bytes to add: the addresses of the first and the last of them.

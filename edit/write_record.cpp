@@ -78,6 +78,7 @@ bool RestoreBefore(ByteStream rom, const WriteRecord& record)
         written = WriteRun(rom, run->offset, run->before) && written;
     if (written && StreamLength(rom) != record.lengthBefore)
         TruncateStream(rom, record.lengthBefore);
+    FlushToDisk(rom);
     // Whatever the calls said, what counts is what the file now holds.
     ClearStreamError(rom);
     return Holds(rom, record, &WrittenRun::before, record.lengthBefore);
@@ -88,6 +89,7 @@ bool RestoreAfter(ByteStream rom, const WriteRecord& record)
     ClearStreamError(rom);
     for (const WrittenRun& run : record.runs)
         WriteRun(rom, run.offset, run.after);
+    FlushToDisk(rom);
     ClearStreamError(rom);
     return Holds(rom, record, &WrittenRun::after, record.lengthAfter);
 }

@@ -41,12 +41,14 @@ bool RecordBefore(ByteStream rom, int64_t offset, int64_t count, WriteRecord& re
 // After the writes: reads the bytes each run left and the file's new length.
 bool RecordAfter(ByteStream rom, WriteRecord& record);
 
-// Puts the file back as it was before the edit: every run's old bytes, then
-// the old length. True when the file holds that state afterwards (also when
-// the failed write had left it untouched, so that nothing needed writing).
+// Puts the file back as it was before the edit: every run's old bytes, the
+// last run written first (an edit's pointers before what they point at),
+// then the old length, all of it written to the disk. True when the file
+// holds that state afterwards (also when the failed write had left it
+// untouched, so that nothing needed writing).
 bool RestoreBefore(ByteStream rom, const WriteRecord& record);
 
-// Makes the edit again: the bytes each run left, which also regrows the file
-// (through a zero-filled gap when a run began past the old end). True when
-// the file then holds it.
+// Makes the edit again: the bytes each run left, in the edit's own order,
+// which also regrows the file (through a zero-filled gap when a run began
+// past the old end), written to the disk. True when the file then holds it.
 bool RestoreAfter(ByteStream rom, const WriteRecord& record);

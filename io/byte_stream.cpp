@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "io/file_handle.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -70,12 +72,7 @@ size_t ByteStream::Read(uint8_t* bytes, size_t count)
 size_t ByteStream::Write(const uint8_t* bytes, size_t count)
 {
     if (m_memory == nullptr)
-    {
-        for (size_t i = 0; i < count; ++i)
-            if (fputc(bytes[i], m_file) == EOF)
-                return i;
-        return count;
-    }
+        return fwrite(bytes, 1, count, m_file);
     const int64_t room = std::max<int64_t>(0, kMaxStreamPosition - m_memory->position);
     const size_t fitting = static_cast<size_t>(std::min<int64_t>(room, static_cast<int64_t>(count)));
     if (fitting < count)
@@ -95,6 +92,11 @@ size_t ByteStream::Write(const uint8_t* bytes, size_t count)
 bool ByteStream::Flush()
 {
     return m_memory != nullptr ? !m_memory->error : fflush(m_file) == 0;
+}
+
+bool ByteStream::FlushToDisk()
+{
+    return m_memory != nullptr ? !m_memory->error : FlushStreamToDisk(m_file);
 }
 
 void ByteStream::ClearError()
@@ -195,23 +197,14 @@ bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count)
     return stream.Write(bytes, static_cast<size_t>(count)) == static_cast<size_t>(count);
 }
 
-bool WriteFileBytes(const char* path, const std::vector<uint8_t>& bytes)
-{
-    FILE* file = fopen(path, "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && fflush(file) == 0;
-    if (fclose(file) != 0 || !written)
-    {
-        remove(path);
-        return false;
-    }
-    return true;
-}
-
 bool FlushStream(ByteStream stream)
 {
     return stream.Flush();
+}
+
+bool FlushToDisk(ByteStream stream)
+{
+    return stream.FlushToDisk();
 }
 
 void ClearStreamError(ByteStream stream)

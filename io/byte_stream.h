@@ -38,10 +38,13 @@ public:
     int GetByte();
     bool PutByte(uint8_t byte);
     size_t Read(uint8_t* bytes, size_t count);
-    // Of `count` bytes, how many were written: a file's one fputc at a time,
-    // so that a failing write stops at its byte; memory's in one copy.
+    // Of `count` bytes, how many were written: a file's in one fwrite, which
+    // hands a long run (an expansion's megabyte of zeros) to the system
+    // whole rather than a buffer at a time; memory's in one copy.
     size_t Write(const uint8_t* bytes, size_t count);
     bool Flush();
+    // Flush, and the file's bytes onto the disk (io/file_handle.h).
+    bool FlushToDisk();
     void ClearError();
     int64_t Length();
     // Sets the length, cutting the file or growing it with zero bytes.
@@ -80,12 +83,12 @@ bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count);
 // true only when the stream accepted every one of them.
 bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count);
 
-// Writes `bytes` as the whole file at `path`, replacing any file there; true
-// only when every byte reached the file. A file written in part is removed.
-bool WriteFileBytes(const char* path, const std::vector<uint8_t>& bytes);
-
 // Hands what the stream buffers to the file; true when it got there.
 bool FlushStream(ByteStream stream);
+
+// FlushStream, then the file's bytes written to the disk by the system, as
+// an edit ends; true when they got there.
+bool FlushToDisk(ByteStream stream);
 
 // Clears the error a failed read or write left, before another attempt.
 void ClearStreamError(ByteStream stream);

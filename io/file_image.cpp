@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+#include "io/file_failure.h"
 
 namespace {
 
@@ -27,14 +30,18 @@ bool FileImage::ReadFrom(ByteStream stream)
     const int64_t length = StreamLength(stream);
     if (length < 0)
         return false;
+    // Left uninitialised: a block's memory is touched only when it is read.
+    // A file too large for the memory is refused, not a reason to stop.
+    m_blocks.reset(new (std::nothrow) uint8_t[std::max<size_t>(static_cast<size_t>(length), 1)]);
+    if (m_blocks == nullptr)
+        return false;
     m_whole = nullptr;
     m_stream = stream;
     m_size = static_cast<size_t>(length);
     m_fileLength = m_size;
-    // Left uninitialised: a block's memory is touched only when it is read.
-    m_blocks.reset(new uint8_t[std::max<size_t>(m_size, 1)]);
     m_loaded.assign(BlocksOf(m_size), 0);
     m_readFailed = false;
+    m_readReason.clear();
     return true;
 }
 
@@ -111,8 +118,11 @@ void FileImage::Load(size_t firstBlock, size_t endBlock) const
     if (inFile > 0)
     {
         ByteStream stream = *m_stream;
+        ClearSystemError();
         if (!SeekTo(stream, static_cast<int64_t>(from)) || stream.Read(bytes + from, inFile) != inFile)
         {
+            if (!m_readFailed)
+                m_readReason = LastSystemReason();
             m_readFailed = true;
             std::fill(bytes + from, bytes + from + inFile, uint8_t{0xFF});
         }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "io/byte_stream.h"
@@ -23,7 +24,7 @@ public:
     FileImage& operator=(const FileImage&) = delete;
 
     // The file in `stream`, read from it as its parts are asked for; false
-    // when its length cannot be told. The stream must stay open, and its
+    // when its length cannot be told, or there is no memory for it. The stream must stay open, and its
     // file unchanged, while the image is read.
     bool ReadFrom(ByteStream stream);
 
@@ -44,6 +45,8 @@ public:
     // A part of the file could not be read: its bytes read as 0xFF, and
     // nothing planned on the image may be written.
     bool ReadFailed() const { return m_readFailed; }
+    // The system's words for the first read that failed; empty when it gave none.
+    const std::string& ReadReason() const { return m_readReason; }
 
 private:
     void Load(size_t firstBlock, size_t endBlock) const;
@@ -59,4 +62,5 @@ private:
     // entry of the tables).
     mutable std::vector<uint8_t> m_loaded;
     mutable bool m_readFailed = false;
+    mutable std::string m_readReason;
 };

@@ -39,6 +39,9 @@ constexpr uint32_t kInternalHeaderCartridgeStart = 0xFFB0;
 constexpr uint32_t kInternalHeaderBytes = 0x50;
 // An image expanded to 4 MiB holds banks C0 to FF whole.
 constexpr uint32_t kExpandedCartridgeBytes = 0x400000;
+// No cartridge of the Super NES holds more than 8 MiB: a file that says it
+// does is not read whole.
+constexpr int64_t kMostCartridgeBytes = 0x800000;
 
 // A run of file offsets, [start, end).
 struct FileRange

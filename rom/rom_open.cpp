@@ -1,36 +1,39 @@
 // Opening a ROM image for the Open command.
 #include "rom/rom_open.h"
 
+#include "io/file_handle.h"
+
 namespace {
 
-RomOpenResult OpenAndIdentify(const char* path, const char* mode)
+RomOpenResult OpenAndIdentify(const std::string& path, FileAccess access)
 {
     RomOpenResult result;
-    FILE* stream = fopen(path, mode);
-    if (stream == nullptr)
-        return result;
-
-    const RomIdentity identity = IdentifyRomImage(stream);
-    result.kind = identity.kind;
-    result.map = identity.map;
-    if (IsAcceptedKind(identity.kind))
+    FileHandle file = FileHandle::Open(path, access);
+    if (!file.IsOpen() || (access == FileAccess::Update && !file.LockForEditing()))
     {
-        result.stream = stream;
+        result.failure = file.Failure();
         return result;
     }
-    fclose(stream);
-    result.refused = true;
+
+    const RomIdentity identity = IdentifyRomImage(file.Stream());
+    result.kind = identity.kind;
+    result.map = identity.map;
+    result.cartridgeBytes = FileLengthOf(file.Stream()) - identity.map.HeaderSize();
+    result.tooLarge = result.cartridgeBytes > kMostCartridgeBytes;
+    result.refused = !IsAcceptedKind(identity.kind) || result.tooLarge;
+    if (!result.refused)
+        result.stream = file.Release();
     return result;
 }
 
 } // namespace
 
-RomOpenResult OpenRom(const char* path)
+RomOpenResult OpenRom(const std::string& path)
 {
-    return OpenAndIdentify(path, "rb+");
+    return OpenAndIdentify(path, FileAccess::Update);
 }
 
-RomOpenResult OpenRomForReading(const char* path)
+RomOpenResult OpenRomForReading(const std::string& path)
 {
-    return OpenAndIdentify(path, "rb");
+    return OpenAndIdentify(path, FileAccess::Read);
 }

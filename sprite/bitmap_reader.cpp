@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "io/byte_stream.h"
+#include "io/file_handle.h"
 
 namespace {
 
@@ -120,13 +121,12 @@ ColourTable ReadBitmapColours(ByteStream file)
 BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height,
                                            ColourTable& colours)
 {
-    FILE* file = fopen(path, "rb");
-    if (file == nullptr)
+    const FileHandle file = FileHandle::Open(path, FileAccess::Read);
+    if (!file.IsOpen())
         return BmpOpenFailed;
-    const BitmapLoadResult result = LoadBitmap4bppFromStream(file, canvas, width, height);
+    const BitmapLoadResult result = LoadBitmap4bppFromStream(file.Stream(), canvas, width, height);
     if (result == BmpOk)
-        colours = ReadBitmapColours(file);
-    fclose(file);
+        colours = ReadBitmapColours(file.Stream());
     return result;
 }
 

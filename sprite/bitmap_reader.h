@@ -62,7 +62,8 @@ ColourTable ReadBitmapColours(ByteStream file);
 // Loads the bitmap at `path` into a canvas the caller has cleared. On BmpOk,
 // `width` and `height` hold the picture's size (a top-down bitmap's height as
 // its absolute value). The palette is ignored: each pixel's 4-bit index goes
-// into the canvas unchanged. The file is always closed before returning.
+// into the canvas unchanged. The file is always closed before returning; one
+// that is no regular file (a folder, a pipe, a device) cannot be opened.
 BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height);
 
 // As LoadBitmap4bpp, and on BmpOk also the bitmap's colour table.

@@ -1,7 +1,7 @@
 // The 16-colour bitmap writer.
 #include "sprite/bitmap_writer.h"
 
-#include "io/byte_stream.h"
+#include "io/whole_file.h"
 #include "sprite/bitmap_reader.h"
 
 namespace {
@@ -69,9 +69,11 @@ std::vector<uint8_t> EncodeBitmap4bpp(const SpriteCanvas& canvas, int32_t width,
     return out;
 }
 
-bool WriteBitmap4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
-                     const ColourTable& colours)
+FileFailure WriteBitmap4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
+                            const ColourTable& colours, const std::vector<InputFile>& inputs)
 {
     const std::vector<uint8_t> bytes = EncodeBitmap4bpp(canvas, width, height, colours);
-    return !bytes.empty() && WriteFileBytes(path, bytes);
+    if (bytes.empty())
+        return FailureOf(FileProblem::WriteFailed, path);
+    return WriteFileWhole(path, bytes, inputs);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "io/whole_file.h"
 #include "sprite/bitmap_writer.h"
 #include "sprite/png_writer.h"
 
@@ -109,22 +110,22 @@ PictureFileRead ReadPicture(ByteStream file, const std::string& source, SpriteCa
 
 PictureFileRead ReadPictureFile(const char* path, SpriteCanvas& canvas)
 {
-    FILE* file = fopen(path, "rb");
-    if (file == nullptr)
+    MemoryFile file;
+    const FileFailure failure = ReadFileWhole(path, kMostPictureFileBytes, file.bytes);
+    if (failure.Failed())
     {
         ClearCanvas(canvas);
-        PictureFileRead read;
-        read.source = path;
-        return read;
+        PictureFileRead refused;
+        refused.file = failure;
+        refused.source = path;
+        return refused;
     }
-    const PictureFileRead read = ReadPicture(file, path, canvas);
-    fclose(file);
-    return read;
+    return ReadPicture(file, path, canvas);
 }
 
-bool WritePictureFile(const char* path, PictureFormat format, const SpriteCanvas& canvas, int32_t width, int32_t height,
-                      const ColourTable& colours)
+FileFailure WritePictureFile(const char* path, PictureFormat format, const SpriteCanvas& canvas, int32_t width,
+                             int32_t height, const ColourTable& colours, const std::vector<InputFile>& inputs)
 {
-    return format == PictureFormat::Png ? WritePng4bpp(path, canvas, width, height, colours)
-                                        : WriteBitmap4bpp(path, canvas, width, height, colours);
+    return format == PictureFormat::Png ? WritePng4bpp(path, canvas, width, height, colours, inputs)
+                                        : WriteBitmap4bpp(path, canvas, width, height, colours, inputs);
 }

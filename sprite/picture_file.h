@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "io/byte_stream.h"
+#include "io/file_failure.h"
+#include "io/file_identity.h"
 #include "sprite/colour_table.h"
 #include "sprite/picture.h"
 #include "sprite/picture_reader.h"
@@ -24,11 +27,15 @@ const char* PictureFileExtension(PictureFormat format);
 // True when `name` ends in `format`'s extension, in any case.
 bool HasPictureExtension(const std::string& name, PictureFormat format);
 
+// The most of a picture file that is read: far more than any picture of 256
+// x 256 pixels takes, and little enough to be read whole into memory.
+constexpr int64_t kMostPictureFileBytes = int64_t{16} << 20;
+
 // Why a picture file is refused.
 enum class PictureFileCode
 {
     Ok,
-    // The file cannot be opened, or read to its end.
+    // The file cannot be opened, or read to its end (`file` says why).
     OpenFailed,
     // The picture readers refused it: `reading` says why.
     ReaderRefused,
@@ -49,6 +56,8 @@ enum class PictureFileCode
 struct PictureFileRead
 {
     PictureFileCode code = PictureFileCode::OpenFailed;
+    // OpenFailed: why the file was refused, or its read failed.
+    FileFailure file;
     // As the file's first bytes say: PNG's signature, anything else a bitmap.
     PictureFormat format = PictureFormat::Bmp;
     // What the texts call the picture (Picture::source).
@@ -81,11 +90,13 @@ PictureFileRead IndexedCanvasOf(const Picture& picture, SpriteCanvas& canvas);
 // does is refused from its first bytes alone. Moves the position.
 PictureFileRead ReadPicture(ByteStream file, const std::string& source, SpriteCanvas& canvas);
 
-// ReadPicture of the file at `path`, which is always closed before returning.
+// ReadPicture of the file at `path`, read whole (a regular file of at most
+// kMostPictureFileBytes) and closed before the picture is read from it.
 PictureFileRead ReadPictureFile(const char* path, SpriteCanvas& canvas);
 
 // Writes the canvas's top-left `width` x `height` pixels at `path` as
-// `format` (EncodePng4bpp's or EncodeBitmap4bpp's file) in `colours`,
-// replacing any file there; true only when every byte reached the file.
-bool WritePictureFile(const char* path, PictureFormat format, const SpriteCanvas& canvas, int32_t width, int32_t height,
-                      const ColourTable& colours);
+// `format` (EncodePng4bpp's or EncodeBitmap4bpp's file) in `colours`, whole
+// or not at all and never over one of `inputs` (io/whole_file.h): what kept
+// it from being written, no failure when it was.
+FileFailure WritePictureFile(const char* path, PictureFormat format, const SpriteCanvas& canvas, int32_t width,
+                             int32_t height, const ColourTable& colours, const std::vector<InputFile>& inputs = {});

@@ -4,7 +4,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include "io/byte_stream.h"
+#include "io/whole_file.h"
 #include "sprite/png_reader.h"
 
 namespace {
@@ -102,9 +102,11 @@ std::vector<uint8_t> EncodePng4bpp(const SpriteCanvas& canvas, int32_t width, in
     return out;
 }
 
-bool WritePng4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
-                  const ColourTable& colours)
+FileFailure WritePng4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
+                         const ColourTable& colours, const std::vector<InputFile>& inputs)
 {
     const std::vector<uint8_t> bytes = EncodePng4bpp(canvas, width, height, colours);
-    return !bytes.empty() && WriteFileBytes(path, bytes);
+    if (bytes.empty())
+        return FailureOf(FileProblem::WriteFailed, path);
+    return WriteFileWhole(path, bytes, inputs);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "io/file_failure.h"
+#include "io/file_identity.h"
 #include "sprite/colour_table.h"
 #include "sprite/sprite_canvas.h"
 
@@ -21,7 +23,8 @@
 std::vector<uint8_t> EncodePng4bpp(const SpriteCanvas& canvas, int32_t width, int32_t height,
                                    const ColourTable& colours = GreyRamp());
 
-// Writes EncodePng4bpp's file at `path`, replacing any file there; true only
-// when every byte reached the file. A file written in part is removed.
-bool WritePng4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
-                  const ColourTable& colours = GreyRamp());
+// Writes EncodePng4bpp's file at `path`, whole or not at all and never over
+// one of `inputs` (io/whole_file.h): what kept it from being written, no
+// failure when it was.
+FileFailure WritePng4bpp(const char* path, const SpriteCanvas& canvas, int32_t width, int32_t height,
+                         const ColourTable& colours = GreyRamp(), const std::vector<InputFile>& inputs = {});

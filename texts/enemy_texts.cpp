@@ -100,15 +100,16 @@ std::string EnemyGiveFailureText(const EnemyGivePlan& plan)
         return NoSuchEntryText(plan.request.entry.value_or(kNoEnemyPicture));
     case EnemyGiveOutcome::NoSuchPalette:
         return NoSuchPaletteText(plan.request.palette.value_or(-1));
+    case EnemyGiveOutcome::CutShort:
+        return CutShortText(plan.cutShort);
     case EnemyGiveOutcome::OutsideFile:
         return "The table's entry of enemy " + std::to_string(plan.request.enemy) +
                " lies past the end of the ROM file.";
     case EnemyGiveOutcome::ReadFailed:
-        return kReadFailedText;
+        return RomReadFailedText(plan.reason);
     case EnemyGiveOutcome::WriteFailed:
-        return kWriteFailedText;
     case EnemyGiveOutcome::WriteFailedPartly:
-        return kWriteFailedPartlyText;
+        return RomWriteFailedText(plan.outcome == EnemyGiveOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

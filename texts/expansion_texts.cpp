@@ -17,12 +17,13 @@ std::string ExpansionResultText(const ExpansionPlan& plan)
     case ExpansionOutcome::Done:
         return "expands the ROM to 4 MiB: " + GroupedDigits(plan.bytesAdded) + " zero bytes, " +
                Address(plan.firstAddress) + " to " + Address(plan.lastAddress);
+    case ExpansionOutcome::CutShort:
+        return CutShortText(plan.cutShort);
     case ExpansionOutcome::AlreadyExpanded:
         return "The ROM is already 4 MiB long or longer: there is nothing to expand.";
     case ExpansionOutcome::WriteFailed:
-        return kWriteFailedText;
     case ExpansionOutcome::WriteFailedPartly:
-        return kWriteFailedPartlyText;
+        return RomWriteFailedText(plan.outcome == ExpansionOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

@@ -3,6 +3,7 @@
 
 #include "edit/picture_folder.h"
 #include "rom/sprite_table.h"
+#include "texts/file_texts.h"
 #include "texts/import_texts.h"
 #include "texts/palette_texts.h"
 #include "texts/picture_file_texts.h"
@@ -83,9 +84,9 @@ std::string FolderExportFailureText(const FolderExport& result)
     switch (result.outcome)
     {
     case FolderExportOutcome::ReadFailed:
-        return kReadFailedText;
+        return RomReadFailedText(result.reason);
     case FolderExportOutcome::FolderFailed:
-        return "The folder cannot be made.";
+        return WithReason("The folder cannot be made.", result.reason);
     case FolderExportOutcome::WriteFailed:
         return result.pictures.back().fileName + ": " + ExportFailureText(result.pictures.back().exported);
     default:
@@ -141,13 +142,14 @@ std::string FolderImportFailureText(const FolderImport& result)
     switch (result.outcome)
     {
     case FolderImportOutcome::FolderUnreadable:
-        return "The folder cannot be read.";
+        return WithReason("The folder cannot be read.", result.reason);
+    case FolderImportOutcome::CutShort:
+        return CutShortText(result.cutShort);
     case FolderImportOutcome::ReadFailed:
-        return kReadFailedText;
+        return RomReadFailedText(result.reason);
     case FolderImportOutcome::WriteFailed:
-        return kWriteFailedText;
     case FolderImportOutcome::WriteFailedPartly:
-        return kWriteFailedPartlyText;
+        return RomWriteFailedText(result.outcome == FolderImportOutcome::WriteFailedPartly, result.reason);
     default:
         return std::string();
     }

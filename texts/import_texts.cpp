@@ -39,13 +39,6 @@ std::string OverlapsText(const ImportPlan& plan)
     return ShortListText(named);
 }
 
-// "2,053 bytes of the game's code or data": what an import at an address
-// writes over.
-std::string NotFreeText(const ImportPlan& plan)
-{
-    return GroupedDigits(plan.notFreeBytes) + " bytes of the game's code or data";
-}
-
 std::string SixSizesText()
 {
     std::vector<std::string> sizes;
@@ -85,7 +78,8 @@ std::string DescribeImport(const ImportPlan& plan)
         return OneLine(ImportFailureText(plan));
     return PictureSizeText(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
            GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
-           PlacementText(plan.request.placement) + (plan.notFreeBytes > 0 ? ", over " + NotFreeText(plan) : "") +
+           PlacementText(plan.request.placement) +
+           (plan.notFreeBytes > 0 ? ", over " + NotFreeBytesText(plan.notFreeBytes) : "") +
            (plan.expandedBy > 0 ? ", after expanding the ROM to 4 MiB" : "") + ExtendsText(plan.extendsBy) +
            ImportSideEffects(plan);
 }
@@ -102,6 +96,8 @@ std::string ImportFailureText(const ImportPlan& plan)
     {
     case ImportOutcome::BadPalette:
         return NoSuchPaletteText(plan.request.palette);
+    case ImportOutcome::CutShort:
+        return CutShortText(plan.cutShort);
     case ImportOutcome::BitmapRefused:
         return PictureFileRefusalText(plan.picture);
     case ImportOutcome::WrongSize:
@@ -123,16 +119,14 @@ std::string ImportFailureText(const ImportPlan& plan)
     case ImportOutcome::OverlapsGraphics:
         return PlaceText(plan) + " overlaps the graphics of " + OverlapsText(plan) + ".";
     case ImportOutcome::OverlapsTable:
-        return PlaceText(plan) + " overlaps " + GameTableName(plan.table.kind) + " (" +
-               RangeText(plan.map, plan.table.range) + ").";
+        return OverlapsTableText(plan.firstAddress, plan.lastAddress, plan.map, plan.table) + ".";
     case ImportOutcome::NotFreeSpace:
-        return PlaceText(plan) + " is not free space: " + NotFreeText(plan) + " would be overwritten.";
+        return PlaceText(plan) + " is " + NotFreeSpaceText(plan.notFreeBytes) + ".";
     case ImportOutcome::ReadFailed:
-        return kReadFailedText;
+        return RomReadFailedText(plan.reason);
     case ImportOutcome::WriteFailed:
-        return kWriteFailedText;
     case ImportOutcome::WriteFailedPartly:
-        return kWriteFailedPartlyText;
+        return RomWriteFailedText(plan.outcome == ImportOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

@@ -1,6 +1,8 @@
 // The texts of the tile records.
 #include "texts/insertion_texts.h"
 
+#include "texts/file_texts.h"
+#include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
 #include "texts/words.h"
 
@@ -24,7 +26,18 @@ const char* BitmapRefusalText(BitmapLoadResult result)
     }
 }
 
-const char* InsertionResultText(const InsertionPlan& plan)
+namespace {
+
+// "$C0FF00 to $C0FFBF overlaps the ROM's internal header ($C0FFB0 to $C0FFFF)".
+std::string OverlapsHeaderText(const InsertionPlan& plan)
+{
+    return OverlapsTableText(plan.firstAddress, plan.lastAddress, plan.map,
+                             {GameTableKind::InternalHeader, plan.map.InternalHeader()});
+}
+
+} // namespace
+
+std::string InsertionResultText(const InsertionPlan& plan)
 {
     switch (plan.outcome)
     {
@@ -36,9 +49,18 @@ const char* InsertionResultText(const InsertionPlan& plan)
         return "Nothing was inserted: the picture is smaller than one 8x8 tile.";
     case EditOutcome::OutOfRange:
         return kOutOfRangeText;
+    case EditOutcome::OverlapsHeader:
+        return OverlapsHeaderText(plan) + ".";
     default:
-        return WriteFailureText(plan.outcome);
+        return WriteFailureText({plan.outcome, plan.reason});
     }
+}
+
+std::string NotFreeSpaceWarning(const InsertionPlan& plan)
+{
+    if (plan.outcome != EditOutcome::Done || plan.notFreeBytes == 0)
+        return std::string();
+    return NotFreeSpaceText(plan.notFreeBytes);
 }
 
 std::string DescribeRun(const InsertionPlan& plan)
@@ -68,10 +90,14 @@ std::string DescribePlan(const InsertionPlan& plan)
         return size + "no whole 8x8 tile";
     case EditOutcome::OutOfRange:
         return size + "out of range: must fit between $C00000 and $FFFFFF";
+    case EditOutcome::OverlapsHeader:
+        return size + OverlapsHeaderText(plan);
     default:
         break;
     }
-    return size + DescribeRun(plan) + ExtendsText(plan.extendsBy) + OverwriteWarning(plan.overwrites);
+    const std::string notFree = NotFreeSpaceWarning(plan);
+    return size + DescribeRun(plan) + ExtendsText(plan.extendsBy) + OverwriteWarning(plan.overwrites) +
+           (notFree.empty() ? "" : "; " + notFree);
 }
 
 std::string ExtractionFailureText(const Extraction& extraction)
@@ -87,8 +113,10 @@ std::string ExtractionFailureText(const Extraction& extraction)
         return "The tile record at " + record + " runs past the end of the ROM file.";
     case ExtractOutcome::Malformed:
         return "The bytes at " + record + " are not a tile record: its 0x01 bytes are not in place.";
+    case ExtractOutcome::OutputRefused:
+        return FileFailureText(extraction.file);
     case ExtractOutcome::WriteFailed:
-        return kBitmapWriteFailedText;
+        return WithReason(kBitmapWriteFailedText, extraction.file.reason);
     default:
         return std::string();
     }

@@ -18,7 +18,12 @@ const char* BitmapRefusalText(BitmapLoadResult result);
 
 // What Convert and Insert shows once it has run: the success text, or why
 // nothing (or not everything) was written.
-const char* InsertionResultText(const InsertionPlan& plan);
+std::string InsertionResultText(const InsertionPlan& plan);
+
+// The warning of a run over bytes that are not free space: "not free space:
+// 5,760 bytes of the game's code or data would be overwritten"; empty when
+// there are none.
+std::string NotFreeSpaceWarning(const InsertionPlan& plan);
 
 // The run a fitting plan writes: "120 tiles, 5,760 bytes, $C10000 to $C1167F".
 std::string DescribeRun(const InsertionPlan& plan);
@@ -29,8 +34,9 @@ std::string DescribeRun(const InsertionPlan& plan);
 std::string OverwriteWarning(const std::vector<EntryGraphics>& overwritten);
 
 // The converter's line on where the picture will go: "127 x 64: " and the
-// run, with ", extends the ROM by 1,024 bytes" past the end of the file and
-// "; overwrites the graphics of Enemy pic 7" over an entry's stream; or the
+// run, with ", extends the ROM by 1,024 bytes" past the end of the file,
+// "; overwrites the graphics of Enemy pic 7" over an entry's stream and
+// "; " and NotFreeSpaceWarning over bytes that are not free space; or the
 // reason nothing would be written.
 std::string DescribePlan(const InsertionPlan& plan);
 

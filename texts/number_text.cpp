@@ -7,6 +7,7 @@ struct ParsedNumber
 {
     uint32_t value = 0;
     bool whole = false;
+    bool signedNumber = false;
 };
 
 int DigitValue(char c)
@@ -31,7 +32,8 @@ ParsedNumber Parse(const char* text, int base)
     while (IsBlank(*p))
         ++p;
     bool negative = false;
-    if (*p == '+' || *p == '-')
+    const bool signedNumber = *p == '+' || *p == '-';
+    if (signedNumber)
         negative = *p++ == '-';
     // "0x" counts only when a hexadecimal digit follows; otherwise the 0 is
     // the number and reading stops at the x.
@@ -57,6 +59,7 @@ ParsedNumber Parse(const char* text, int base)
     else
         parsed.value = negative ? 0u - static_cast<uint32_t>(magnitude) : static_cast<uint32_t>(magnitude);
     parsed.whole = digits > 0 && *p == '\0' && !overflow;
+    parsed.signedNumber = signedNumber;
     return parsed;
 }
 
@@ -72,5 +75,19 @@ bool ParseWholeNumberText(const char* text, int base, uint32_t& value)
     const ParsedNumber parsed = Parse(text, base);
     if (parsed.whole)
         value = parsed.value;
+    return parsed.whole;
+}
+
+uint32_t ParseUnsignedNumberText(const char* text, int base)
+{
+    const ParsedNumber parsed = Parse(text, base);
+    return parsed.signedNumber ? kSignedNumber : parsed.value;
+}
+
+bool ParseWholeUnsignedNumberText(const char* text, int base, uint32_t& value)
+{
+    const ParsedNumber parsed = Parse(text, base);
+    if (parsed.whole)
+        value = parsed.signedNumber ? kSignedNumber : parsed.value;
     return parsed.whole;
 }

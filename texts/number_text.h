@@ -13,3 +13,15 @@ uint32_t ParseNumberText(const char* text, int base);
 // digit, nothing after the digits, no value past 32 bits) is taken; false
 // otherwise, `value` then unchanged.
 bool ParseWholeNumberText(const char* text, int base, uint32_t& value);
+
+// What a number with a sign reads as where no sign is taken: 0xFFFFFFFF,
+// out of every range a number is checked against (entries, enemies,
+// palettes, colours, addresses, sizes), so that it is refused as one.
+constexpr uint32_t kSignedNumber = 0xFFFFFFFF;
+
+// As ParseNumberText, but a sign in front makes it kSignedNumber.
+uint32_t ParseUnsignedNumberText(const char* text, int base);
+
+// As ParseWholeNumberText, but a sign in front of a whole number makes it
+// kSignedNumber.
+bool ParseWholeUnsignedNumberText(const char* text, int base, uint32_t& value);

@@ -16,14 +16,15 @@ std::string PaletteFailureText(const PaletteWrite& result)
 {
     switch (result.outcome)
     {
+    case PaletteOutcome::CutShort:
+        return CutShortText(result.cutShort);
     case PaletteOutcome::OutsideFile:
         return kOutsideFileText;
     case PaletteOutcome::BitmapRefused:
         return PictureFileRefusalText(result.picture);
     case PaletteOutcome::WriteFailed:
-        return kWriteFailedText;
     case PaletteOutcome::WriteFailedPartly:
-        return kWriteFailedPartlyText;
+        return RomWriteFailedText(result.outcome == PaletteOutcome::WriteFailedPartly, result.reason);
     default:
         return std::string();
     }
@@ -58,14 +59,13 @@ std::string ColourChangeFailureText(const ColourChangePlan& plan)
         return "There is no colour " + colour + ": a palette's colours are 0 to 15.";
     case ColourChangeOutcome::ColourTwice:
         return "Colour " + colour + " is asked for twice.";
-    case ColourChangeOutcome::OutsideFile:
-        return kOutsideFileText;
+    case ColourChangeOutcome::CutShort:
+        return CutShortText(plan.cutShort);
     case ColourChangeOutcome::ReadFailed:
-        return kReadFailedText;
+        return RomReadFailedText(plan.reason);
     case ColourChangeOutcome::WriteFailed:
-        return kWriteFailedText;
     case ColourChangeOutcome::WriteFailedPartly:
-        return kWriteFailedPartlyText;
+        return RomWriteFailedText(plan.outcome == ColourChangeOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

@@ -1,6 +1,7 @@
 // The texts of picture files.
 #include "texts/picture_file_texts.h"
 
+#include "texts/file_texts.h"
 #include "texts/insertion_texts.h"
 
 namespace {
@@ -155,7 +156,7 @@ std::string PictureFileRefusalText(const PictureFileRead& read)
     case PictureFileCode::Ok:
         return "";
     case PictureFileCode::OpenFailed:
-        return "Error opening the picture file.";
+        return read.file.Failed() ? FileFailureText(read.file) : "Error opening the picture file.";
     case PictureFileCode::ReaderRefused:
         return PictureReadRefusalText(read.reading, read.source);
     case PictureFileCode::NotIndexed:

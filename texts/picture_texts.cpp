@@ -1,6 +1,7 @@
 // The texts of an entry's picture.
 #include "texts/picture_texts.h"
 
+#include "texts/file_texts.h"
 #include "texts/insertion_texts.h"
 #include "texts/rom_texts.h"
 #include "texts/words.h"
@@ -49,7 +50,7 @@ std::string PictureProblemText(const EntryPicture& picture)
                SizeValueText(picture.sizeValue) + " takes " +
                GroupedDigits(static_cast<int64_t>(picture.expectedBytes)) + ".";
     case PictureProblem::ReadFailed:
-        return kReadFailedText;
+        return RomReadFailedText(picture.readReason);
     default:
         return std::string();
     }
@@ -82,11 +83,30 @@ std::string ExportFailureText(const PictureExport& result)
         return PictureProblemText(result.picture);
     case ExportOutcome::BadPalette:
         return NoSuchPaletteText(result.palette);
+    case ExportOutcome::OutputRefused:
+        return FileFailureText(result.file);
     case ExportOutcome::WriteFailed:
-        return result.format == PictureFormat::Png ? "Error writing the PNG file." : kBitmapWriteFailedText;
+        return WithReason(result.format == PictureFormat::Png ? "Error writing the PNG file." : kBitmapWriteFailedText,
+                          result.file.reason);
     default:
         return std::string();
     }
+}
+
+std::string OverlapsTableText(uint32_t first, uint32_t last, const RomMap& map, const GameTable& table)
+{
+    return Address(first) + " to " + Address(last) + " overlaps " + GameTableName(table.kind) + " (" +
+           RangeText(map, table.range) + ")";
+}
+
+std::string NotFreeBytesText(int64_t count)
+{
+    return GroupedDigits(count) + " bytes of the game's code or data";
+}
+
+std::string NotFreeSpaceText(int64_t count)
+{
+    return "not free space: " + NotFreeBytesText(count) + " would be overwritten";
 }
 
 const char* GameTableName(GameTableKind kind)

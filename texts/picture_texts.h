@@ -29,3 +29,14 @@ std::string ExportFailureText(const PictureExport& result);
 
 // "the pointer table", "the palettes", "the enemy table", "the ROM's internal header".
 const char* GameTableName(GameTableKind kind);
+
+// What a picture's run from `first` to `last` may not overlap: "$C0FF00 to
+// $C0FFBF overlaps the ROM's internal header ($C0FFB0 to $C0FFFF)".
+std::string OverlapsTableText(uint32_t first, uint32_t last, const RomMap& map, const GameTable& table);
+
+// "2,053 bytes of the game's code or data": what a run writes over.
+std::string NotFreeBytesText(int64_t count);
+
+// "not free space: 5,760 bytes of the game's code or data would be
+// overwritten": the import's refusal and the converter's warning.
+std::string NotFreeSpaceText(int64_t count);

@@ -1,47 +1,66 @@
 // The texts of the ROM file.
 #include "texts/rom_texts.h"
 
-namespace {
-
-const RomRefusal kUnrecognizedRefusal = {"This is an unrecognized ROM.", "Bad ROM"};
-const RomRefusal kMother2Refusal = {"This program does not work with the Mother 2 ROM.", "Mother 2 ROM Not Supported"};
-
-} // namespace
+#include "texts/file_texts.h"
+#include "texts/words.h"
 
 const char kReadFailedText[] = "Error reading the ROM file.";
 const char kWriteFailedText[] = "Error writing to the ROM file.";
 const char kWriteFailedPartlyText[] = "Error writing to the ROM file.\nThe file may hold part of the change.";
 
-const RomRefusal* RomRefusalOf(const RomOpenResult& opened)
+RomRefusal RomRefusalOf(const RomOpenResult& opened)
 {
+    if (opened.failure.problem == FileProblem::Locked)
+        return {kEditedElsewhereText};
     if (!opened.refused)
-        return nullptr;
-    return opened.kind == KindMother2 ? &kMother2Refusal : &kUnrecognizedRefusal;
+        return {};
+    if (opened.kind == KindMother2)
+        return {"This program does not work with the Mother 2 ROM.", "Mother 2 ROM Not Supported"};
+    if (opened.kind == KindUnrecognized)
+        return {"This is an unrecognized ROM.", "Bad ROM"};
+    return {"The file holds " + GroupedDigits(opened.cartridgeBytes) +
+            " bytes of cartridge contents: no ROM holds more than " + GroupedDigits(kMostCartridgeBytes) + "."};
 }
 
-const char* WriteFailureText(EditOutcome outcome)
+std::string RomReadFailedText(const std::string& reason)
 {
-    switch (outcome)
+    return WithReason(kReadFailedText, reason);
+}
+
+std::string RomWriteFailedText(bool partly, const std::string& reason)
+{
+    return WithReason(partly ? kWriteFailedPartlyText : kWriteFailedText, reason);
+}
+
+std::string WriteFailureText(const WriteResult& written)
+{
+    switch (written.outcome)
     {
     case EditOutcome::WriteFailed:
-        return kWriteFailedText;
+        return RomWriteFailedText(false, written.reason);
     case EditOutcome::WriteFailedPartly:
-        return kWriteFailedPartlyText;
+        return RomWriteFailedText(true, written.reason);
     default:
-        return nullptr;
+        return std::string();
     }
 }
 
-const char* JournalFailureText(JournalOutcome outcome, bool undo)
+std::string JournalFailureText(const JournalStep& step, bool undo)
 {
-    switch (outcome)
+    switch (step.outcome)
     {
     case JournalOutcome::WriteFailed:
-        return kWriteFailedText;
+        return RomWriteFailedText(false, step.reason);
     case JournalOutcome::ChangedOutside:
         return undo ? "The ROM file was changed outside Vorlin; nothing was undone."
                     : "The ROM file was changed outside Vorlin; nothing was redone.";
     default:
-        return nullptr;
+        return std::string();
     }
+}
+
+std::string CutShortText(const CutShortRom& rom)
+{
+    return "The ROM file is cut short: " + ByteCount(static_cast<size_t>(rom.fileLength)) + ", where the game's has " +
+           GroupedDigits(rom.gameLength) + ".";
 }

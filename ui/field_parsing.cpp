@@ -12,3 +12,8 @@ uint32_t ParseDecField(const CString& text)
 {
     return ParseNumberText(text, 10);
 }
+
+uint32_t ParseAddressField(const CString& text)
+{
+    return ParseUnsignedNumberText(text, 16);
+}

@@ -144,7 +144,7 @@ ImportRequest CImportDialog::Request() const
     request.entry = m_entry;
     request.bitmapPath = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
     request.placement = ChosenPlacement();
-    request.address = ParseHexField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText());
+    request.address = ParseAddressField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText());
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
     request.palette = writePalette ? m_palette : -1;
     // The box belongs to "In free space", and is there only while the ROM is shorter than 4 MiB.

@@ -55,7 +55,7 @@ void CInsertDialog::OnConvertInsert()
     if (!UpdateData(TRUE))
         return;
     const uint32_t address = ParseHexField(m_strAddress);
-    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_romMap, m_strBmpFile, address, &g_romJournal)));
+    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_romMap, m_strBmpFile, address, &g_romJournal)).c_str());
     // After an insertion past the end the file is longer, and what the line
     // said of this address no longer holds.
     ShowPlan();

@@ -170,15 +170,21 @@ void CMainDialog::OnFileOpen()
                            "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
     fileDialog.DoModal();
 
-    const RomOpenResult opened = OpenRom(fileDialog.GetPathName());
-    if (const RomRefusal* refusal = RomRefusalOf(opened))
-        MessageBox(refusal->text, refusal->caption);
+    const std::string path = static_cast<const char*>(fileDialog.GetPathName());
+    // The ROM open here, chosen again, is opened anew: the lock this window
+    // holds on it would refuse it otherwise.
+    if (g_romFile != nullptr && IdentityOfPath(path) == m_romInput.identity)
+        OnFileClose();
+    const RomOpenResult opened = OpenRom(path);
+    if (const RomRefusal refusal = RomRefusalOf(opened); !refusal.text.empty())
+        MessageBox(refusal.text.c_str(), refusal.caption);
     if (opened.stream == nullptr)
         return;
 
     OnFileClose();
     g_romFile = opened.stream;
     m_romMap = opened.map;
+    m_romInput = {path, IdentityOfStream(g_romFile)};
     SetWindowText("Vorlin 1.0 - File Loaded");
     LoadSpriteTable(g_romFile, m_romMap);
     FillSpriteList(0);
@@ -234,8 +240,9 @@ void CMainDialog::OnApplyChanges()
     snprintf(text, sizeof text, "$%.6X\n%d", static_cast<unsigned>(pointer), size);
     MessageBox(text);
 
-    if (const char* failure = WriteFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal)))
-        MessageBox(failure);
+    if (const std::string failure = WriteFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal));
+        !failure.empty())
+        MessageBox(failure.c_str());
     ShowEntry(index);
     UpdateMenu();
 }
@@ -276,7 +283,8 @@ void CMainDialog::OnExportPicture()
                            "PNG image (*.png)|*.png|Bitmap Files (*.bmp)|*.bmp||", this);
     if (fileDialog.DoModal() != IDOK)
         return;
-    const PictureExport result = ExportPicture(g_romFile, m_romMap, index, fileDialog.GetPathName(), m_shownPalette);
+    const PictureExport result =
+        ExportPicture(g_romFile, m_romMap, index, fileDialog.GetPathName(), m_shownPalette, {m_romInput});
     if (result.outcome != ExportOutcome::Done)
         MessageBox(ExportFailureText(result).c_str());
 }
@@ -320,8 +328,8 @@ void CMainDialog::TakeJournalStep(bool undo)
         return;
     const EditDescription what = undo ? g_romJournal.UndoEdit() : g_romJournal.RedoEdit();
     const JournalStep step = undo ? g_romJournal.Undo(g_romFile) : g_romJournal.Redo(g_romFile);
-    if (const char* failure = JournalFailureText(step.outcome, undo))
-        MessageBox(failure);
+    if (const std::string failure = JournalFailureText(step, undo); !failure.empty())
+        MessageBox(failure.c_str());
     else if (step.outcome == JournalOutcome::Done && what.kind == EditKind::EnemyGive)
     {
         // The enemy shown again with what it has now.

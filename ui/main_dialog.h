@@ -8,6 +8,7 @@
 
 #include "edit/entry_picture.h"
 #include "edit/give_to_enemy.h"
+#include "io/file_identity.h"
 #include "res/resource.h"
 #include "rom/rom_map.h"
 #include "ui/framework/dialog.h"
@@ -100,8 +101,10 @@ private:
 
     static const MessageMapEntry s_messageMap[];
 
-    // The open ROM's map, kept beside g_romFile from Open to Close.
+    // The open ROM's map, kept beside g_romFile from Open to Close, and the
+    // ROM as the file that no export may replace.
     RomMap m_romMap;
+    InputFile m_romInput;
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;

@@ -100,10 +100,12 @@ TEST_F(CliTest, SetWritesTheEntryAsApplyDoes)
          0xE64F3,
          {0x34, 0x12, 0xD5, 0x00, 0xFF},
          EntryLine(1, 0xD51234, 255)},
-        {{" 109", "--pointer", " 0xC80000", "--size", "+6"},
+        {{" 109", "--pointer", " 0xC80000", "--size", " 6"},
          0xE670F,
          {0x00, 0x00, 0xC8, 0x00, 0x06},
          EntryLine(109, 0xC80000, 6)},
+        // The pointer's minus sign counts as Apply's field counts it: -1 is $FFFFFFFF.
+        {{"2", "--pointer", "-1", "--size", "0"}, 0xE64F8, {0xFF, 0xFF, 0xFF, 0xFF, 0x00}, EntryLine(2, 0xFFFFFFFF, 0)},
         // Without --size the size stays as the file holds it.
         {{"0", "--pointer", "C1ABCD"},
          0xE64EE,
@@ -132,16 +134,19 @@ TEST_F(CliTest, InsertWritesTheRunAndPrintsIt)
     const Bytes before = rom_.Read();
     const char line[] = "120 tiles, 5,760 bytes, $C10000 to $C1167F\n";
 
+    // The game's bytes below $F00000 are written over, with a warning.
+    const char warning[] = "vorlin-cli: warning: not free space: 5,760 bytes of the game's code or data would be "
+                           "overwritten\n";
     const CliRun dryRun = RunCli({"insert", rom_.path(), bmp.path(), "--at", "C10000", "--dry-run"});
     EXPECT_EQ(dryRun.exitCode, 0);
     EXPECT_EQ(dryRun.out, line);
-    EXPECT_EQ(dryRun.err, "");
+    EXPECT_EQ(dryRun.err, warning);
     EXPECT_FILE_EQ(before, rom_.Read());
 
     const CliRun run = RunCli({"insert", rom_.path(), bmp.path(), "--at", "c10000"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, line);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, warning);
     EXPECT_EQ(CheckTileRun(before, rom_.Read(), 0x10200, 15, 8, MixedColour), "");
 
     ScratchFile one(".bmp", Picture(8, 8));
@@ -276,7 +281,8 @@ TEST_F(CliTest, TakesPathsWithAnyCharacters)
     const std::string missing = rom.Utf8() + ".missing";
     const CliRun refused = RunCli({"list", missing});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.err.rfind("vorlin-cli: ROM \"" + missing + "\": cannot be opened", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.rfind("vorlin-cli: ROM \"" + missing + "\": " + missing + " cannot be opened\n", 0), 0u)
+        << refused.err;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
         {"{rom}", rom_.path()},           {"{mother2}", mother2_.path()}, {"{unknown}", unknown_.path()},
         {"{short}", shortRom_.path()},    {"{bmp}", bmp_.path()},         {"{tiny}", tiny_.path()},
         {"{wide}", wide_.path()},         {"{8bit}", eightBit_.path()},   {"{rle}", compressed_.path()},
-        {"{out}", out_.path()},           {"{nofolder}", missingFolder_},
+        {"{out}", out_.path()},           {"{nofolder}", missingFolder_}, {"{no folder}", NoSuchFolderReason()},
     };
     // clang-format on
 };
@@ -75,9 +75,9 @@ TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
         {"unrecognized ROM extracted", {"extract", "{unknown}", "--at", "C10000", "--size", "8x8", "{out}"}, 2,
          "vorlin-cli: ROM \"{unknown}\": This is an unrecognized ROM.\n"},
         {"ROM in a missing folder", {"set", "{nofolder}", "1", "--pointer", "C10000"}, 2,
-         "vorlin-cli: ROM \"{nofolder}\": cannot be opened: No such file or directory\n"},
+         "vorlin-cli: ROM \"{nofolder}\": {nofolder} cannot be opened\n{no folder}\n"},
         {"ROM in a missing folder, only read", {"info", "{nofolder}"}, 2,
-         "vorlin-cli: ROM \"{nofolder}\": cannot be opened: No such file or directory\n"},
+         "vorlin-cli: ROM \"{nofolder}\": {nofolder} cannot be opened\n{no folder}\n"},
         // Numbers that are not wholly numbers, and entries outside the table.
         {"entry 110", {"set", "{rom}", "110", "--pointer", "C10000"}, 2,
          "vorlin-cli: ENTRY \"110\": not an entry number from 0 to 109\n"},
@@ -150,16 +150,18 @@ TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
         ExpectRefusal(c, paths_, missingFolder_);
 }
 
-// An extract whose records are fine but whose bitmap cannot be written
-// leaves no file behind.
+// An extract whose records are fine but whose bitmap's folder is not there
+// is refused, the folder named, and leaves no file behind.
 TEST_F(CliErrorTest, ExtractThatCannotWriteTheBitmap)
 {
     ASSERT_EQ(RunCli({"insert", rom_.path(), bmp_.path(), "--at", "C10000"}).exitCode, 0);
     const Bytes before = rom_.Read();
     const CliRun run = RunCli({"extract", rom_.path(), "--at", "C10000", "--size", "16x8", missingFolder_});
-    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "vorlin-cli: OUT.bmp \"" + missingFolder_ + "\": Error writing the bitmap file.\n");
+    EXPECT_EQ(run.err, "vorlin-cli: OUT.bmp \"" + missingFolder_ + "\": No file can be made in the folder " +
+                           std::filesystem::path(missingFolder_).parent_path().string() + "\n" + NoSuchFolderReason() +
+                           "\n");
     EXPECT_FILE_EQ(before, rom_.Read());
     EXPECT_FALSE(std::filesystem::exists(missingFolder_));
 }
@@ -182,7 +184,8 @@ TEST_F(CliErrorTest, FailedWritesAreReportedAndPutBack)
     }
     EXPECT_EQ(inserted.exitCode, 3);
     EXPECT_EQ(inserted.out, "");
-    EXPECT_EQ(inserted.err, "vorlin-cli: ROM \"" + rom_.path() + "\": Error writing to the ROM file.\n");
+    EXPECT_EQ(inserted.err,
+              "vorlin-cli: ROM \"" + rom_.path() + "\": Error writing to the ROM file.\nFile too large\n");
     EXPECT_FILE_EQ(before, rom_.Read());
 
     // The bitmap of 2,166 bytes cannot be written whole.
@@ -193,7 +196,7 @@ TEST_F(CliErrorTest, FailedWritesAreReportedAndPutBack)
         extracted = RunCli({"extract", rom_.path(), "--at", "C10000", "--size", "64x64", out});
     }
     EXPECT_EQ(extracted.exitCode, 3);
-    EXPECT_EQ(extracted.err, "vorlin-cli: OUT.bmp \"" + out + "\": Error writing the bitmap file.\n");
+    EXPECT_EQ(extracted.err, "vorlin-cli: OUT.bmp \"" + out + "\": Error writing the bitmap file.\nFile too large\n");
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_FILE_EQ(before, rom_.Read());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,7 +15,9 @@
 
 #include "cli/cli_process.h"
 #include "edit/edit_fixture.h"
+#include "io/file_failure.h"
 #include "support/bmp_file.h"
+#include "support/png_file.h"
 #include "support/rom_image.h"
 #include "support/scratch_file.h"
 
@@ -38,6 +41,33 @@ inline Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE
     return copy.Read();
 }
 
+// An indexed PNG of `width` x `height` that does not compress, in the
+// default colours of support/png_file.h (palette 14's of the game-like ROM,
+// entry 15's).
+inline Bytes NoisePng(uint32_t width, uint32_t height)
+{
+    PngDescription d;
+    d.width = width;
+    d.height = height;
+    d.pixel = [](int x, int y) {
+        uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+        h ^= h >> 13;
+        return (h * 0x5BD1E995u) >> 20 & 0x0F;
+    };
+    return MakePng(d);
+}
+
+// The system's words, as vorlin-cli gives them, for a file in a folder that
+// is not there: Windows' for ERROR_PATH_NOT_FOUND (3), the C library's for ENOENT.
+inline std::string NoSuchFolderReason()
+{
+#ifdef _WIN32
+    return WindowsReason(3);
+#else
+    return SystemReason(ENOENT);
+#endif
+}
+
 // A case of a table of refusals.
 struct ErrorCase
 {
@@ -46,9 +76,25 @@ struct ErrorCase
     std::vector<std::string> arguments;
     int exitCode;
     // The whole message, braces replaced; empty for CLI11's usage messages,
-    // which are only checked to be there.
+    // which are only checked to be there. "{reason}" stands for the system's
+    // words, which differ from system to system: one line, not empty.
     std::string message;
 };
+
+// Whether `text` is `expected` with its "{reason}" (if any) one line of words.
+inline bool MatchesWithReason(const std::string& text, const std::string& expected)
+{
+    const size_t at = expected.find("{reason}");
+    if (at == std::string::npos)
+        return text == expected;
+    const std::string before = expected.substr(0, at);
+    const std::string after = expected.substr(at + 8);
+    if (text.size() <= before.size() + after.size() || text.compare(0, before.size(), before) != 0 ||
+        text.compare(text.size() - after.size(), after.size(), after) != 0)
+        return false;
+    const std::string words = text.substr(before.size(), text.size() - before.size() - after.size());
+    return words.find('\n') == std::string::npos;
+}
 
 // `text` with every name of `paths` replaced by what it stands for.
 inline std::string WithPaths(std::string text, const std::map<std::string, std::string>& paths)
@@ -61,13 +107,14 @@ inline std::string WithPaths(std::string text, const std::map<std::string, std::
     return text;
 }
 
-// The contents of every file of `paths` that is there, by name.
+// The contents of every file of `paths` that is there, by name (a folder
+// among them is no file: it is left out).
 inline std::map<std::string, Bytes> FileContents(const std::map<std::string, std::string>& paths)
 {
     std::map<std::string, Bytes> contents;
     for (const auto& [name, path] : paths)
     {
-        if (std::filesystem::exists(path))
+        if (std::filesystem::is_regular_file(path))
             contents[name] = ReadWholeFile(path);
     }
     return contents;
@@ -75,22 +122,26 @@ inline std::map<std::string, Bytes> FileContents(const std::map<std::string, std
 
 // Runs one case of a table of refusals: its exit code and its message,
 // nothing on standard output, no file of `paths` changed, and `neverMade`
-// (a file in a folder that is not there) not made.
-inline void ExpectRefusal(const ErrorCase& c, const std::map<std::string, std::string>& paths,
-                          const std::string& neverMade)
+// (a file in a folder that is not there) not made. The names of `unread`
+// (a FIFO, a device) stand for their paths too, but are not read.
+inline void ExpectRefusal(const ErrorCase& c, std::map<std::string, std::string> paths, const std::string& neverMade,
+                          const std::map<std::string, std::string>& unread = {})
 {
     SCOPED_TRACE(c.name);
+    const std::map<std::string, std::string> compared = paths;
+    paths.insert(unread.begin(), unread.end());
     std::vector<std::string> arguments;
     for (const std::string& argument : c.arguments)
         arguments.push_back(WithPaths(argument, paths));
-    const auto before = FileContents(paths);
+    const auto before = FileContents(compared);
     const CliRun run = RunCli(arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.out, "");
     if (c.message.empty())
         EXPECT_NE(run.err, "");
     else
-        EXPECT_EQ(run.err, WithPaths(c.message, paths));
-    EXPECT_EQ(FileContents(paths), before) << "a file changed";
+        EXPECT_TRUE(MatchesWithReason(run.err, WithPaths(c.message, paths))) << run.err << "is not\n"
+                                                                             << WithPaths(c.message, paths);
+    EXPECT_EQ(FileContents(compared), before) << "a file changed";
     EXPECT_FALSE(std::filesystem::exists(neverMade));
 }

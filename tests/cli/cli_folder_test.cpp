@@ -17,20 +17,6 @@
 
 namespace {
 
-// A picture that does not compress, in palette 14's colours (entry 15's).
-Bytes NoisePng(uint32_t width, uint32_t height)
-{
-    PngDescription d;
-    d.width = width;
-    d.height = height;
-    d.pixel = [](int x, int y) {
-        uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
-        h ^= h >> 13;
-        return (h * 0x5BD1E995u) >> 20 & 0x0F;
-    };
-    return MakePng(d);
-}
-
 class CliFolderTest : public testing::Test
 {
 protected:
@@ -165,7 +151,7 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
         {"import-all of a folder that is not there",
          {"import-all", "{rom}", notThere},
          2,
-         "vorlin-cli: DIR \"" + notThere + "\": The folder cannot be read.\n"},
+         "vorlin-cli: DIR \"" + notThere + "\": The folder cannot be read.\n{reason}\n"},
         {"import-all without a folder", {"import-all", "{rom}"}, 1, ""},
         {"export-all in gif",
          {"export-all", "{rom}", notThere, "--format", "gif"},
@@ -173,8 +159,8 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
          "vorlin-cli: --format \"gif\": not png or bmp\n"},
         {"export-all over a file",
          {"export-all", "{rom}", "{file}"},
-         3,
-         "vorlin-cli: DIR \"{file}\": The folder cannot be made.\n"},
+         2,
+         "vorlin-cli: DIR \"{file}\": The folder cannot be made.\n{reason}\n"},
     };
     for (const ErrorCase& c : cases)
         ExpectRefusal(c, paths, neverMade);

@@ -389,7 +389,7 @@ protected:
     const std::map<std::string, std::string> paths_ = {
         {"{rom}", rom_.path()},   {"{odd}", odd_.path()},     {"{flat}", flat_.path()},
         {"{rle}", rle_.path()},   {"{short}", short_.path()}, {"{nofolder}", missingFolder_},
-        {"{24bit}", truecolour_.path()},
+        {"{24bit}", truecolour_.path()}, {"{folder}", std::filesystem::path(missingFolder_).parent_path().string()},
     };
     // clang-format on
 };
@@ -412,10 +412,10 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          "vorlin-cli: ENTRY \"34\": " + noPicture + "\n"},
         {"export in palette 32", {"export", "{rom}", "3", "{nofolder}", "--palette", "32"}, 2,
          "vorlin-cli: --palette \"32\": not a palette number from 0 to 31\n"},
-        {"export into a missing folder", {"export", "{rom}", "3", "{nofolder}"}, 3,
-         "vorlin-cli: OUT \"{nofolder}\": Error writing the bitmap file.\n"},
-        {"export a PNG into a missing folder", {"export", "{rom}", "3", "{nofolder}.PNG"}, 3,
-         "vorlin-cli: OUT \"{nofolder}.PNG\": Error writing the PNG file.\n"},
+        {"export into a missing folder", {"export", "{rom}", "3", "{nofolder}"}, 2,
+         "vorlin-cli: OUT \"{nofolder}\": No file can be made in the folder {folder}\n{reason}\n"},
+        {"export a PNG into a missing folder", {"export", "{rom}", "3", "{nofolder}.PNG"}, 2,
+         "vorlin-cli: OUT \"{nofolder}.PNG\": No file can be made in the folder {folder}\n{reason}\n"},
         {"import at a typo", {"import", "{rom}", "3", "{flat}", "--at", "C8000G"}, 2,
          "vorlin-cli: --at \"C8000G\": not a hexadecimal address, in-place or free\n"},
         {"import in palette x", {"import", "{rom}", "3", "{flat}", "--palette", "x"}, 2,
@@ -476,8 +476,8 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"palette --set with --from", {"palette", "{rom}", "3", "--set", "5=#FF0000", "--from", "{flat}"}, 2,
          "vorlin-cli: --set \"5=#FF0000\": --set and --from cannot both be given: the colours come from one or the "
          "other\n"},
-        {"palette --set outside a short ROM", {"palette", "{short}", "31", "--set", "5=#FF0000"}, 2,
-         "vorlin-cli: N \"31\": The palette lies outside the ROM file.\n"},
+        {"palette --set in a ROM shorter than the game's", {"palette", "{short}", "31", "--set", "5=#FF0000"}, 2,
+         "vorlin-cli: ROM \"{short}\": The ROM file is cut short: 944,896 bytes, where the game's has 3,146,240.\n"},
         {"palette --set without a value", {"palette", "{rom}", "3", "--set"}, 1, ""},
         {"expand an unknown option", {"expand", "{rom}", "--size", "8"}, 1, ""},
     };
@@ -503,7 +503,7 @@ TEST_F(CliPictureRefusalTest, FailedWritesAreReportedAndPutBack)
     {
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "vorlin-cli: ROM \"" + rom_.path() + "\": Error writing to the ROM file.\n");
+        EXPECT_EQ(run.err, "vorlin-cli: ROM \"" + rom_.path() + "\": Error writing to the ROM file.\nFile too large\n");
     }
     EXPECT_FILE_EQ(before, rom_.Read());
 }

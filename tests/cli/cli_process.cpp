@@ -136,7 +136,8 @@ std::string ProgramPath()
     return ProgramFolder() + "/vorlin-cli";
 }
 
-int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const ScratchFile& err)
+int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const ScratchFile& err,
+        const std::vector<std::string>& wrapper = {})
 {
     const std::string program = ProgramPath();
     std::vector<char*> argv;
@@ -149,6 +150,8 @@ int Run(const std::vector<std::string>& arguments, const ScratchFile& out, const
     static char inheritable[] = "--inh-caps=-dac_override";
     if (asRoot)
         argv.insert(argv.end(), {setpriv, bounding, inheritable});
+    for (const std::string& word : wrapper)
+        argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -187,6 +190,17 @@ std::wstring Wide(const std::string& text)
 std::string CliFolder()
 {
     return ProgramFolder();
+}
+
+CliRun RunCliUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& arguments)
+{
+    ScratchFile out(".out");
+    ScratchFile err(".err");
+    CliRun run;
+    run.exitCode = Run(arguments, out, err, wrapper);
+    run.out = ReadOutput(out);
+    run.err = ReadOutput(err);
+    return run;
 }
 #endif
 

@@ -23,4 +23,8 @@ std::wstring Wide(const std::string& text);
 #else
 // The folder vorlin-cli is started from: the test executable's own.
 std::string CliFolder();
+
+// RunCli with vorlin-cli started by `wrapper`, a command and its arguments
+// in front of the program's (strace, which stops it at a write).
+CliRun RunCliUnder(const std::vector<std::string>& wrapper, const std::vector<std::string>& arguments);
 #endif

@@ -189,9 +189,9 @@ TEST(CliReadOnlyRomTest, TheReadingCommandsWorkOnItAndTheWritingOnesSayWhyNot)
         {
             EXPECT_EQ(readOnly.run.exitCode, 2);
             EXPECT_EQ(readOnly.run.out, "");
-            EXPECT_EQ(readOnly.run.err,
-                      "vorlin-cli: ROM \"{rom}\": cannot be opened for writing (read-only, or in use by another "
-                      "program)\n");
+            EXPECT_TRUE(MatchesWithReason(readOnly.run.err,
+                                          "vorlin-cli: ROM \"{rom}\": {rom} cannot be opened for writing\n{reason}\n"))
+                << readOnly.run.err;
             continue;
         }
         const FormRun writable = RunInForm(c, true);

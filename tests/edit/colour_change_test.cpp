@@ -141,16 +141,15 @@ TEST_F(ColourChangeTest, RefusesInOrderAndWritesNothing)
     EXPECT_FILE_EQ(GameRomImage(), File());
     EXPECT_FALSE(journal_.CanUndo());
 
-    // A file that ends inside palette 3: palette 2 is there, 3 is not.
+    // A file shorter than the game's, even by one byte, whatever palette is asked for.
     Bytes cut = GameRomImage();
-    cut.resize(kPalettes + 32 * 3 + 31);
+    cut.pop_back();
     UseImage(cut);
-    const ColourChangePlan outside = ChangeColours(stream_, map_, Change(3, {{0, red}}), &journal_);
-    EXPECT_EQ(outside.outcome, ColourChangeOutcome::OutsideFile);
-    EXPECT_EQ(ColourChangeFailureText(outside), "The palette lies outside the ROM file.");
+    const ColourChangePlan short1 = ChangeColours(stream_, map_, Change(2, {{0, red}}), &journal_);
+    EXPECT_EQ(short1.outcome, ColourChangeOutcome::CutShort);
+    EXPECT_EQ(ColourChangeFailureText(short1),
+              "The ROM file is cut short: 3,146,239 bytes, where the game's has 3,146,240.");
     EXPECT_FILE_EQ(cut, File());
-    EXPECT_EQ(ChangeColours(stream_, map_, Change(2, {{15, red}}), &journal_).outcome, ColourChangeOutcome::Done);
-    EXPECT_FILE_EQ(WithWord(cut, kPalettes + 2 * 32, 15, 0x001F), File());
 
     // A file that cannot be written: put back, and not in the journal.
     UseForm(true);
@@ -158,7 +157,8 @@ TEST_F(ColourChangeTest, RefusesInOrderAndWritesNothing)
     Reopen("rb");
     const ColourChangePlan failed = ChangeColours(stream_, map_, Change(4, {{1, red}}), &journal_);
     EXPECT_EQ(failed.outcome, ColourChangeOutcome::WriteFailed);
-    EXPECT_EQ(ColourChangeFailureText(failed), kWriteFailedText);
+    EXPECT_NE(failed.reason, "") << "the system's reason is lost";
+    EXPECT_EQ(ColourChangeFailureText(failed), std::string(kWriteFailedText) + "\n" + failed.reason);
     EXPECT_FILE_EQ(GameRomImage(), File());
     EXPECT_FALSE(journal_.CanUndo());
 }

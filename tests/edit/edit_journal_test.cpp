@@ -17,7 +17,7 @@ class EditJournalTest : public EditTest
 protected:
     void Apply(int index, uint32_t pointer, uint32_t size)
     {
-        ASSERT_EQ(ApplyEntry(stream_, index, pointer, size, &journal_), EditOutcome::Done);
+        ASSERT_EQ(ApplyEntry(stream_, index, pointer, size, &journal_).outcome, EditOutcome::Done);
     }
     void Insert(const ScratchFile& bmp, uint32_t address)
     {
@@ -132,7 +132,8 @@ TEST_F(EditJournalTest, AFailedUndoStaysToBeTriedAgain)
     Reopen("rb");
     const JournalStep failed = journal_.Undo(stream_);
     ExpectStep(failed, JournalOutcome::WriteFailed, 5);
-    EXPECT_STREQ(JournalFailureText(failed.outcome, true), "Error writing to the ROM file.");
+    EXPECT_EQ(JournalFailureText(failed, true), "Error writing to the ROM file.\n" + failed.reason);
+    EXPECT_NE(failed.reason, "") << "the system's reason is lost";
     EXPECT_FILE_EQ(after, File());
     EXPECT_EQ(EditName(journal_.UndoEdit()), "apply to Enemy pic 5");
     EXPECT_FALSE(journal_.CanRedo());
@@ -156,8 +157,7 @@ TEST_F(EditJournalTest, RefusesWhenAnotherProgramChangedTheLength)
     rom_.Write(changed);
     const JournalStep step = journal_.Undo(stream_);
     EXPECT_EQ(step.outcome, JournalOutcome::ChangedOutside);
-    EXPECT_STREQ(JournalFailureText(step.outcome, true),
-                 "The ROM file was changed outside Vorlin; nothing was undone.");
+    EXPECT_EQ(JournalFailureText(step, true), "The ROM file was changed outside Vorlin; nothing was undone.");
     EXPECT_FILE_EQ(changed, File());
     EXPECT_FALSE(journal_.CanUndo());
     EXPECT_FALSE(journal_.CanRedo());
@@ -167,9 +167,10 @@ TEST_F(EditJournalTest, AFailedApplyWritesAndJournalsNothing)
 {
     const Bytes before = File();
     Reopen("rb");
-    const EditOutcome outcome = ApplyEntry(stream_, 7, 0xC20000, 1, &journal_);
-    EXPECT_EQ(outcome, EditOutcome::WriteFailed);
-    EXPECT_STREQ(WriteFailureText(outcome), "Error writing to the ROM file.");
+    const WriteResult outcome = ApplyEntry(stream_, 7, 0xC20000, 1, &journal_);
+    EXPECT_EQ(outcome.outcome, EditOutcome::WriteFailed);
+    EXPECT_NE(outcome.reason, "");
+    EXPECT_EQ(WriteFailureText(outcome), "Error writing to the ROM file.\n" + outcome.reason);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
     EXPECT_EQ(g_spriteTable[7].pointer, FixturePointer(7)) << "the cached pointer left the file's";

@@ -10,6 +10,9 @@
 #include "texts/edit_names.h"
 
 #ifndef _WIN32
+#include <cerrno>
+
+#include "io/file_failure.h"
 #include "support/file_size_limit.h"
 #endif
 
@@ -48,7 +51,7 @@ TEST_F(EditRunsTest, WritesEveryRunAsOneEditThatUndoTakesBack)
         Bytes expected = before;
         for (const PlannedRun& run : c.runs)
             expected = WithRun(expected, run);
-        ASSERT_EQ(WriteRuns(stream_, c.runs, ApplyEdit(12), &journal_), EditOutcome::Done);
+        ASSERT_EQ(WriteRuns(stream_, c.runs, ApplyEdit(12), &journal_).outcome, EditOutcome::Done);
         const Bytes after = File();
         EXPECT_FILE_EQ(expected, after);
         EXPECT_EQ(EditName(journal_.UndoEdit()), "apply to Enemy pic 12");
@@ -70,7 +73,7 @@ TEST_F(EditRunsTest, WithoutAJournalItStillWrites)
 {
     const Bytes before = File();
     const PlannedRun run{0x100, {1, 2}};
-    EXPECT_EQ(WriteRuns(stream_, {run}, EditDescription(), nullptr), EditOutcome::Done);
+    EXPECT_EQ(WriteRuns(stream_, {run}, EditDescription(), nullptr).outcome, EditOutcome::Done);
     EXPECT_FILE_EQ(WithRun(before, run), File());
 }
 
@@ -78,7 +81,8 @@ TEST_F(EditRunsTest, AFailedWriteLeavesTheFileAndTheJournalAsTheyWere)
 {
     const Bytes before = File();
     Reopen("rb");
-    EXPECT_EQ(WriteRuns(stream_, {{0x10, {1}}, {0x20, {2}}}, ApplyEdit(1), &journal_), EditOutcome::WriteFailed);
+    EXPECT_EQ(WriteRuns(stream_, {{0x10, {1}}, {0x20, {2}}}, ApplyEdit(1), &journal_).outcome,
+              EditOutcome::WriteFailed);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 }
@@ -91,17 +95,19 @@ TEST_F(EditRunsTest, ARunThatFailsPartWayPutsBackTheRunsBeforeItAndTheLength)
     // The first two runs are written; the third passes the limit.
     const std::vector<PlannedRun> runs = {
         {0x10, Bytes(300, 0x11)}, {end - 50, Bytes(100, 0x22)}, {end + 500, Bytes(2000, 0x33)}};
-    EditOutcome outcome;
+    WriteResult outcome;
     {
         FileSizeLimit limit(static_cast<rlim_t>(end + 1000));
         outcome = WriteRuns(stream_, runs, ApplyEdit(1), &journal_);
     }
-    EXPECT_EQ(outcome, EditOutcome::WriteFailed);
+    EXPECT_EQ(outcome.outcome, EditOutcome::WriteFailed);
+    // The system's own words travel with the failure.
+    EXPECT_EQ(outcome.reason, SystemReason(EFBIG));
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 
     // The stream is good for the next edit.
-    EXPECT_EQ(WriteRuns(stream_, runs, ApplyEdit(1), &journal_), EditOutcome::Done);
+    EXPECT_EQ(WriteRuns(stream_, runs, ApplyEdit(1), &journal_).outcome, EditOutcome::Done);
     Bytes expected = before;
     for (const PlannedRun& run : runs)
         expected = WithRun(expected, run);

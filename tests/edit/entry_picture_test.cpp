@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "edit_fixture.h"
 #include "game_gfx/picture_layout.h"
+#include "io/file_failure.h"
 #include "rom/enemy_table.h"
 #include "texts/picture_texts.h"
 #include "texts/words.h"
@@ -215,7 +218,10 @@ TEST_F(EntryPictureTest, AFileThatCannotBeReadSaysSo)
     Reopen("ab");
     const EntryPicture picture = ReadEntryPicture(stream_, map_, 0);
     EXPECT_EQ(picture.problem, PictureProblem::ReadFailed);
-    EXPECT_EQ(PictureProblemText(picture), "Error reading the ROM file.");
+#ifndef _WIN32
+    // The Windows C runtime names no reason for a read of a stream open for appending.
+    EXPECT_EQ(PictureProblemText(picture), "Error reading the ROM file.\n" + SystemReason(EBADF));
+#endif
     EXPECT_TRUE(picture.enemies.empty());
 }
 

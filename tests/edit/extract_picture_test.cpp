@@ -85,8 +85,13 @@ TEST_F(ExtractPictureTest, BitmapThatCannotBeWrittenLeavesNoFile)
     ASSERT_EQ(InsertPicture(stream_, map_, bmp.c_str(), 0xC10000, nullptr).outcome, EditOutcome::Done);
     const std::string missing = (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "a.bmp").string();
     const Extraction extraction = ExtractPicture(stream_, map_, 0xC10000, 8, 8, missing.c_str());
-    EXPECT_EQ(extraction.outcome, ExtractOutcome::WriteFailed);
-    EXPECT_EQ(ExtractionFailureText(extraction), "Error writing the bitmap file.");
+    EXPECT_EQ(extraction.outcome, ExtractOutcome::OutputRefused);
+    // The folder named, and on a line of its own the system's reason.
+    const std::string named =
+        "No file can be made in the folder " + std::filesystem::path(missing).parent_path().string() + "\n";
+    const std::string text = ExtractionFailureText(extraction);
+    EXPECT_EQ(text.substr(0, named.size()), named);
+    EXPECT_GT(text.size(), named.size());
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
 

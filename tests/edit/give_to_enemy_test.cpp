@@ -153,8 +153,8 @@ TEST_F(GiveToEnemyTest, RefusesWithNoByteChanged)
          "There is no palette -1: the palettes are 0 to 31."},
         {"the entry checked before the palette", Give(3, 200, 40), EnemyGiveOutcome::NoSuchEntry,
          "There is no Enemy pic 200: the entries are 0 to 109."},
-        {"an entry past the end of the file", Give(230, 0, 0), EnemyGiveOutcome::OutsideFile,
-         "The table's entry of enemy 230 lies past the end of the ROM file."},
+        {"a file shorter than the game's", Give(229, 0, 0), EnemyGiveOutcome::CutShort,
+         "The ROM file is cut short: 1,436,723 bytes, where the game's has 3,146,240."},
     };
     UseImage(cut);
     for (const Case& c : cases)
@@ -167,9 +167,11 @@ TEST_F(GiveToEnemyTest, RefusesWithNoByteChanged)
         EXPECT_FILE_EQ(cut, File());
     }
     EXPECT_FALSE(journal_.CanUndo());
-    // The last whole entry is given as any other.
-    ASSERT_EQ(GiveToEnemy(stream_, map_, Give(229, 0, 0), &journal_).outcome, EnemyGiveOutcome::Done);
-    EXPECT_FILE_EQ(WithEnemy(cut, static_cast<size_t>(map.EnemyOffset(229)), 1, 0), File());
+    // Only reading an enemy: the last whole entry is read, the one past the end is not.
+    EXPECT_EQ(PlanEnemyGive(stream_, map_, Give(229, std::nullopt, std::nullopt)).outcome, EnemyGiveOutcome::Done);
+    const EnemyGivePlan outside = PlanEnemyGive(stream_, map_, Give(230, std::nullopt, std::nullopt));
+    EXPECT_EQ(outside.outcome, EnemyGiveOutcome::OutsideFile);
+    EXPECT_EQ(EnemyGiveFailureText(outside), "The table's entry of enemy 230 lies past the end of the ROM file.");
 }
 
 TEST_F(GiveToEnemyTest, AFailedWriteLeavesTheFileAsItWas)
@@ -178,7 +180,8 @@ TEST_F(GiveToEnemyTest, AFailedWriteLeavesTheFileAsItWas)
     Reopen("rb");
     const EnemyGivePlan plan = GiveToEnemy(stream_, map_, Give(kStarman, 12, 30), &journal_);
     EXPECT_EQ(plan.outcome, EnemyGiveOutcome::WriteFailed);
-    EXPECT_EQ(EnemyGiveFailureText(plan), "Error writing to the ROM file.");
+    EXPECT_NE(plan.reason, "");
+    EXPECT_EQ(EnemyGiveFailureText(plan), "Error writing to the ROM file.\n" + plan.reason);
     EXPECT_FALSE(journal_.CanUndo());
     EXPECT_FILE_EQ(before, File());
 }

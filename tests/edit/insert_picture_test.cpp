@@ -42,6 +42,9 @@ TEST_F(InsertPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
          "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF."},
         {"one byte past bank FF", Picture(16, 8), 0xFFFFA1, EditOutcome::OutOfRange,
          "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF."},
+        // Written over, the title would make the ROM one that is refused.
+        {"over the internal header", Picture(16, 16), 0xC0FF00, EditOutcome::OverlapsHeader,
+         "$C0FF00 to $C0FFBF overlaps the ROM's internal header ($C0FFB0 to $C0FFFF)."},
     };
     const Bytes before = File();
     for (const OrderCase& c : cases)
@@ -50,11 +53,11 @@ TEST_F(InsertPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
         ScratchFile bmp(".bmp", c.bitmap);
         const InsertionPlan plan = InsertPicture(stream_, map_, bmp.c_str(), c.address, &journal_);
         EXPECT_EQ(plan.outcome, c.outcome);
-        EXPECT_STREQ(InsertionResultText(plan), c.text);
+        EXPECT_EQ(InsertionResultText(plan), c.text);
         EXPECT_FILE_EQ(before, File());
     }
     const InsertionPlan missing = InsertPicture(stream_, map_, "", 0xC00000, &journal_);
-    EXPECT_STREQ(InsertionResultText(missing), "Error opening bitmap file.");
+    EXPECT_EQ(InsertionResultText(missing), "Error opening bitmap file.");
     EXPECT_FALSE(journal_.CanUndo()) << "an edit that wrote nothing was journalled";
 }
 
@@ -64,7 +67,7 @@ TEST_F(InsertPictureTest, WritesTheRunAtTheMappedOffsetOnly)
     const Bytes before = File();
     const InsertionPlan plan = InsertPicture(stream_, map_, bmp.c_str(), 0xC00001, &journal_);
     ASSERT_EQ(plan.outcome, EditOutcome::Done);
-    EXPECT_STREQ(InsertionResultText(plan), "Sprite successfully converted and inserted!");
+    EXPECT_EQ(InsertionResultText(plan), "Sprite successfully converted and inserted!");
     EXPECT_EQ(CheckTileRun(before, File(), 0x201, 2, 2, MixedColour), "");
     EXPECT_EQ(EditName(journal_.UndoEdit()), "insert at $C00001");
 }
@@ -92,12 +95,24 @@ TEST_F(InsertPictureTest, DescribesWhereThePictureWillGo)
 {
     BmpDescription compressed;
     compressed.compression = 2;
-    // The file ends at offset 0xE6714, that is at $CE6514.
+    // The file ends at offset 0xE6714, that is at $CE6514; the bytes past it
+    // are free space, those before it not.
     const PlanCase cases[] = {
-        {"fits", Picture(127, 64), 0xC10000, "127 x 64: 120 tiles, 5,760 bytes, $C10000 to $C1167F"},
-        {"one tile", Picture(8, 8), 0xCE64E4, "8 x 8: 1 tile, 48 bytes, $CE64E4 to $CE6513"},
+        {"fits", Picture(127, 64), 0xC10000,
+         "127 x 64: 120 tiles, 5,760 bytes, $C10000 to $C1167F; not free space: 5,760 bytes of the game's code or "
+         "data would be overwritten"},
+        {"one tile", Picture(8, 8), 0xCE64E4,
+         "8 x 8: 1 tile, 48 bytes, $CE64E4 to $CE6513; not free space: 48 bytes of the game's code or data would be "
+         "overwritten"},
         {"past the end", Picture(16, 8), 0xCE6500,
-         "16 x 8: 2 tiles, 96 bytes, $CE6500 to $CE655F, extends the ROM by 76 bytes"},
+         "16 x 8: 2 tiles, 96 bytes, $CE6500 to $CE655F, extends the ROM by 76 bytes; not free space: 20 bytes of the "
+         "game's code or data would be overwritten"},
+        {"wholly past the end", Picture(16, 8), 0xCE6514,
+         "16 x 8: 2 tiles, 96 bytes, $CE6514 to $CE6573, extends the ROM by 96 bytes"},
+        {"over the internal header", Picture(16, 16), 0xC0FF00,
+         "16 x 16: $C0FF00 to $C0FFBF overlaps the ROM's internal header ($C0FFB0 to $C0FFFF)"},
+        {"its last byte", Picture(8, 8), 0xC0FFFF,
+         "8 x 8: $C0FFFF to $C1002E overlaps the ROM's internal header ($C0FFB0 to $C0FFFF)"},
         {"no whole tile", Picture(4, 100), 0xC10000, "4 x 100: no whole 8x8 tile"},
         {"out of range", Picture(256, 256), 0xFFFFFF, "256 x 256: out of range: must fit between $C00000 and $FFFFFF"},
         {"refused", MakeBmp(compressed), 0xC10000,
@@ -134,13 +149,16 @@ TEST_F(InsertOverGraphicsTest, TheLineNamesTheGraphicsTheRunOverwrites)
         uint32_t address;
         std::string warning;
     };
-    // The 16 x 8 picture's run is 96 bytes long.
+    // The 16 x 8 picture's run is 96 bytes long; below $F00000 none of them is free space.
+    const std::string notFree = "; not free space: 96 bytes of the game's code or data would be overwritten";
     const Case cases[] = {
-        {"entry 7's last byte and on", addressOf(endOf(7) - 1), "; overwrites the graphics of Enemy pic 7 and 8"},
+        {"entry 7's last byte and on", addressOf(endOf(7) - 1),
+         "; overwrites the graphics of Enemy pic 7 and 8" + notFree},
         {"from entry 0 into entry 1 (entry 33 shares entry 0's)", addressOf(endOf(0) - 10),
-         "; overwrites the graphics of Enemy pic 0, 1 and 33"},
-        {"the run ends where entry 0's stream starts", addressOf(entries[0].streamOffset - 96), ""},
-        {"free space", 0xC10000, ""},
+         "; overwrites the graphics of Enemy pic 0, 1 and 33" + notFree},
+        {"the run ends where entry 0's stream starts", addressOf(entries[0].streamOffset - 96), notFree},
+        {"the game's bytes", 0xC10000, notFree},
+        {"free space past the end", 0xF00000, ", extends the ROM by 96 bytes"},
     };
     ScratchFile bmp(".bmp", MakePicture(16, 8));
     for (const Case& c : cases)
@@ -166,7 +184,7 @@ TEST_F(InsertPictureTest, AFailedWritePastTheEndPutsBackBytesAndLength)
         plan = InsertPicture(stream_, map_, bmp.c_str(), AddressOf(start), &journal_);
     }
     EXPECT_EQ(plan.outcome, EditOutcome::WriteFailed);
-    EXPECT_STREQ(InsertionResultText(plan), "Error writing to the ROM file.");
+    EXPECT_EQ(InsertionResultText(plan), "Error writing to the ROM file.\nFile too large");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 

@@ -165,19 +165,24 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     }
     EXPECT_FILE_EQ(before, File());
 
-    // A file that ends inside the palettes, and one that cannot be written.
+    // A file that ends inside the palettes, refused before the picture is
+    // read; and one that cannot be written.
     Bytes cut = GameRomImage();
     cut.resize(0xE6714 + 32 * 3 + 31);
     UseImage(cut);
-    EXPECT_EQ(WritePaletteFromBitmap(stream_, map_, 2, bmp.c_str(), &journal_).outcome, PaletteOutcome::Done);
-    EXPECT_EQ(WritePaletteFromBitmap(stream_, map_, 3, bmp.c_str(), &journal_).outcome, PaletteOutcome::OutsideFile);
+    const PaletteWrite cutShort = WritePaletteFromBitmap(stream_, map_, 2, rle.c_str(), &journal_);
+    EXPECT_EQ(cutShort.outcome, PaletteOutcome::CutShort);
+    EXPECT_EQ(PaletteFailureText(cutShort),
+              "The ROM file is cut short: 944,019 bytes, where the game's has 3,146,240.");
+    EXPECT_FILE_EQ(cut, File());
     UseForm(true);
     Reopen("rb");
     const PaletteWrite failed = WritePaletteFromBitmap(stream_, map_, 4, bmp.c_str(), &journal_);
     EXPECT_EQ(failed.outcome, PaletteOutcome::WriteFailed);
-    EXPECT_EQ(PaletteFailureText(failed), kWriteFailedText);
+    EXPECT_NE(failed.reason, "");
+    EXPECT_EQ(PaletteFailureText(failed), std::string(kWriteFailedText) + "\n" + failed.reason);
     EXPECT_FILE_EQ(GameRomImage(), File());
-    EXPECT_EQ(EditName(journal_.UndoEdit()), "write palette 2");
+    EXPECT_FALSE(journal_.CanUndo());
 }
 
 } // namespace

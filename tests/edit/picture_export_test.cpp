@@ -77,6 +77,8 @@ TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
         (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
     const std::string missingPng = missingFolder + ".png";
     const std::string out = (std::filesystem::temp_directory_path() / "vorlin-export-refused.bmp").string();
+    const std::string noFolder =
+        "No file can be made in the folder " + std::filesystem::path(missingFolder).parent_path().string();
     struct Case
     {
         const char* name;
@@ -94,10 +96,9 @@ TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
          "The picture's stream decodes to 512 bytes; size value 4 (64 x 64) takes 2,048."},
         {"palette 32", 0, 32, &out, ExportOutcome::BadPalette, "There is no palette 32: the palettes are 0 to 31."},
         {"palette -2", 0, -2, &out, ExportOutcome::BadPalette, "There is no palette -2: the palettes are 0 to 31."},
-        {"a folder that is not there", 0, -1, &missingFolder, ExportOutcome::WriteFailed,
-         "Error writing the bitmap file."},
-        {"a PNG in a folder that is not there", 0, -1, &missingPng, ExportOutcome::WriteFailed,
-         "Error writing the PNG file."},
+        // The folder named, the system's reason on a line of its own below.
+        {"a folder that is not there", 0, -1, &missingFolder, ExportOutcome::OutputRefused, noFolder},
+        {"a PNG in a folder that is not there", 0, -1, &missingPng, ExportOutcome::OutputRefused, noFolder},
     };
     const Bytes rom = File();
     for (const Case& c : cases)
@@ -105,7 +106,8 @@ TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
         SCOPED_TRACE(c.name);
         const PictureExport result = ExportPicture(stream_, map_, c.entry, c.path->c_str(), c.palette);
         EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(ExportFailureText(result), c.text);
+        const std::string text = ExportFailureText(result);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.text);
         EXPECT_FALSE(std::filesystem::exists(*c.path));
     }
     EXPECT_FILE_EQ(rom, File());

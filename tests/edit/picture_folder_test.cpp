@@ -373,7 +373,8 @@ TEST_F(PictureFolderTest, AFolderThatIsNotThereIsRefused)
     const Bytes before = File();
     const FolderImport result = ImportFolder(stream_, map_, request, &journal_);
     EXPECT_EQ(result.outcome, FolderImportOutcome::FolderUnreadable);
-    EXPECT_EQ(FolderImportFailureText(result), "The folder cannot be read.");
+    EXPECT_NE(result.reason, "");
+    EXPECT_EQ(FolderImportFailureText(result), "The folder cannot be read.\n" + result.reason);
     const FolderImport empty = ImportAll();
     EXPECT_EQ(empty.outcome, FolderImportOutcome::Done);
     EXPECT_EQ(FolderImportTotal(empty, false),
@@ -386,7 +387,8 @@ TEST_F(PictureFolderTest, AFolderThatIsNotThereIsRefused)
     WriteWholeFile(folder_ / "a file", {});
     const FolderExport overFile = ExportFolder(stream_, map_, folder_ / "a file", PictureFormat::Png);
     EXPECT_EQ(overFile.outcome, FolderExportOutcome::FolderFailed);
-    EXPECT_EQ(FolderExportFailureText(overFile), "The folder cannot be made.");
+    EXPECT_NE(overFile.reason, "");
+    EXPECT_EQ(FolderExportFailureText(overFile), "The folder cannot be made.\n" + overFile.reason);
 }
 
 } // namespace

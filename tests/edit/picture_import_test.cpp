@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "edit/rom_expansion.h"
 #include "edit_fixture.h"
 #include "game_gfx/picture_layout.h"
+#include "io/file_failure.h"
 #include "rom/enemy_table.h"
 #include "rom/palette_table.h"
 #include "support/png_file.h"
@@ -648,8 +650,7 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
          ImportOutcome::BitmapRefused,
          "The PNG is a truecolour picture with alpha, not an indexed one: save it as an indexed PNG of 16 colours or "
          "fewer."},
-        {"no file", 1, "missing", Placement::InPlace, 0, -1, ImportOutcome::BitmapRefused,
-         "Error opening the picture file."},
+        {"no file", 1, "missing", Placement::InPlace, 0, -1, ImportOutcome::BitmapRefused, ""},
         {"100 x 50 at a bad address", 1, "odd", Placement::AtAddress, 0x10, -1, ImportOutcome::WrongSize,
          "The picture is 100 x 50.\n"
          "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128."},
@@ -694,6 +695,10 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
         EXPECT_FILE_EQ(before, File());
         EXPECT_FALSE(journal_.CanUndo());
     }
+    // A picture that is not there is named, the system's reason under it.
+    const std::string noFile = ImportFailureText(Import(1, missing, Placement::InPlace));
+    EXPECT_EQ(noFile.substr(0, noFile.find('\n')), missing.path() + " cannot be opened");
+    EXPECT_NE(noFile.find('\n'), std::string::npos);
 
     struct TableCase
     {
@@ -761,7 +766,8 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
     Reopen("rb");
     const ImportPlan readOnly = Import(3, bmp, Placement::AtAddress, 0xC80000, 4, true);
     EXPECT_EQ(readOnly.outcome, ImportOutcome::WriteFailed);
-    EXPECT_EQ(ImportFailureText(readOnly), "Error writing to the ROM file.");
+    EXPECT_NE(readOnly.reason, "");
+    EXPECT_EQ(ImportFailureText(readOnly), "Error writing to the ROM file.\n" + readOnly.reason);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 
@@ -775,6 +781,7 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
         limited = Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true);
     }
     EXPECT_EQ(limited.outcome, ImportOutcome::WriteFailed);
+    EXPECT_EQ(limited.reason, "File too large");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
     EXPECT_EQ(Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true).outcome, ImportOutcome::Done);
@@ -790,7 +797,10 @@ TEST_F(PictureImportTest, AFileThatCannotBeReadIsAFailedReadNotAFailedWrite)
     {
         const ImportPlan plan = Import(3, bmp, placement, 0xC80000);
         EXPECT_EQ(plan.outcome, ImportOutcome::ReadFailed);
-        EXPECT_EQ(ImportFailureText(plan), "Error reading the ROM file.");
+#ifndef _WIN32
+        // The Windows C runtime names no reason for a read of a stream open for appending.
+        EXPECT_EQ(ImportFailureText(plan), "Error reading the ROM file.\n" + SystemReason(EBADF));
+#endif
     }
     EXPECT_FILE_EQ(before, rom_.Read());
     EXPECT_FALSE(journal_.CanUndo());

@@ -88,7 +88,7 @@ TEST_F(RomExpansionTest, AFailedExpansionLeavesTheFileAsItWas)
         plan = ExpandRom(stream_, map_, &journal_);
     }
     EXPECT_EQ(plan.outcome, ExpansionOutcome::WriteFailed);
-    EXPECT_EQ(ExpansionResultText(plan), "Error writing to the ROM file.");
+    EXPECT_EQ(ExpansionResultText(plan), "Error writing to the ROM file.\nFile too large");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 }

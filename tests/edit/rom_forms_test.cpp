@@ -194,7 +194,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          [](RomFormsTest& t) {
              const Bytes before = t.File();
              LoadSpriteTable(t.stream_, t.map_);
-             const EditOutcome outcome = ApplyEntry(t.stream_, 9, 0xD12345, 4, &t.journal_);
+             const EditOutcome outcome = ApplyEntry(t.stream_, 9, 0xD12345, 4, &t.journal_).outcome;
              return std::to_string(static_cast<int>(outcome)) + t.UndoRedo(before) + " " +
                     DescribeEntryPicture(ReadEntryPicture(t.stream_, t.map_, 9));
          }},

@@ -1,7 +1,9 @@
-// libFuzzer target: an import into a game-like ROM image held in memory,
-// everything about it from the input (import_case.h): the image's form, its
-// streams, entries, enemies and palettes, the request and a small picture,
-// which goes to the import as a bitmap file. A refused import writes
+// libFuzzer target: an import into a game-like ROM image of the game's 3 MiB
+// held in memory, everything about it from the input (import_case.h): the
+// image's form, its streams, entries, enemies and palettes, the request and
+// a small picture, which goes to the import as a bitmap file. Each form's
+// image is made once and put back after each input through the runs the
+// input wrote into it. A refused import writes
 // nothing; a done one writes its stream where no table, no internal header,
 // no other entry's graphics and (unless the request says to overwrite) no
 // byte that is not free lies, changes nothing but its own runs, leaves a
@@ -37,10 +39,10 @@
 
 namespace {
 
-// Cartridge offsets of the image's parts: the game's bytes end behind the
-// enemy table in a short image and at $F00000 in one with an expansion.
-constexpr uint32_t kShortGameBytes = 0x160000;
-constexpr uint32_t kExpansionStart = 0x300000;
+// Cartridge offsets of the image's parts: the game's 3 MiB of bytes, and
+// behind them in an image with an expansion its first bytes, from $F00000.
+constexpr uint32_t kGameBytes = 0x300000;
+constexpr uint32_t kExpansionStart = kGameBytes;
 constexpr uint32_t kCodeStart = 0x10000;
 constexpr uint32_t kMostExpansionBytes = 0x20000;
 
@@ -58,12 +60,11 @@ uint8_t Filler(size_t at)
 // that identifies it, and an enemy table in which enemy n, named "Foe n" in
 // the game's text code, shows entry n in palette n modulo 32 (enemies 110
 // up show none).
-Bytes BaseImage(bool copierHeader, bool expanded)
+Bytes BaseImage(bool copierHeader)
 {
     const uint32_t header = copierHeader ? kCopierHeaderSize : 0;
-    const uint32_t cartridge = expanded ? kExpansionStart : kShortGameBytes;
-    Bytes image(header + size_t{cartridge}, 0);
-    for (size_t at = 0; at < cartridge; ++at)
+    Bytes image(header + size_t{kGameBytes}, 0);
+    for (size_t at = 0; at < kGameBytes; ++at)
         image[header + at] = Filler(at);
     const char title[] = "EARTH BOUND    ";
     std::copy(title, title + kRomTitleLength, image.begin() + header + kCartridgeTitleOffset);
@@ -98,19 +99,15 @@ FixedPicture CompressedPicture(size_t decodedBytes, uint8_t sizeValue)
     return {CompressStream(tiles.data(), tiles.size()), sizeValue};
 }
 
-// The process's fixed parts: the four base images, the pictures' streams,
-// and the bitmap file (in memory when /dev/shm is there).
+// The process's fixed parts: the pictures' streams, and the bitmap file (in
+// memory when /dev/shm is there).
 struct Fixtures
 {
-    Bytes bases[2][2];
     std::array<FixedPicture, 3> pictures;
     std::string bitmapPath;
 
     Fixtures() : pictures{CompressedPicture(512, 1), CompressedPicture(2048, 4), CompressedPicture(8192, 6)}
     {
-        for (int header = 0; header < 2; ++header)
-            for (int expanded = 0; expanded < 2; ++expanded)
-                bases[header][expanded] = BaseImage(header != 0, expanded != 0);
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::is_directory("/dev/shm", error)
                                                  ? std::filesystem::path("/dev/shm")
@@ -186,9 +183,8 @@ struct Region
     uint32_t end;
 };
 
-Region RegionOf(uint8_t region, const ImportCase& c, uint32_t expansionBytes)
+Region RegionOf(uint8_t region, uint32_t expansionBytes)
 {
-    const uint32_t gameEnd = c.expanded ? kExpansionStart : kShortGameBytes;
     switch (region % 4)
     {
     case RegionCode:
@@ -198,9 +194,9 @@ Region RegionOf(uint8_t region, const ImportCase& c, uint32_t expansionBytes)
     case RegionExpansion:
         if (expansionBytes > 0)
             return {kExpansionStart, kExpansionStart + expansionBytes};
-        return {kTablesEnd, gameEnd};
+        return {kTablesEnd, kGameBytes};
     default:
-        return {kTablesEnd, gameEnd};
+        return {kTablesEnd, kGameBytes};
     }
 }
 
@@ -212,19 +208,68 @@ constexpr uint32_t kOddPointers[16] = {
     0xF00000, 0xFFFFFF,   0xF0FFF0, 0xF10000, 0xC20000, 0xC35555, 0xBFFFFF, 0xC00000,
 };
 
+// One form's image (with a copier header or without), made once; a case's
+// writes into it are recorded and put back after the case, the same in the
+// image the import runs on, `rom`, which holds the same bytes.
 struct Image
 {
     Bytes file;
+    MemoryFile rom;
+    size_t baseLength = 0;
+    // What each write of the case found there, in the order written.
+    std::vector<std::pair<size_t, Bytes>> changed;
     RomMap map;
     // The addresses of the streams that were placed, in the case's order.
     std::vector<uint32_t> streams;
     std::vector<uint8_t> sizeValues;
 };
 
+void Put(Image& image, int64_t at, const uint8_t* bytes, size_t count)
+{
+    const auto from = image.file.begin() + static_cast<std::ptrdiff_t>(at);
+    image.changed.emplace_back(static_cast<size_t>(at), Bytes(from, from + static_cast<std::ptrdiff_t>(count)));
+    std::copy(bytes, bytes + count, from);
+}
+
+void PutLittleEndian(Image& image, int64_t at, uint32_t value, int count)
+{
+    uint8_t bytes[4];
+    for (int k = 0; k < count; ++k)
+        bytes[k] = static_cast<uint8_t>(value >> (8 * k));
+    Put(image, at, bytes, static_cast<size_t>(count));
+}
+
 void PutLittleEndian(Bytes& file, int64_t at, uint32_t value, int count)
 {
     for (int k = 0; k < count; ++k)
         file[static_cast<size_t>(at + k)] = static_cast<uint8_t>(value >> (8 * k));
+}
+
+// The case's image in `rom` too: its length, and every run the case wrote.
+void CopyIntoRom(Image& image)
+{
+    image.rom.bytes.resize(image.file.size(), 0);
+    for (const auto& [at, old] : image.changed)
+        std::copy(image.file.begin() + static_cast<std::ptrdiff_t>(at),
+                  image.file.begin() + static_cast<std::ptrdiff_t>(at + old.size()),
+                  image.rom.bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    image.rom.position = 0;
+    image.rom.error = false;
+}
+
+// The form's image as it was made, in both: the case's runs put back, the
+// newest first, and the length.
+void PutBack(Image& image)
+{
+    for (auto run = image.changed.rbegin(); run != image.changed.rend(); ++run)
+    {
+        std::copy(run->second.begin(), run->second.end(), image.file.begin() + static_cast<std::ptrdiff_t>(run->first));
+        std::copy(run->second.begin(), run->second.end(),
+                  image.rom.bytes.begin() + static_cast<std::ptrdiff_t>(run->first));
+    }
+    image.changed.clear();
+    image.file.resize(image.baseLength);
+    image.rom.bytes.resize(image.baseLength);
 }
 
 uint32_t PaletteWord(uint8_t seed, int number, int index)
@@ -235,16 +280,14 @@ uint32_t PaletteWord(uint8_t seed, int number, int index)
     return red | green << 5 | blue << 10;
 }
 
-// Builds the case's image into `image`, whose buffers are kept from input
-// to input: an image of megabytes allocated afresh each time would cost more
-// in page faults than the import itself.
+// Writes the case into its form's image, whose buffers are kept from input
+// to input: an image of megabytes copied afresh each time would cost more
+// than the import itself.
 void BuildImage(const ImportCase& c, const Fixtures& fixtures, Image& image)
 {
     const uint32_t header = c.copierHeader ? kCopierHeaderSize : 0;
     const uint32_t expansionBytes = c.expanded ? c.expansionLength % (kMostExpansionBytes / 4 + 1) * 4 : 0;
-    const Bytes& base = fixtures.bases[c.copierHeader][c.expanded];
-    image.file.assign(base.begin(), base.end());
-    image.file.resize(image.file.size() + expansionBytes, 0);
+    image.file.resize(image.baseLength + expansionBytes, 0);
     image.streams.clear();
     image.sizeValues.clear();
     image.map = RomMap(header, static_cast<int64_t>(image.file.size()));
@@ -252,17 +295,17 @@ void BuildImage(const ImportCase& c, const Fixtures& fixtures, Image& image)
 
     for (const CaseExpansionByte& byte : c.expansionBytes)
         if (expansionBytes > 0)
-            image.file[map.FileOffsetOf(kExpansionStart + byte.where % expansionBytes)] = byte.value;
+            Put(image, map.FileOffsetOf(kExpansionStart + byte.where % expansionBytes), &byte.value, 1);
 
     for (const CaseStream& stream : c.streams)
     {
         const SlotStream slot = StreamOf(stream, fixtures);
-        const Region region = RegionOf(stream.region, c, expansionBytes);
+        const Region region = RegionOf(stream.region, expansionBytes);
         const uint32_t room = region.end - region.first;
         if (slot.bytes.empty() || slot.bytes.size() > room)
             continue;
         const uint32_t at = region.first + stream.where % (room - static_cast<uint32_t>(slot.bytes.size()) + 1);
-        std::copy(slot.bytes.begin(), slot.bytes.end(), image.file.begin() + map.FileOffsetOf(at));
+        Put(image, map.FileOffsetOf(at), slot.bytes.data(), slot.bytes.size());
         image.streams.push_back(kFirstBankAddress + at);
         image.sizeValues.push_back(slot.sizeValue);
     }
@@ -304,20 +347,19 @@ void BuildImage(const ImportCase& c, const Fixtures& fixtures, Image& image)
             }
             break;
         }
-        PutLittleEndian(image.file, map.EntryOffset(entry), pointer, 4);
-        image.file[static_cast<size_t>(map.EntryOffset(entry) + 4)] = sizeValue;
+        PutLittleEndian(image, map.EntryOffset(entry), pointer, 4);
+        Put(image, map.EntryOffset(entry) + 4, &sizeValue, 1);
     }
 
     for (const CaseEnemy& enemy : c.enemies)
     {
         const int64_t at = map.EnemyOffset(enemy.number % kEnemyCount);
-        PutLittleEndian(image.file, at + kEnemyPictureField, enemy.picture, 2);
-        image.file[static_cast<size_t>(at + kEnemyPaletteField)] = enemy.palette;
+        PutLittleEndian(image, at + kEnemyPictureField, enemy.picture, 2);
+        Put(image, at + kEnemyPaletteField, &enemy.palette, 1);
     }
     for (int number = 0; number < kPaletteCount; ++number)
         for (int index = 0; index < 16; ++index)
-            PutLittleEndian(image.file, map.PaletteOffset(number) + 2 * index,
-                            PaletteWord(c.paletteSeed, number, index), 2);
+            PutLittleEndian(image, map.PaletteOffset(number) + 2 * index, PaletteWord(c.paletteSeed, number, index), 2);
 }
 
 // The case's picture.
@@ -447,6 +489,7 @@ void CheckOutcomeFitsRequest(const ImportPlan& plan, const CasePicture& picture,
     Require(outcome != ImportOutcome::ReadFailed && outcome != ImportOutcome::WriteFailed &&
                 outcome != ImportOutcome::WriteFailedPartly,
             "an import failed to read or write a file in memory");
+    Require(outcome != ImportOutcome::CutShort, "an image of the game's length was taken for one cut short");
 }
 
 // Where a done import put its stream: inside the banks, over no table, no
@@ -600,25 +643,16 @@ void CheckUndoAndRedo(EditJournal& journal, MemoryFile& rom, const Bytes& before
     Require(rom.bytes == after, "Redo did not make the import's file again");
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// The import of one case on its form's image; whatever it wrote is in `rom`.
+void ImportCaseInto(const ImportCase& c, const Fixtures& fixtures, Image& image, EditJournal& journal)
 {
-    static const Fixtures fixtures;
-    // Kept from input to input, as BuildImage's image is.
-    static Image image;
-    static MemoryFile rom;
+    // Kept from input to input, as the images are.
     static Bytes expected;
     static Image grown;
 
-    const ImportCase c = ReadImportCase(data, size);
-    BuildImage(c, fixtures, image);
+    MemoryFile& rom = image.rom;
     const CasePicture picture = PictureOf(c);
     WriteBitmap(picture, fixtures.bitmapPath);
-
-    rom.bytes.assign(image.file.begin(), image.file.end());
-    rom.position = 0;
-    rom.error = false;
     const RomIdentity identity = IdentifyRomImage(rom);
     Require(identity.kind == KindEarthBound && identity.map.HeaderSize() == image.map.HeaderSize() &&
                 identity.map.FileLength() == image.map.FileLength(),
@@ -631,15 +665,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     request.address = RequestAddress(c, image);
     request.palette = RequestPalette(c);
     request.overwrite = c.overwrite;
-    request.expand = c.expand && c.expanded;
-    EditJournal journal;
+    request.expand = c.expand;
     const ImportPlan plan = ImportPicture(rom, identity.map, request, &journal);
     CheckOutcomeFitsRequest(plan, picture, request.palette);
     if (plan.outcome != ImportOutcome::Done)
     {
         Require(rom.bytes == image.file, "a refused import changed the file");
         Require(!journal.CanUndo(), "a refused import is in the journal");
-        return 0;
+        return;
     }
 
     // What the import planned on: the image, or the image grown to 4 MiB.
@@ -648,7 +681,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Image* before = &image;
     if (added > 0)
     {
-        grown = image;
+        grown.file.assign(image.file.begin(), image.file.end());
         grown.file.resize(image.file.size() + static_cast<size_t>(added), 0);
         grown.map = image.map.WithFileLength(static_cast<int64_t>(grown.file.size()));
         before = &grown;
@@ -667,5 +700,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckWrittenFile(*before, rom.bytes, expected);
     CheckStream(rom.bytes, run, picture);
     CheckUndoAndRedo(journal, rom, image.file, expected);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const Fixtures fixtures;
+    // Each form's image, made once, with and without a copier header.
+    static Image forms[2];
+    const ImportCase c = ReadImportCase(data, size);
+    Image& image = forms[c.copierHeader ? 1 : 0];
+    if (image.baseLength == 0)
+    {
+        image.file = BaseImage(c.copierHeader);
+        image.baseLength = image.file.size();
+        image.rom.bytes = image.file;
+    }
+
+    BuildImage(c, fixtures, image);
+    CopyIntoRom(image);
+    EditJournal journal;
+    ImportCaseInto(c, fixtures, image, journal);
+    // A done import's own runs taken back first; then the case's.
+    if (journal.CanUndo())
+        Require(journal.Undo(image.rom).outcome == JournalOutcome::Done, "Undo failed");
+    PutBack(image);
     return 0;
 }

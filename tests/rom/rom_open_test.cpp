@@ -20,7 +20,7 @@ TEST(OpenRomTest, AcceptsBothTitlesAndHandsOverAnUpdateStream)
         ScratchFile rom(".smc", MakeRomImage(title));
         RomOpenResult result = OpenRom(rom.c_str());
         ASSERT_NE(result.stream, nullptr);
-        EXPECT_EQ(RomRefusalOf(result), nullptr);
+        EXPECT_EQ(RomRefusalOf(result).text, "");
         // Opened for update: a byte written through it reaches the file.
         SpritePointerEntry entry;
         entry.SetOffset(0x10);
@@ -52,9 +52,8 @@ TEST(OpenRomTest, RefusesWithTheMessageOfItsKind)
         const RomOpenResult result = OpenRom(rom.c_str());
         EXPECT_EQ(result.stream, nullptr);
         EXPECT_EQ(result.kind, c.kind);
-        ASSERT_NE(RomRefusalOf(result), nullptr);
-        EXPECT_STREQ(RomRefusalOf(result)->text, c.text);
-        EXPECT_STREQ(RomRefusalOf(result)->caption, c.caption);
+        EXPECT_EQ(RomRefusalOf(result).text, c.text);
+        EXPECT_STREQ(RomRefusalOf(result).caption, c.caption);
         EXPECT_EQ(rom.Read(), before);
     }
 }
@@ -72,7 +71,7 @@ TEST(OpenRomForReadingTest, AcceptsAndRefusesAsOpenRomAndCannotWrite)
             fclose(update.stream);
         const RomOpenResult reading = OpenRomForReading(rom.c_str());
         EXPECT_EQ(reading.kind, update.kind);
-        EXPECT_EQ(RomRefusalOf(reading), RomRefusalOf(update));
+        EXPECT_EQ(RomRefusalOf(reading).text, RomRefusalOf(update).text);
         EXPECT_EQ(reading.stream != nullptr, update.stream != nullptr);
         if (reading.stream != nullptr)
         {
@@ -123,12 +122,11 @@ TEST(OpenRomTest, TakesImagesWithoutACopierHeaderAndRefusesMother2InEitherPlace)
             EXPECT_EQ(result.stream != nullptr, c.refusal == nullptr);
             if (c.refusal != nullptr)
             {
-                ASSERT_NE(RomRefusalOf(result), nullptr);
-                EXPECT_STREQ(RomRefusalOf(result)->text, c.refusal);
+                EXPECT_EQ(RomRefusalOf(result).text, c.refusal);
             }
             else
             {
-                EXPECT_EQ(RomRefusalOf(result), nullptr);
+                EXPECT_EQ(RomRefusalOf(result).text, "");
                 EXPECT_EQ(result.map.HeaderSize(), c.headerSize);
                 fclose(result.stream);
             }
@@ -141,10 +139,10 @@ TEST(OpenRomTest, MissingFileFailsSilently)
 {
     const RomOpenResult result = OpenRom("");
     EXPECT_EQ(result.stream, nullptr);
-    EXPECT_EQ(RomRefusalOf(result), nullptr);
+    EXPECT_EQ(RomRefusalOf(result).text, "");
     const RomOpenResult missing = OpenRom("no-such-folder/no-such-rom.smc");
     EXPECT_EQ(missing.stream, nullptr);
-    EXPECT_EQ(RomRefusalOf(missing), nullptr);
+    EXPECT_EQ(RomRefusalOf(missing).text, "");
 }
 
 // The Open command keeps the ROM it has until a new one is accepted.

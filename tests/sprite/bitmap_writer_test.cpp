@@ -44,7 +44,7 @@ TEST(BitmapWriterTest, ReaderLoadsTheSameCanvasBack)
     {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         ScratchFile bmp(".bmp");
-        ASSERT_TRUE(WriteBitmap4bpp(bmp.c_str(), *canvas, size.width, size.height));
+        ASSERT_FALSE(WriteBitmap4bpp(bmp.c_str(), *canvas, size.width, size.height).Failed());
         auto loaded = std::make_unique<SpriteCanvas>();
         ClearCanvas(*loaded);
         int32_t width = 0;

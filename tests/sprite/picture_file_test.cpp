@@ -281,7 +281,8 @@ TEST(PictureFileTest, RefusesWhatCannotBeAPictureOf16ColoursAndSaysHowToSaveIt)
     const auto canvas = std::make_unique<SpriteCanvas>();
     const PictureFileRead missing = ReadPictureFile("no-such-folder/none.png", *canvas);
     EXPECT_EQ(missing.code, PictureFileCode::OpenFailed);
-    EXPECT_EQ(PictureFileRefusalText(missing), "Error opening the picture file.");
+    const std::string text = PictureFileRefusalText(missing);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "no-such-folder/none.png cannot be opened");
 }
 
 TEST(PictureFileTest, TheNamesExtensionDecidesTheFormatWritten)
@@ -314,7 +315,7 @@ TEST(PictureFileTest, TheNamesExtensionDecidesTheFormatWritten)
     {
         SCOPED_TRACE(PictureFileExtension(format));
         ScratchFile written(PictureFileExtension(format));
-        ASSERT_TRUE(WritePictureFile(written.c_str(), format, *canvas, 64, 32, colours));
+        ASSERT_FALSE(WritePictureFile(written.c_str(), format, *canvas, 64, 32, colours).Failed());
         EXPECT_EQ(written.Read(), format == PictureFormat::Png ? EncodePng4bpp(*canvas, 64, 32, colours)
                                                                : EncodeBitmap4bpp(*canvas, 64, 32, colours));
         const ReadFile back = Read(written.Read());

@@ -26,10 +26,10 @@ void ExpectNothingWrittenWhereItCannotBe(Encode encode, Write write, const std::
         EXPECT_TRUE(encode(*canvas, size.width, size.height).empty()) << size.width << " x " << size.height;
 
     ScratchFile existing(extension, {'k', 'e', 'e', 'p'});
-    EXPECT_FALSE(write(existing.c_str(), *canvas, 0, 8));
+    EXPECT_TRUE(write(existing.c_str(), *canvas, 0, 8).Failed());
     EXPECT_EQ(existing.Read(), (Bytes{'k', 'e', 'e', 'p'}));
     const std::string missing =
         (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / ("a" + extension)).string();
-    EXPECT_FALSE(write(missing.c_str(), *canvas, 8, 8));
+    EXPECT_TRUE(write(missing.c_str(), *canvas, 8, 8).Failed());
     EXPECT_FALSE(std::filesystem::exists(missing));
 }

@@ -382,7 +382,7 @@ TEST(PngInteropTest, ImageMagickReadsTheWritersFilesWithColourZeroTransparent)
     const ColourTable colours = DistinctColours();
     ScratchFile png(".png");
     ScratchFile rgba(".rgba");
-    ASSERT_TRUE(WritePng4bpp(png.c_str(), *canvas, 64, 32, colours));
+    ASSERT_FALSE(WritePng4bpp(png.c_str(), *canvas, 64, 32, colours).Failed());
     const std::string command = convert + " '" + png.path() + "' -depth 8 'rgba:" + rgba.path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const Bytes pixels = rgba.Read();
@@ -411,7 +411,7 @@ TEST(PngInteropTest, ReadsImageMagicksPng8)
     const ColourTable colours = DistinctColours();
     ScratchFile bmp(".bmp");
     ScratchFile png(".png");
-    ASSERT_TRUE(WriteBitmap4bpp(bmp.c_str(), *canvas, 64, 32, colours));
+    ASSERT_FALSE(WriteBitmap4bpp(bmp.c_str(), *canvas, 64, 32, colours).Failed());
     const std::string command = convert + " '" + bmp.path() + "' 'png8:" + png.path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 

@@ -121,7 +121,7 @@ TEST(PngWriterTest, ReaderLoadsTheSameIndicesAndColoursBack)
     {
         SCOPED_TRACE(Named(size));
         ScratchFile png(".png");
-        ASSERT_TRUE(WritePng4bpp(png.c_str(), *canvas, size.width, size.height, colours));
+        ASSERT_FALSE(WritePng4bpp(png.c_str(), *canvas, size.width, size.height, colours).Failed());
         const Bytes file = png.Read();
         EXPECT_EQ(file, EncodePng4bpp(*canvas, size.width, size.height, colours));
         Picture loaded;

@@ -22,6 +22,12 @@ const char kConverterCaption[] = "BMP->EB Converter & Insertor";
 const char kSuccess[] = "Sprite successfully converted and inserted!";
 const char kOutOfRange[] = "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.";
 
+// The warning behind a run over `bytes` bytes of the game's.
+std::string NotFree(int bytes)
+{
+    return "; not free space: " + GroupedDigits(bytes) + " bytes of the game's code or data would be overwritten";
+}
+
 // A small image: room for the copier header, a few banks' worth of bytes,
 // the header title, and nothing near bank FF.
 constexpr size_t kRomLength = 0x20000;
@@ -244,7 +250,22 @@ TEST_F(ConverterTest, FailedWriteIsReported)
             g_romFile = fopen(rom_.c_str(), "rb"); // takes no byte
         }));
         Browse(driver, converter, bmp.path());
-        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C00000"), "Vorlin", "Error writing to the ROM file.");
+        EXPECT_MESSAGE_BOX_WITH_REASON(Convert(driver, converter, "C00000"), "Vorlin",
+                                       "Error writing to the ROM file.");
+    });
+    EXPECT_EQ(rom_.Read(), before) << DescribeDifferences(before, rom_.Read());
+}
+
+// Written over, the title in the internal header would make the ROM one
+// that is refused: a run over it is refused instead, nothing written.
+TEST_F(ConverterTest, TheInternalHeaderIsNeverWritten)
+{
+    ScratchFile bmp(".bmp", Picture(16, 16));
+    const Bytes before = rom_.Read();
+    RunConverter([&](const WindowDriver& driver, HWND converter) {
+        Browse(driver, converter, bmp.path());
+        EXPECT_MESSAGE_BOX(Convert(driver, converter, "C0FF00"), "Vorlin",
+                           "$C0FF00 to $C0FFBF overlaps the ROM's internal header ($C0FFB0 to $C0FFFF).");
     });
     EXPECT_EQ(rom_.Read(), before) << DescribeDifferences(before, rom_.Read());
 }
@@ -282,15 +303,18 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
     {
         Bytes file;
         const char* address;
-        const char* line;
+        std::string line;
         const char* screenshot;
     };
     const Case cases[] = {
-        {Picture(127, 64), "C10000", "127 x 64: 120 tiles, 5,760 bytes, $C10000 to $C1167F", nullptr},
-        // The file ends at 0x20000; $C1EB80 is offset 0x1ED80.
+        {Picture(127, 64), "C10000", "127 x 64: 120 tiles, 5,760 bytes, $C10000 to $C1167F" + NotFree(5760), nullptr},
+        // The file ends at 0x20000; $C1EB80 is offset 0x1ED80. The bytes past
+        // the end are free space, those before it the game's.
         {Picture(127, 64), "C1EB80",
-         "127 x 64: 120 tiles, 5,760 bytes, $C1EB80 to $C201FF, extends the ROM by 1,024 bytes",
+         "127 x 64: 120 tiles, 5,760 bytes, $C1EB80 to $C201FF, extends the ROM by 1,024 bytes" + NotFree(4736),
          "converter-line-past-the-end"},
+        {Picture(16, 16), "C0FF00",
+         "16 x 16: $C0FF00 to $C0FFBF overlaps the ROM's internal header ($C0FFB0 to $C0FFFF)", nullptr},
         // The longest line there is.
         {Picture(256, 256), "FF4000",
          "256 x 256: 1,024 tiles, 49,152 bytes, $FF4000 to $FFFFFF, extends the ROM by 4,063,744 bytes",
@@ -318,7 +342,8 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
         ScratchFile other(".bmp", Picture(32, 8));
         EXPECT_TRUE(driver.TypeText(converter, IDC_BMP_FILE, other.path()));
         EXPECT_TRUE(WaitUntil([&] {
-            return ControlText(converter, IDC_INSERT_PLAN) == "32 x 8: 4 tiles, 192 bytes, $C10000 to $C100BF";
+            return ControlText(converter, IDC_INSERT_PLAN) ==
+                   "32 x 8: 4 tiles, 192 bytes, $C10000 to $C100BF" + NotFree(192);
         })) << ControlText(converter, IDC_INSERT_PLAN);
         driver.SetText(converter, IDC_BMP_FILE, first.path());
         EXPECT_TRUE(WaitUntil([&] { return ControlText(converter, IDC_INSERT_PLAN) == cases[0].line; }))
@@ -349,7 +374,8 @@ TEST_F(ConverterTest, LineTellsWhereThePictureWillGo)
         Browse(driver, converter, bmp.path());
         EXPECT_MESSAGE_BOX(Convert(driver, converter, "C1EB80"), "Vorlin", kSuccess);
         EXPECT_TRUE(WaitUntil([&] {
-            return ControlText(converter, IDC_INSERT_PLAN) == "127 x 64: 120 tiles, 5,760 bytes, $C1EB80 to $C201FF";
+            return ControlText(converter, IDC_INSERT_PLAN) ==
+                   "127 x 64: 120 tiles, 5,760 bytes, $C1EB80 to $C201FF" + NotFree(5760);
         })) << ControlText(converter, IDC_INSERT_PLAN);
     });
     EXPECT_EQ(CheckInserted(before, 0x1ED80, 127, 64), "");
@@ -364,6 +390,7 @@ TEST_F(ConverterTest, LineWarnsOfTheGraphicsARunWouldOverwrite)
     const auto run = [](uint32_t first) {
         return "8 x 8: 1 tile, 48 bytes, $" + Hex6(first) + " to $" + Hex6(first + 47);
     };
+    const std::string notFree = NotFree(48);
     const uint32_t entry7 = entries[7].pointer;
     const uint32_t entry0 = entries[0].pointer;
     struct Case
@@ -372,12 +399,12 @@ TEST_F(ConverterTest, LineWarnsOfTheGraphicsARunWouldOverwrite)
         std::string line;
     };
     const Case cases[] = {
-        {entry7, run(entry7) + "; overwrites the graphics of Enemy pic 7"},
-        {entry0, run(entry0) + "; overwrites the graphics of Enemy pic 0 and 33"},
-        {entry7 - 10, run(entry7 - 10) + "; overwrites the graphics of Enemy pic 6 and 7"},
+        {entry7, run(entry7) + "; overwrites the graphics of Enemy pic 7" + notFree},
+        {entry0, run(entry0) + "; overwrites the graphics of Enemy pic 0 and 33" + notFree},
+        {entry7 - 10, run(entry7 - 10) + "; overwrites the graphics of Enemy pic 6 and 7" + notFree},
         // Just past entry 6's end byte, and a bank without pictures.
-        {entry7 - 48, run(entry7 - 48) + "; overwrites the graphics of Enemy pic 6"},
-        {0xC10000, run(0xC10000)},
+        {entry7 - 48, run(entry7 - 48) + "; overwrites the graphics of Enemy pic 6" + notFree},
+        {0xC10000, run(0xC10000) + notFree},
     };
     const Bytes before = rom_.Read();
     RunConverter([&](const WindowDriver& driver, HWND converter) {

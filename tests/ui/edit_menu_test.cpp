@@ -271,13 +271,13 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
 
         driver.Focus(main, IDC_SPRITE_LIST);
         ASSERT_TRUE(driver.PressWithControl('Z'));
-        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
+        EXPECT_MESSAGE_BOX_WITH_REASON(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);
         ExpectEditMenu(main, "apply to Enemy pic 1", "");
         EXPECT_EQ(rom.Read(), applied) << DescribeDifferences(applied, rom.Read());
         driver.Command(main, ID_EDIT_UNDO);
-        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
+        EXPECT_MESSAGE_BOX_WITH_REASON(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
         ASSERT_TRUE(Settle(main));
         ExpectEditMenu(main, "apply to Enemy pic 1", "");
 

@@ -167,4 +167,23 @@ TEST_F(ExportPromptTest, AsksBeforeOverwritingAndIsGrayedWhenNothingIsShown)
     EXPECT_EQ(rom.Read(), image);
 }
 
+// The ROM that is open is no place to export to, whatever the file dialog
+// asks first: refused, and not one byte of it changed.
+TEST_F(ExportPromptTest, AnExportOverTheOpenRomIsRefused)
+{
+    const Bytes image = GameRomImage();
+    ScratchFile rom(".smc", image);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        SelectAndWaitForLine(driver, main, true, 3, image);
+        driver.Command(main, ID_OTHER_EXPORT);
+        EXPECT_TRUE(driver.EnterFileName(rom.path()));
+        EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr) << "no question before overwriting";
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin",
+                           rom.path() + " is the same file as " + rom.path() + ", which is being read");
+        ASSERT_TRUE(Settle(main));
+    });
+    EXPECT_EQ(rom.Read(), image);
+}
+
 } // namespace

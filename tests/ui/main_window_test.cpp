@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "cli/cli_process.h"
+#include "io/file_handle.h"
 #include "res/resource.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
@@ -131,6 +133,41 @@ TEST_F(MainWindowTest, RefusedRomLeavesTheOpenOneInUse)
     EXPECT_EQ(unknown.Read(), refusedBytes[1]);
 }
 
+// One Vorlin at a time on a ROM: one that another holds is refused; the one
+// the window holds is refused to a command line that would edit it, not to
+// one that only reads it; and the window may open it again itself.
+TEST_F(MainWindowTest, ARomAnotherVorlinHoldsIsRefusedAndTheOneOpenIsHeld)
+{
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    const Bytes image = rom.Read();
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        {
+            FileHandle other = FileHandle::Open(rom.path(), FileAccess::Update);
+            ASSERT_TRUE(other.LockForEditing());
+            ChooseThroughOpen(driver, main, rom.path());
+            EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "The ROM is being edited by another program.");
+            ASSERT_TRUE(Settle(main));
+            EXPECT_EQ(WindowText(main), "Vorlin - No File Loaded");
+        }
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        EXPECT_TRUE(EditedByAnotherVorlin(rom.path()));
+        const CliRun edit = RunCli({"set", rom.path(), "3", "--pointer", "C10000"});
+        EXPECT_EQ(edit.exitCode, 2);
+        EXPECT_EQ(edit.err, "vorlin-cli: ROM \"" + rom.path() + "\": The ROM is being edited by another program.\n");
+        EXPECT_EQ(RunCli({"info", rom.path()}).exitCode, 0);
+
+        ASSERT_TRUE(SelectEntry(driver, main, 2));
+        ChooseThroughOpen(driver, main, rom.path());
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr) << "the window refused the ROM it holds itself";
+        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+        driver.Command(main, ID_FILE_CLOSE);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_FALSE(EditedByAnotherVorlin(rom.path()));
+    });
+    EXPECT_EQ(rom.Read(), image);
+}
+
 TEST_F(MainWindowTest, SecondAcceptedRomReplacesTheFirst)
 {
     ScratchFile first(".smc", MakeRomImage("EARTH BOUND    "));
@@ -249,7 +286,7 @@ TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
         }));
         ASSERT_TRUE(SelectEntry(driver, main, 2));
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "12"), "Vorlin", "$D51234\n12");
-        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
+        EXPECT_MESSAGE_BOX_WITH_REASON(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(2)));

@@ -44,6 +44,13 @@ void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWN
     CloseRom();
 }
 
+bool IsTextWithReason(const std::string& text, const std::string& first)
+{
+    const std::string head = first + "\n";
+    return text.size() > head.size() && text.compare(0, head.size(), head) == 0 &&
+           text.find('\n', head.size()) == std::string::npos;
+}
+
 void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path)
 {
     driver.Command(main, ID_FILE_OPEN);

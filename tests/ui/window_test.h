@@ -53,6 +53,19 @@ bool Checked(HWND dialog, int id);
 // A click on a radio button or check box, as the mouse gives it.
 void Press(HWND dialog, int id);
 
+// Whether `text` is `first`, then on a second line the system's reason for
+// a failure: words that differ from system to system, one line, not empty.
+bool IsTextWithReason(const std::string& text, const std::string& first);
+
+#define EXPECT_MESSAGE_BOX_WITH_REASON(seen, expectedCaption, expectedFirst)                                           \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        const MessageBoxSeen& box_ = (seen);                                                                           \
+        EXPECT_NE(box_.window, nullptr) << "no message box";                                                           \
+        EXPECT_EQ(box_.caption, expectedCaption);                                                                      \
+        EXPECT_TRUE(IsTextWithReason(box_.text, expectedFirst)) << box_.text;                                          \
+    } while (false)
+
 #define EXPECT_MESSAGE_BOX(seen, expectedCaption, expectedText)                                                        \
     do                                                                                                                 \
     {                                                                                                                  \

@@ -1,15 +1,21 @@
 // Real write failures, made on Linux by write_faults.sh while the real
 // windows run under Wine: a full tmpfs, a hole under the pointer table on
 // it, and a ROM made immutable while it is open. A failed Apply or insertion
-// reports "Error writing to the ROM file." and leaves the whole file, its
-// length included, as it was; what needs no new page still succeeds.
+// reports "Error writing to the ROM file." with the system's reason and
+// leaves the whole file, its length included, as it was; what needs no new
+// page still succeeds.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "io/file_failure.h"
 #include "res/resource.h"
 #include "rom/sprite_table.h"
 #include "support/bmp_file.h"
+#include "support/game_rom.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
 #include "window_test.h"
@@ -18,6 +24,17 @@
 namespace {
 
 const char kWriteFailed[] = "Error writing to the ROM file.";
+
+// The box of a write that failed, the system's reason on its second line:
+// a disk that is full, and a file that takes no more writes.
+std::string DiskFull()
+{
+    return std::string(kWriteFailed) + "\n" + WindowsReason(ERROR_DISK_FULL);
+}
+std::string WritesDenied()
+{
+    return std::string(kWriteFailed) + "\n" + WindowsReason(ERROR_ACCESS_DENIED);
+}
 const char kSuccess[] = "Sprite successfully converted and inserted!";
 const char kConverterCaption[] = "BMP->EB Converter & Insertor";
 
@@ -91,11 +108,11 @@ protected:
 
     // Apply with these texts on entry `index`: its echo box, then the box of
     // the failure (none when `failure` is null).
-    static void ApplyExpecting(const WindowDriver& driver, HWND main, int index, const char* failure)
+    static void ApplyExpecting(const WindowDriver& driver, HWND main, int index, const std::string& failure)
     {
         ASSERT_TRUE(SelectEntry(driver, main, index));
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
-        if (failure != nullptr)
+        if (!failure.empty())
             EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", failure);
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr) << "one box too many after Apply";
@@ -153,7 +170,9 @@ TEST_F(FullDiskTest, InsertionThatExtendsTheFileFailsAndLeavesTheFileAsItWas)
         ASSERT_NO_FATAL_FAILURE(PrepareRom());
         const Bytes before = Rom();
         RunWithRomOpen("", [&](const WindowDriver& driver, HWND main) {
-            EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(c.start)), "Vorlin", kWriteFailed);
+            // The system's words: where the last page takes part of a write,
+            // Wine's C runtime names the short write "Invalid argument".
+            EXPECT_MESSAGE_BOX_WITH_REASON(Insert(driver, main, AddressOfOffset(c.start)), "Vorlin", kWriteFailed);
         });
         ExpectRomAsBefore(before);
     }
@@ -169,7 +188,7 @@ TEST_F(FullDiskTest, InsertionAcrossAHoleFailsAndLeavesTheFileAsItWas)
     // 128 x 64: 128 tiles, 6,144 bytes, from 1 KiB before the hole to 1 KiB after it.
     bmp_.Write(MakePicture(2 * kSide, kSide));
     RunWithRomOpen("", [&](const WindowDriver& driver, HWND main) {
-        EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(kHole - 1024)), "Vorlin", kWriteFailed);
+        EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(kHole - 1024)), "Vorlin", DiskFull());
     });
     ExpectRomAsBefore(before);
 }
@@ -181,7 +200,7 @@ TEST_F(FullDiskTest, ApplyAndInsertionInsideTheFileSucceed)
     const Bytes entry = {0x34, 0x12, 0xD5, 0x00, 0x2C};
     std::copy(entry.begin(), entry.end(), applied.begin() + kSpriteTableStart + 5);
     RunWithRomOpen("", [&](const WindowDriver& driver, HWND main) {
-        ApplyExpecting(driver, main, 1, nullptr);
+        ApplyExpecting(driver, main, 1, "");
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), "D51234");
         EXPECT_EQ(ControlText(main, IDC_SIZE), "44");
         EXPECT_TRUE(Rom() == applied) << DescribeDifferences(applied, Rom());
@@ -199,7 +218,7 @@ TEST_F(FullDiskTest, ApplyOverAHoleInTheFileFailsAndTheEntryReadsAsBefore)
     const Bytes before = Rom();
     ASSERT_EQ(before.size(), kRomLength);
     RunWithRomOpen("", [&](const WindowDriver& driver, HWND main) {
-        ApplyExpecting(driver, main, 1, kWriteFailed);
+        ApplyExpecting(driver, main, 1, DiskFull());
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), "000000");
         EXPECT_EQ(ControlText(main, IDC_SIZE), "0");
         // Shown again from the file, not from the window.
@@ -209,6 +228,39 @@ TEST_F(FullDiskTest, ApplyOverAHoleInTheFileFailsAndTheEntryReadsAsBefore)
         EXPECT_EQ(ControlText(main, IDC_SIZE), "0");
     });
     ExpectRomAsBefore(before);
+}
+
+// An export onto the full tmpfs, over a picture there, of the game-like ROM
+// kept elsewhere: the old picture stays whole, no temporary file is left,
+// and the box gives the system's reason.
+TEST_F(FullDiskTest, AnExportThatCannotBeWrittenKeepsTheOldPicture)
+{
+    const std::string folder = FullDiskFolder();
+    const std::string picture = folder + "\\boss.png";
+    const Bytes old = {'o', 'l', 'd'};
+    WriteWholeFile(picture, old);
+    ASSERT_EQ(RequestFault("fill"), "");
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& item : std::filesystem::directory_iterator(folder))
+            found.push_back(item.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> before = names();
+    ScratchFile rom(".smc", GameRomImage());
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        ASSERT_TRUE(SelectEntry(driver, main, 3));
+        driver.Command(main, ID_OTHER_EXPORT);
+        EXPECT_TRUE(driver.EnterFileName(picture));
+        EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr) << "no question before overwriting";
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin",
+                           "Error writing the PNG file.\n" + WindowsReason(ERROR_DISK_FULL));
+    });
+    EXPECT_EQ(ReadWholeFile(picture), old);
+    EXPECT_EQ(names(), before) << "a temporary file is left";
+    DeleteFileA(picture.c_str());
 }
 
 // The ROM opened, then made immutable: every write through the open stream fails.
@@ -234,7 +286,7 @@ TEST_F(ImmutableRomTest, ApplyFailsAndTheFileIsUnchanged)
 {
     const Bytes before = Rom();
     RunWithRomOpen("immutable rom.smc", [&](const WindowDriver& driver, HWND main) {
-        ApplyExpecting(driver, main, 1, kWriteFailed);
+        ApplyExpecting(driver, main, 1, WritesDenied());
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(1)));
         EXPECT_EQ(ControlText(main, IDC_SIZE), std::to_string(FixtureSize(1)));
     });
@@ -246,8 +298,8 @@ TEST_F(ImmutableRomTest, ConvertFailsAndTheFileIsUnchanged)
     const Bytes before = Rom();
     RunWithRomOpen("immutable rom.smc", [&](const WindowDriver& driver, HWND main) {
         // Inside the file, and past its end.
-        EXPECT_MESSAGE_BOX(Insert(driver, main, 0xC10000), "Vorlin", kWriteFailed);
-        EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(kRomLength)), "Vorlin", kWriteFailed);
+        EXPECT_MESSAGE_BOX(Insert(driver, main, 0xC10000), "Vorlin", WritesDenied());
+        EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(kRomLength)), "Vorlin", WritesDenied());
     });
     ExpectRomAsBefore(before);
 }
