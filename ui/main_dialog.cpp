@@ -1,4 +1,6 @@
-// CMainDialog: the main window and its command handlers.
+// CMainDialog: the main window, its file and edit commands, and the entry
+// panel (the list, the offset, pointer and size fields, Apply); the enemy,
+// palette and picture panels are in main_dialog_*.cpp beside it.
 #include "ui/main_dialog.h"
 
 #include <commctrl.h>
@@ -7,29 +9,22 @@
 #include <string>
 
 #include "edit/apply_entry.h"
-#include "edit/colour_change.h"
-#include "edit/palette_edit.h"
 #include "edit/picture_export.h"
 #include "edit/rom_expansion.h"
-#include "rom/enemy_table.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
 #include "texts/edit_names.h"
-#include "texts/enemy_texts.h"
 #include "texts/expansion_texts.h"
-#include "texts/palette_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
 #include "ui/about_box.h"
 #include "ui/field_parsing.h"
-#include "ui/framework/color_dialog.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/file_dialog.h"
 #include "ui/framework/paint_dc.h"
 #include "ui/framework/win_app.h"
 #include "ui/import_dialog.h"
 #include "ui/insert_dialog.h"
-#include "ui/picture_view.h"
 #include "ui/rom_journal.h"
 #include "ui/swatch_strip.h"
 
@@ -366,206 +361,6 @@ void CMainDialog::ShowEntry(int index)
     GetDlgItem(IDC_SIZE).SetWindowText(text);
     UpdateData(TRUE);
     ShowPicture(index);
-}
-
-void CMainDialog::ShowPicture(int index)
-{
-    m_pictureShown = false;
-    m_picture = EntryPicture();
-    std::string line;
-    if (g_romFile != nullptr && index >= 0 && index < kSpriteEntryCount)
-    {
-        m_picture = ReadEntryPicture(g_romFile, m_romMap, index);
-        m_pictureShown = m_picture.problem == PictureProblem::None;
-        line = DescribeEntryPicture(m_picture);
-    }
-    m_shownPalette = m_picture.palette;
-    CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
-    // With no ROM the list shows no palette.
-    paletteList.SendMessage(CB_SETCURSEL, g_romFile != nullptr ? static_cast<WPARAM>(m_shownPalette) : WPARAM(-1));
-    paletteList.ModifyStyle(WS_DISABLED, m_pictureShown ? 0 : WS_DISABLED);
-    GetDlgItem(IDC_PICTURE_LINE).SetWindowText(line.c_str());
-    ShowColours();
-    UpdateMenu();
-}
-
-void CMainDialog::OnSelchangePaletteList()
-{
-    const int number = static_cast<int>(GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_GETCURSEL));
-    if (g_romFile == nullptr || number < 0 || number >= kPaletteCount)
-        return;
-    ShowPalette(number);
-}
-
-void CMainDialog::ShowPalette(int number)
-{
-    m_shownPalette = number;
-    GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(number));
-    ShowColours();
-    UpdateGiveButton();
-}
-
-void CMainDialog::ShowColours()
-{
-    // A palette that lies outside the file shows black, as the picture's own would.
-    m_coloursShown = g_romFile != nullptr && ReadPaletteColours(g_romFile, m_romMap, m_shownPalette, m_shownColours);
-    if (!m_coloursShown)
-        m_shownColours = Palette{};
-    COLORREF colours[kSwatchCount];
-    for (int i = 0; i < kSwatchCount; ++i)
-    {
-        const Rgb8& colour = m_shownColours[static_cast<size_t>(i)];
-        colours[i] = RGB(colour.red, colour.green, colour.blue);
-    }
-    CWnd strip = GetDlgItem(IDC_PALETTE_COLOURS);
-    strip.SendMessage(kSwatchSetColours, 0, reinterpret_cast<LPARAM>(colours));
-    strip.ModifyStyle(WS_DISABLED, m_coloursShown ? 0 : WS_DISABLED);
-    ShowPointedColour();
-    ::InvalidateRect(GetDlgItem(IDC_PICTURE).m_hWnd, nullptr, FALSE);
-}
-
-void CMainDialog::ShowPointedColour()
-{
-    const int pointed = static_cast<int>(GetDlgItem(IDC_PALETTE_COLOURS).SendMessage(kSwatchGetPointed));
-    std::string line;
-    if (m_coloursShown && pointed >= 0 && pointed < kSwatchCount)
-        line = SwatchText(pointed, Bgr555FromColour(m_shownColours[static_cast<size_t>(pointed)]));
-    else if (m_coloursShown)
-        line = "Click a colour to change it.";
-    GetDlgItem(IDC_COLOUR_LINE).SetWindowText(line.c_str());
-}
-
-void CMainDialog::OnSwatchPointed()
-{
-    ShowPointedColour();
-}
-
-void CMainDialog::OnSwatchChosen()
-{
-    const int index = static_cast<int>(GetDlgItem(IDC_PALETTE_COLOURS).SendMessage(kSwatchGetChosen));
-    if (g_romFile == nullptr || !m_coloursShown || index < 0 || index >= kSwatchCount)
-        return;
-    const Rgb8 now = m_shownColours[static_cast<size_t>(index)];
-    CColorDialog dialog(RGB(now.red, now.green, now.blue), CC_FULLOPEN | CC_RGBINIT, this);
-    if (dialog.DoModal() != IDOK)
-        return;
-    const COLORREF chosen = dialog.GetColor();
-    ColourChangeRequest request;
-    request.palette = m_shownPalette;
-    request.colours = {{index, {GetRValue(chosen), GetGValue(chosen), GetBValue(chosen)}}};
-    const ColourChangePlan result = ChangeColours(g_romFile, m_romMap, request, &g_romJournal);
-    if (result.outcome != ColourChangeOutcome::Done)
-        MessageBox(ColourChangeFailureText(result).c_str());
-    // The picture, the swatches and the line in the colours the file holds now.
-    ShowColours();
-    UpdateMenu();
-}
-
-void CMainDialog::FillEnemyList()
-{
-    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
-    list.SendMessage(CB_RESETCONTENT);
-    for (const EnemyListItem& item : EnemyListItems(ReadEnemyTable(g_romFile, m_romMap)))
-    {
-        const LRESULT at = list.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
-        list.SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(item.number));
-    }
-    list.SendMessage(CB_SETCURSEL, WPARAM(-1));
-}
-
-int CMainDialog::ChosenEnemy() const
-{
-    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
-    const LRESULT chosen = list.SendMessage(CB_GETCURSEL);
-    return chosen == CB_ERR ? -1 : static_cast<int>(list.SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(chosen)));
-}
-
-void CMainDialog::ChooseEnemy(int number)
-{
-    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
-    const LRESULT count = list.SendMessage(CB_GETCOUNT);
-    for (LRESULT item = 0; item < count; ++item)
-    {
-        if (list.SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(item)) == number)
-            list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(item));
-    }
-}
-
-void CMainDialog::OnSelchangeEnemyList()
-{
-    ShowEnemy(ChosenEnemy());
-}
-
-void CMainDialog::ShowEnemy(int number)
-{
-    if (g_romFile == nullptr || number < 0)
-        return;
-    EnemyGiveRequest read;
-    read.enemy = number;
-    const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, read);
-    const EnemyEntry& enemy = plan.before;
-    const int entry = EnemyPictureEntry(enemy);
-    if (plan.outcome != EnemyGiveOutcome::Done || entry < 0 || entry >= kSpriteEntryCount)
-    {
-        GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, WPARAM(-1));
-        for (int field : {IDC_PTR_LOCATION, IDC_SNES_POINTER, IDC_SIZE})
-            GetDlgItem(field).SetWindowText("");
-        UpdateData(TRUE);
-        ShowPicture(-1);
-        const std::string why =
-            plan.outcome == EnemyGiveOutcome::Done ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
-        GetDlgItem(IDC_PICTURE_LINE).SetWindowText(why.c_str());
-        // Its palette's swatches all the same, to change its colours by.
-        if (plan.outcome == EnemyGiveOutcome::Done && enemy.palette < kPaletteCount)
-            ShowPalette(enemy.palette);
-        return;
-    }
-    GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(entry));
-    ShowEntry(entry);
-    if (enemy.palette < kPaletteCount)
-        ShowPalette(enemy.palette);
-}
-
-bool CMainDialog::MakeGiveRequest(EnemyGiveRequest& request) const
-{
-    request.enemy = ChosenEnemy();
-    request.entry = SelectedEntry();
-    request.palette = m_shownPalette;
-    return g_romFile != nullptr && request.enemy >= 0 && *request.entry >= 0;
-}
-
-void CMainDialog::OnGiveToEnemy()
-{
-    EnemyGiveRequest request;
-    if (!MakeGiveRequest(request))
-        return;
-    const EnemyGivePlan result = GiveToEnemy(g_romFile, m_romMap, request, &g_romJournal);
-    if (result.outcome != EnemyGiveOutcome::Done)
-        MessageBox(EnemyGiveFailureText(result).c_str());
-    // What the enemy shows now, and the line naming it among the enemies of its picture.
-    ShowEnemy(request.enemy);
-    UpdateMenu();
-}
-
-void CMainDialog::UpdateGiveButton()
-{
-    EnemyGiveRequest request;
-    bool allowed = false;
-    if (MakeGiveRequest(request))
-    {
-        const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, request);
-        allowed = plan.outcome == EnemyGiveOutcome::Done && plan.Changes();
-    }
-    GetDlgItem(IDC_GIVE_TO_ENEMY).ModifyStyle(WS_DISABLED, allowed ? 0 : WS_DISABLED);
-}
-
-void CMainDialog::OnDrawPicture(WPARAM, LPARAM drawItem)
-{
-    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
-    IndexedPicture picture;
-    if (m_pictureShown)
-        picture = {m_picture.pixels.data(), m_picture.width, m_picture.height, m_picture.width, m_shownColours};
-    DrawPicture(item->hDC, item->rcItem, picture, ::GetSysColor(COLOR_BTNFACE));
 }
 
 void CMainDialog::FillSpriteList(int selectIndex)

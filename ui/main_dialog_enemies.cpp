@@ -1,0 +1,108 @@
+// CMainDialog's enemy panel: the enemy list by name, choosing an enemy to
+// show its picture in its palette, and Give to enemy.
+#include "ui/main_dialog.h"
+
+#include <string>
+
+#include "rom/enemy_table.h"
+#include "rom/rom_file.h"
+#include "texts/enemy_texts.h"
+#include "ui/rom_journal.h"
+
+void CMainDialog::FillEnemyList()
+{
+    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
+    list.SendMessage(CB_RESETCONTENT);
+    for (const EnemyListItem& item : EnemyListItems(ReadEnemyTable(g_romFile, m_romMap)))
+    {
+        const LRESULT at = list.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+        list.SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(item.number));
+    }
+    list.SendMessage(CB_SETCURSEL, WPARAM(-1));
+}
+
+int CMainDialog::ChosenEnemy() const
+{
+    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
+    const LRESULT chosen = list.SendMessage(CB_GETCURSEL);
+    return chosen == CB_ERR ? -1 : static_cast<int>(list.SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(chosen)));
+}
+
+void CMainDialog::ChooseEnemy(int number)
+{
+    CWnd list = GetDlgItem(IDC_ENEMY_LIST);
+    const LRESULT count = list.SendMessage(CB_GETCOUNT);
+    for (LRESULT item = 0; item < count; ++item)
+    {
+        if (list.SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(item)) == number)
+            list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(item));
+    }
+}
+
+void CMainDialog::OnSelchangeEnemyList()
+{
+    ShowEnemy(ChosenEnemy());
+}
+
+void CMainDialog::ShowEnemy(int number)
+{
+    if (g_romFile == nullptr || number < 0)
+        return;
+    EnemyGiveRequest read;
+    read.enemy = number;
+    const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, read);
+    const EnemyEntry& enemy = plan.before;
+    const int entry = EnemyPictureEntry(enemy);
+    if (plan.outcome != EnemyGiveOutcome::Done || entry < 0 || entry >= kSpriteEntryCount)
+    {
+        GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, WPARAM(-1));
+        for (int field : {IDC_PTR_LOCATION, IDC_SNES_POINTER, IDC_SIZE})
+            GetDlgItem(field).SetWindowText("");
+        UpdateData(TRUE);
+        ShowPicture(-1);
+        const std::string why =
+            plan.outcome == EnemyGiveOutcome::Done ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
+        GetDlgItem(IDC_PICTURE_LINE).SetWindowText(why.c_str());
+        // Its palette's swatches all the same, to change its colours by.
+        if (plan.outcome == EnemyGiveOutcome::Done && enemy.palette < kPaletteCount)
+            ShowPalette(enemy.palette);
+        return;
+    }
+    GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(entry));
+    ShowEntry(entry);
+    if (enemy.palette < kPaletteCount)
+        ShowPalette(enemy.palette);
+}
+
+bool CMainDialog::MakeGiveRequest(EnemyGiveRequest& request) const
+{
+    request.enemy = ChosenEnemy();
+    request.entry = SelectedEntry();
+    request.palette = m_shownPalette;
+    return g_romFile != nullptr && request.enemy >= 0 && *request.entry >= 0;
+}
+
+void CMainDialog::OnGiveToEnemy()
+{
+    EnemyGiveRequest request;
+    if (!MakeGiveRequest(request))
+        return;
+    const EnemyGivePlan result = GiveToEnemy(g_romFile, m_romMap, request, &g_romJournal);
+    if (result.outcome != EnemyGiveOutcome::Done)
+        MessageBox(EnemyGiveFailureText(result).c_str());
+    // What the enemy shows now, and the line naming it among the enemies of its picture.
+    ShowEnemy(request.enemy);
+    UpdateMenu();
+}
+
+void CMainDialog::UpdateGiveButton()
+{
+    EnemyGiveRequest request;
+    bool allowed = false;
+    if (MakeGiveRequest(request))
+    {
+        const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, request);
+        allowed = plan.outcome == EnemyGiveOutcome::Done && plan.Changes();
+    }
+    GetDlgItem(IDC_GIVE_TO_ENEMY).ModifyStyle(WS_DISABLED, allowed ? 0 : WS_DISABLED);
+}

@@ -1,0 +1,39 @@
+// CMainDialog's picture panel: the selected entry's picture read from the
+// file as the game shows it, drawn in the palette on screen, with its line.
+#include "ui/main_dialog.h"
+
+#include <string>
+
+#include "rom/rom_file.h"
+#include "texts/picture_texts.h"
+#include "ui/picture_view.h"
+
+void CMainDialog::ShowPicture(int index)
+{
+    m_pictureShown = false;
+    m_picture = EntryPicture();
+    std::string line;
+    if (g_romFile != nullptr && index >= 0 && index < kSpriteEntryCount)
+    {
+        m_picture = ReadEntryPicture(g_romFile, m_romMap, index);
+        m_pictureShown = m_picture.problem == PictureProblem::None;
+        line = DescribeEntryPicture(m_picture);
+    }
+    m_shownPalette = m_picture.palette;
+    CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
+    // With no ROM the list shows no palette.
+    paletteList.SendMessage(CB_SETCURSEL, g_romFile != nullptr ? static_cast<WPARAM>(m_shownPalette) : WPARAM(-1));
+    paletteList.ModifyStyle(WS_DISABLED, m_pictureShown ? 0 : WS_DISABLED);
+    GetDlgItem(IDC_PICTURE_LINE).SetWindowText(line.c_str());
+    ShowColours();
+    UpdateMenu();
+}
+
+void CMainDialog::OnDrawPicture(WPARAM, LPARAM drawItem)
+{
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
+    IndexedPicture picture;
+    if (m_pictureShown)
+        picture = {m_picture.pixels.data(), m_picture.width, m_picture.height, m_picture.width, m_shownColours};
+    DrawPicture(item->hDC, item->rcItem, picture, ::GetSysColor(COLOR_BTNFACE));
+}
