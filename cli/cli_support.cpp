@@ -20,26 +20,25 @@ ExitCode ComplainOfFile(const char* argument, const FileFailure& failure)
     return Complain(ExitCodeOf(failure), argument, failure.path, FileFailureText(failure));
 }
 
+ExitCode ComplainOfRom(const std::string& path, const WriteResult& written)
+{
+    return Complain(ExitCodeOf(written), "ROM", path, WriteResultText(written));
+}
+
 RomArgument::RomArgument(const std::string& path, bool forWriting)
 {
     m_opened = forWriting ? OpenRom(path) : OpenRomForReading(path);
     const RomRefusal refusal = RomRefusalOf(m_opened);
     if (!refusal.text.empty())
         Complain(ExitRefused, "ROM", path, refusal.text);
-    else if (m_opened.stream == nullptr)
+    else if (!m_opened.rom)
         ComplainOfFile("ROM", m_opened.failure);
     else
-        m_input = {path, IdentityOfStream(m_opened.stream)};
-}
-
-RomArgument::~RomArgument()
-{
-    Close();
+        m_input = m_opened.rom->AsInput();
 }
 
 void RomArgument::Close()
 {
-    if (m_opened.stream != nullptr)
-        fclose(m_opened.stream);
-    m_opened.stream = nullptr;
+    if (m_opened.rom)
+        m_opened.rom->file.Close();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/exit_code.h"
+#include "edit/write_result.h"
 #include "io/file_identity.h"
 #include "rom/rom_open.h"
 
@@ -25,25 +26,27 @@ ExitCode Complain(ExitCode code, const char* argument, const std::string& value,
 // exit code (ExitCodeOf).
 ExitCode ComplainOfFile(const char* argument, const FileFailure& failure);
 
+// Tells that a read or a write of the ROM at `path` failed, with the
+// system's reason, and gives ExitReadOrWriteFailed.
+ExitCode ComplainOfRom(const std::string& path, const WriteResult& written);
+
 // The ROM named on the command line, open for update (with Vorlin's editing
 // lock, while the command edits it) or for reading only, with its map;
 // closed when this goes. When it cannot be opened or is refused, the
-// message is shown and IsOpen() is false.
+// message is shown and IsOpen() is false; the rest is asked only of an open one.
 class RomArgument
 {
 public:
     RomArgument(const std::string& path, bool forWriting);
-    ~RomArgument();
-    RomArgument(const RomArgument&) = delete;
-    RomArgument& operator=(const RomArgument&) = delete;
 
-    bool IsOpen() const { return m_opened.stream != nullptr; }
-    FILE* Stream() const { return m_opened.stream; }
-    const RomMap& Map() const { return m_opened.map; }
-    RomKind Kind() const { return m_opened.kind; }
+    bool IsOpen() const { return m_opened.rom.has_value(); }
+    FILE* Stream() const { return m_opened.rom->Stream(); }
+    const RomMap& Map() const { return m_opened.rom->map; }
+    RomKind Kind() const { return m_opened.rom->kind; }
     // The ROM as a file the command reads, which none of its outputs may replace.
     std::vector<InputFile> AsInputs() const { return {m_input}; }
-    // Closes the file now, before what is printed after it.
+    // Closes the file now, before what is printed after it; the map and the
+    // kind stay.
     void Close();
 
 private:

@@ -106,6 +106,8 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
     const EnemyGivePlan plan = gives && !dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr)
                                                 : PlanEnemyGive(rom.Stream(), rom.Map(), request);
     rom.Close();
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
     switch (plan.outcome)
     {
     case EnemyGiveOutcome::Done:
@@ -120,10 +122,8 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
         return Complain(ExitRefused, "ROM", path, EnemyGiveFailureText(plan));
     case EnemyGiveOutcome::NoSuchEntry:
         return Complain(ExitRefused, "--picture", *picture, EnemyGiveFailureText(plan));
-    case EnemyGiveOutcome::NoSuchPalette:
-        return Complain(ExitRefused, "--palette", *palette, EnemyGiveFailureText(plan));
     default:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, EnemyGiveFailureText(plan));
+        return Complain(ExitRefused, "--palette", *palette, EnemyGiveFailureText(plan));
     }
 }
 

@@ -66,6 +66,8 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
     const FolderImport result = dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
                                        : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
+    if (result.written.Failed())
+        return ComplainOfRom(path, result.written);
     switch (result.outcome)
     {
     case FolderImportOutcome::Done:
@@ -81,10 +83,8 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
         return Complain(ExitRefused, "DIR", folder, FolderImportTotal(result, dryRun));
     case FolderImportOutcome::FolderUnreadable:
         return Complain(ExitRefused, "DIR", folder, FolderImportFailureText(result));
-    case FolderImportOutcome::CutShort:
-        return Complain(ExitRefused, "ROM", path, FolderImportFailureText(result));
     default:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, FolderImportFailureText(result));
+        return Complain(ExitRefused, "ROM", path, FolderImportFailureText(result));
     }
 }
 

@@ -77,6 +77,8 @@ ExitCode RunColourChange(const std::string& path, const std::string& number, con
     const ColourChangePlan plan = dryRun ? PlanColourChange(rom.Stream(), rom.Map(), request)
                                          : ChangeColours(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
     switch (plan.outcome)
     {
     case ColourChangeOutcome::Done:
@@ -91,10 +93,8 @@ ExitCode RunColourChange(const std::string& path, const std::string& number, con
         return ExitRefused;
     case ColourChangeOutcome::NoSuchPalette:
         return Complain(ExitRefused, "N", number, ColourChangeFailureText(plan));
-    case ColourChangeOutcome::CutShort:
-        return Complain(ExitRefused, "ROM", path, ColourChangeFailureText(plan));
     default:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, ColourChangeFailureText(plan));
+        return Complain(ExitRefused, "ROM", path, ColourChangeFailureText(plan));
     }
 }
 
@@ -129,14 +129,12 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
     RomArgument rom(path, from != nullptr && !dryRun);
     if (!rom.IsOpen())
         return ExitRefused;
-    PaletteWrite result;
-    if (from == nullptr)
-        result.outcome = ReadPaletteColours(rom.Stream(), rom.Map(), paletteNumber, result.colours)
-                             ? PaletteOutcome::Done
-                             : PaletteOutcome::OutsideFile;
-    else
-        result = WritePaletteFromBitmap(rom.Stream(), rom.Map(), paletteNumber, from->c_str(), nullptr, dryRun);
+    const PaletteWrite result = from == nullptr ? ReadPalette(rom.Stream(), rom.Map(), paletteNumber)
+                                                : WritePaletteFromBitmap(rom.Stream(), rom.Map(), paletteNumber,
+                                                                         from->c_str(), nullptr, dryRun);
     rom.Close();
+    if (result.written.Failed())
+        return ComplainOfRom(path, result.written);
     switch (result.outcome)
     {
     case PaletteOutcome::Done:
@@ -146,10 +144,8 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
         return Complain(ExitRefused, "ROM", path, PaletteFailureText(result));
     case PaletteOutcome::OutsideFile:
         return Complain(ExitRefused, "N", number, PaletteFailureText(result));
-    case PaletteOutcome::BitmapRefused:
-        return Complain(ExitCodeOfRefusedInput(result.picture.file), "--from", *from, PaletteFailureText(result));
     default:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, PaletteFailureText(result));
+        return Complain(ExitCodeOfRefusedInput(result.picture.file), "--from", *from, PaletteFailureText(result));
     }
 }
 

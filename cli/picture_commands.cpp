@@ -119,6 +119,8 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     const ImportPlan plan = dryRun ? PlanImport(rom.Stream(), rom.Map(), request)
                                    : ImportPicture(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
     // A refusal of the place names --at, or the entry when it was in place by default.
     const bool placeGiven = at != nullptr;
     switch (plan.outcome)
@@ -137,10 +139,6 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     case ImportOutcome::NotFreeSpace:
         return Complain(ExitRefused, "--at", *at,
                         ImportFailureText(plan) + " Add --overwrite to write the picture there all the same.");
-    case ImportOutcome::ReadFailed:
-    case ImportOutcome::WriteFailed:
-    case ImportOutcome::WriteFailedPartly:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, ImportFailureText(plan));
     default:
         return placeGiven ? Complain(ExitRefused, "--at", *at, ImportFailureText(plan))
                           : Complain(ExitRefused, "ENTRY", entry, ImportFailureText(plan));

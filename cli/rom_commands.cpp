@@ -103,9 +103,9 @@ ExitCode RunSet(const std::string& path, const std::string& entry, const std::st
     LoadSpriteTable(rom.Stream(), rom.Map());
     if (size == nullptr)
         sizeValue = g_spriteTable[index].size;
-    if (const std::string failure = WriteFailureText(ApplyEntry(rom.Stream(), index, pointerValue, sizeValue, nullptr));
-        !failure.empty())
-        return Complain(ExitReadOrWriteFailed, "ROM", path, failure);
+    if (const WriteResult written = ApplyEntry(rom.Stream(), rom.Map(), index, pointerValue, sizeValue, nullptr);
+        written.Failed())
+        return ComplainOfRom(path, written);
     PrintEntry(rom.Stream(), index);
     return ExitDone;
 }
@@ -117,17 +117,12 @@ ExitCode RunExpand(const std::string& path, bool dryRun)
         return ExitRefused;
     const ExpansionPlan plan = ExpandRom(rom.Stream(), rom.Map(), nullptr, dryRun);
     rom.Close();
-    switch (plan.outcome)
-    {
-    case ExpansionOutcome::Done:
-        printf("%s\n", ExpansionResultText(plan).c_str());
-        return ExitDone;
-    case ExpansionOutcome::CutShort:
-    case ExpansionOutcome::AlreadyExpanded:
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
+    if (plan.outcome != ExpansionOutcome::Done)
         return Complain(ExitRefused, "ROM", path, ExpansionResultText(plan));
-    default:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, ExpansionResultText(plan));
-    }
+    printf("%s\n", ExpansionResultText(plan).c_str());
+    return ExitDone;
 }
 
 } // namespace

@@ -23,21 +23,20 @@ ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::s
         return ExitRefused;
     const InsertionPlan plan = InsertPicture(rom.Stream(), rom.Map(), bmp.c_str(), addressValue, nullptr, dryRun);
     rom.Close();
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
     switch (plan.outcome)
     {
-    case EditOutcome::Done:
+    case InsertionOutcome::Done:
         if (const std::string warning = NotFreeSpaceWarning(plan); !warning.empty())
             fprintf(stderr, "vorlin-cli: warning: %s\n", warning.c_str());
         printf("%s\n", DescribeRun(plan).c_str());
         return ExitDone;
-    case EditOutcome::BitmapRefused:
-    case EditOutcome::NothingToInsert:
+    case InsertionOutcome::BitmapRefused:
+    case InsertionOutcome::NothingToInsert:
         return Complain(ExitRefused, "BMP", bmp, InsertionResultText(plan));
-    case EditOutcome::OutOfRange:
-    case EditOutcome::OverlapsHeader:
-        return Complain(ExitRefused, "--at", address, InsertionResultText(plan));
     default:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, InsertionResultText(plan));
+        return Complain(ExitRefused, "--at", address, InsertionResultText(plan));
     }
 }
 

@@ -12,16 +12,18 @@ EditDescription ApplyEdit(int index)
     return what;
 }
 
-WriteResult ApplyEntry(ByteStream rom, int index, uint32_t pointer, uint32_t size, EditJournal* journal)
+WriteResult ApplyEntry(ByteStream rom, const RomMap& map, int index, uint32_t pointer, uint32_t size,
+                       EditJournal* journal)
 {
     SpritePointerEntry& entry = g_spriteTable[index];
+    const int64_t offset = map.EntryOffset(index);
     const int count = entry.hasSize == 1 ? kSpriteEntrySize : 4;
-    if (!RangeInsideFile(rom, entry.offset, count))
-        return {EditOutcome::WriteFailed, std::string()};
+    if (!RangeInsideFile(rom, offset, count))
+        return {WriteOutcome::WriteFailed, std::string()};
     const WriteResult outcome = WriteAsOneEdit(
-        rom, {{entry.offset, count}}, [&] { return entry.WritePointer(rom, pointer) && entry.WriteSize(rom, size); },
+        rom, {{offset, count}}, [&] { return entry.WritePointer(rom, pointer) && entry.WriteSize(rom, size); },
         ApplyEdit(index), journal);
-    if (outcome.outcome != EditOutcome::Done)
+    if (outcome.Failed())
     {
         // The cached values follow the file, whatever it now holds.
         entry.ReadPointer(rom);

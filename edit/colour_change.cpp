@@ -4,7 +4,6 @@
 #include "edit/edit_runs.h"
 #include "io/file_failure.h"
 #include "rom/palette_table.h"
-#include "rom/rom_file.h"
 
 namespace {
 
@@ -53,8 +52,7 @@ ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const Colou
     ClearSystemError();
     if (!ReadPaletteBytes(rom, map, request.palette, bytes))
     {
-        plan.outcome = ColourChangeOutcome::ReadFailed;
-        plan.reason = LastSystemReason();
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
     }
     for (int i = 0; i < kPaletteColours; ++i)
@@ -77,7 +75,7 @@ ColourChangePlan ChangeColours(ByteStream rom, const RomMap& map, const ColourCh
                                EditJournal* journal)
 {
     ColourChangePlan plan = PlanColourChange(rom, map, request);
-    if (plan.outcome != ColourChangeOutcome::Done || !plan.Changes())
+    if (!plan.Done() || !plan.Changes())
         return plan;
     std::vector<PlannedRun> runs;
     for (int index : plan.changed)
@@ -86,8 +84,7 @@ ColourChangePlan ChangeColours(ByteStream rom, const RomMap& map, const ColourCh
         runs.push_back({map.PaletteOffset(request.palette) + 2 * index,
                         {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)}});
     }
-    plan.outcome = OutcomeOfWrite<ColourChangeOutcome>(
-        WriteRuns(rom, runs, ColourChangeEdit(request.palette, plan.changed), journal), plan.reason);
+    plan.written = WriteRuns(rom, runs, ColourChangeEdit(request.palette, plan.changed), journal);
     return plan;
 }
 

@@ -55,14 +55,14 @@ WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, c
     {
         ClearSystemError();
         if (!RecordBefore(rom, span.offset, span.count, record))
-            return {EditOutcome::WriteFailed, LastSystemReason()};
+            return {WriteOutcome::WriteFailed, LastSystemReason()};
     }
     ClearSystemError();
     if (!write())
     {
         // The reason of the write itself, before putting back fails or succeeds in its turn.
         const std::string reason = LastSystemReason();
-        return {RestoreBefore(rom, record) ? EditOutcome::WriteFailed : EditOutcome::WriteFailedPartly, reason};
+        return {RestoreBefore(rom, record) ? WriteOutcome::WriteFailed : WriteOutcome::WrittenInPart, reason};
     }
     if (journal != nullptr && RecordAfter(rom, record))
         journal->Add(std::move(record));
@@ -75,7 +75,7 @@ WriteResult WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const
     ClearSystemError();
     const int64_t length = StreamLength(rom);
     if (length < 0)
-        return {EditOutcome::WriteFailed, LastSystemReason()};
+        return {WriteOutcome::WriteFailed, LastSystemReason()};
     const std::vector<PlannedRun> written = WithGapsFilled(runs, length);
     std::vector<FileSpan> spans;
     for (const PlannedRun& run : written)

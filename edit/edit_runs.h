@@ -9,7 +9,7 @@
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
-#include "edit/edit_outcome.h"
+#include "edit/write_result.h"
 #include "io/byte_stream.h"
 
 // Bytes of the file an edit is about to write: [offset, offset + count).
@@ -23,8 +23,8 @@ struct FileSpan
 // be read, as it could not be taken back), then runs `write`. When that
 // fails, the file is put back as it was, its length included, the runs
 // written last put back first. Done adds the edit, described by `what`, to
-// `journal` when one is given. Returns Done, WriteFailed or
-// WriteFailedPartly, with the system's reason for a failure.
+// `journal` when one is given. Returns Done, WriteFailed or WrittenInPart,
+// with the system's reason for a failure.
 WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
                            const EditDescription& what, EditJournal* journal);
 
@@ -43,21 +43,3 @@ struct PlannedRun
 // as Undo, takes the pointers back before what they pointed at.
 WriteResult WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
                       EditJournal* journal);
-
-// An operation's own outcome (an enum with Done, WriteFailed and
-// WriteFailedPartly) for what WriteRuns answered; the system's reason for a
-// failure into `reason`.
-template <typename Outcome>
-Outcome OutcomeOfWrite(const WriteResult& written, std::string& reason)
-{
-    reason = written.reason;
-    switch (written.outcome)
-    {
-    case EditOutcome::Done:
-        return Outcome::Done;
-    case EditOutcome::WriteFailedPartly:
-        return Outcome::WriteFailedPartly;
-    default:
-        return Outcome::WriteFailed;
-    }
-}

@@ -46,8 +46,7 @@ bool StreamRangeAt(const FileImage& file, int64_t offset, FileRange& range)
 bool GraphicsOffset(const FileImage& file, const RomMap& map, int entry, int64_t& offset)
 {
     return EntrySizeValueIn(file, map, entry) != 0 &&
-           map.WithFileLength(static_cast<int64_t>(file.size()))
-               .PointerOffsetInFile(EntryPointerIn(file, map, entry), offset);
+           map.PointerOffsetInFile(EntryPointerIn(file, map, entry), static_cast<int64_t>(file.size()), offset);
 }
 
 } // namespace

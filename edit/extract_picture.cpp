@@ -2,7 +2,6 @@
 #include "edit/extract_picture.h"
 
 #include "io/whole_file.h"
-#include "rom/rom_file.h"
 #include "sprite/bitmap_writer.h"
 #include "sprite/tile_reader.h"
 
@@ -20,10 +19,10 @@ Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, i
         return extraction;
     // The insertion's own rule decides where a run of this size may lie;
     // its internal header may be read, though no insertion writes it.
-    extraction.run = PlanInsertion(BmpOk, width, height, address, CurrentMap(rom, map));
-    if (extraction.run.outcome == EditOutcome::OverlapsHeader)
-        extraction.run.outcome = EditOutcome::Done;
-    if (extraction.run.outcome != EditOutcome::Done)
+    extraction.run = PlanInsertion(BmpOk, width, height, address, map, StreamLength(rom));
+    if (extraction.run.outcome == InsertionOutcome::OverlapsHeader)
+        extraction.run.outcome = InsertionOutcome::Done;
+    if (extraction.run.outcome != InsertionOutcome::Done)
     {
         extraction.outcome = ExtractOutcome::OutOfRange;
         return extraction;

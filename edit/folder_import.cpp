@@ -134,15 +134,14 @@ void RefusePaletteClashes(std::vector<FolderPicture>& pictures)
 // leaves on it, at the new one with its size value.
 bool Repoint(MemoryFile& image, const RomMap& map, FolderPicture& picture)
 {
-    const RomMap current = map.WithFileLength(static_cast<int64_t>(image.bytes.size()));
     const std::array<uint8_t, 4> pointer = PointerBytes(picture.plan.firstAddress & 0xFFFFFF);
-    const uint8_t sizeValue = EntrySizeValueIn(image.bytes, current, picture.entry);
+    const uint8_t sizeValue = EntrySizeValueIn(image.bytes, map, picture.entry);
     std::vector<PlannedRun> runs;
     for (int other : picture.plan.sharing)
-        runs.push_back({current.EntryOffset(other), {pointer[0], pointer[1], pointer[2], pointer[3], sizeValue}});
+        runs.push_back({map.EntryOffset(other), {pointer[0], pointer[1], pointer[2], pointer[3], sizeValue}});
     picture.repointed = picture.plan.sharing;
     picture.plan.sharing.clear();
-    return runs.empty() || WriteRuns(image, runs, EditDescription{}, nullptr).outcome == EditOutcome::Done;
+    return runs.empty() || !WriteRuns(image, runs, EditDescription{}, nullptr).Failed();
 }
 
 // Step 5: each import on the image in memory, in place when it fits, else in
@@ -155,7 +154,7 @@ void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest&
     if (picture.state == FolderPictureState::PaletteWritten)
     {
         picture.paletteWrite = WritePaletteFromBitmap(image, map, picture.palette, path.c_str(), nullptr);
-        if (picture.paletteWrite.outcome != PaletteOutcome::Done)
+        if (!picture.paletteWrite.Done())
             Refuse(picture, FolderPictureRefusal::PaletteRefused);
         const std::vector<EnemyEntry> enemies = ReadEnemyTable(image, map);
         for (int enemy : picture.paletteWrite.enemies)
@@ -178,10 +177,10 @@ void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest&
         picture.inPlace = picture.plan;
         import.placement = Placement::FreeSpace;
         picture.plan = ImportPicture(image, map, import, nullptr);
-        if (picture.plan.outcome == ImportOutcome::Done && !Repoint(image, map, picture))
-            picture.plan.outcome = ImportOutcome::WriteFailed;
+        if (picture.plan.Done() && !Repoint(image, map, picture))
+            picture.plan.written = {WriteOutcome::WriteFailed, std::string()};
     }
-    if (picture.plan.outcome != ImportOutcome::Done)
+    if (!picture.plan.Done())
         Refuse(picture, FolderPictureRefusal::ImportRefused);
 }
 
@@ -199,8 +198,7 @@ FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& 
     ClearSystemError();
     if (!ReadWholeStream(rom, before))
     {
-        result.outcome = FolderImportOutcome::ReadFailed;
-        result.reason = LastSystemReason();
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return result;
     }
     const std::vector<EntryPicture> shown = AllEntryPictures(before, map);
@@ -287,11 +285,10 @@ FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportR
     std::vector<uint8_t> before;
     MemoryFile after;
     FolderImport result = Plan(rom, map, request, before, after);
-    if (result.outcome != FolderImportOutcome::Done)
+    if (!result.Done())
         return result;
     const std::vector<PlannedRun> runs = InWritingOrder(ChangedRuns(before, after.bytes), map.SpriteTable());
     if (!runs.empty())
-        result.outcome =
-            OutcomeOfWrite<FolderImportOutcome>(WriteRuns(rom, runs, FolderImportEdit(), journal), result.reason);
+        result.written = WriteRuns(rom, runs, FolderImportEdit(), journal);
     return result;
 }

@@ -93,22 +93,23 @@ enum class FolderImportOutcome
     CutShort,
     // A picture is refused; nothing is written.
     Refused,
-    // The ROM file could not be read.
-    ReadFailed,
-    WriteFailed,
-    WriteFailedPartly,
 };
 
 struct FolderImport
 {
     FolderImportOutcome outcome = FolderImportOutcome::FolderUnreadable;
+    // A read of the ROM that failed (then `outcome` says nothing), or what
+    // became of the write.
+    WriteResult written;
     CutShortRom cutShort;
-    // FolderUnreadable, ReadFailed, WriteFailed and WriteFailedPartly: the
-    // system's words for it.
+    // FolderUnreadable: the system's words for it.
     std::string reason;
     // Every file of the folder whose name stands for an entry, by entry,
     // then by name; other files are no picture of the folder's.
     std::vector<FolderPicture> pictures;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == FolderImportOutcome::Done && !written.Failed(); }
 };
 
 // Every check and the imports one after the other on a copy of the ROM in

@@ -3,7 +3,6 @@
 
 #include "edit/edit_runs.h"
 #include "io/file_failure.h"
-#include "rom/rom_file.h"
 
 EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request)
 {
@@ -28,7 +27,7 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
         return plan;
     }
     FileRange range;
-    if (!EnemyRange(CurrentMap(rom, map), request.enemy, range))
+    if (!EnemyRange(map, StreamLength(rom), request.enemy, range))
     {
         plan.outcome = EnemyGiveOutcome::OutsideFile;
         return plan;
@@ -37,8 +36,7 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
     ClearSystemError();
     if (!SeekTo(rom, range.start) || !ReadBytes(rom, entry, kEnemyEntryBytes))
     {
-        plan.outcome = EnemyGiveOutcome::ReadFailed;
-        plan.reason = LastSystemReason();
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
     }
     plan.before = ParseEnemyEntry(entry);
@@ -54,7 +52,7 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
 EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal)
 {
     EnemyGivePlan plan = PlanEnemyGive(rom, map, request);
-    if (plan.outcome != EnemyGiveOutcome::Done || !plan.Changes())
+    if (!plan.Done() || !plan.Changes())
         return plan;
     const int64_t start = map.EnemyOffset(request.enemy);
     std::vector<PlannedRun> runs;
@@ -64,7 +62,7 @@ EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequ
              {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
     if (request.palette)
         runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
-    plan.outcome = OutcomeOfWrite<EnemyGiveOutcome>(WriteRuns(rom, runs, EnemyGiveEdit(plan), journal), plan.reason);
+    plan.written = WriteRuns(rom, runs, EnemyGiveEdit(plan), journal);
     return plan;
 }
 

@@ -10,6 +10,7 @@
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/rom_length.h"
+#include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
 #include "rom/rom_map.h"
@@ -41,25 +42,23 @@ enum class EnemyGiveOutcome
     CutShort,
     // The enemy's entry does not lie wholly inside the file.
     OutsideFile,
-    // The ROM file could not be read.
-    ReadFailed,
-    // The write failed; the file is as it was.
-    WriteFailed,
-    // The write failed, and so did putting back what it had written.
-    WriteFailedPartly,
 };
 
 struct EnemyGivePlan
 {
     EnemyGiveOutcome outcome = EnemyGiveOutcome::NoSuchEnemy;
+    // A read of the ROM that failed (then `outcome` says nothing), or what
+    // became of the write.
+    WriteResult written;
     EnemyGiveRequest request;
     CutShortRom cutShort;
-    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
     // From the enemy's entry on: the enemy as the file holds it, and as the
     // give leaves it.
     EnemyEntry before;
     EnemyEntry after;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == EnemyGiveOutcome::Done && !written.Failed(); }
 
     // Whether the give changes a byte; one that does not writes nothing.
     bool Changes() const { return before.picture != after.picture || before.palette != after.palette; }

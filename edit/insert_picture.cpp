@@ -7,10 +7,10 @@
 #include "edit/edit_runs.h"
 #include "edit/free_space.h"
 #include "io/file_handle.h"
-#include "rom/rom_file.h"
 #include "sprite/tile_writer.h"
 
-InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map)
+InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map,
+                            int64_t fileLength)
 {
     InsertionPlan plan;
     plan.map = map;
@@ -23,7 +23,7 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
     plan.bytes = int64_t{plan.tiles} * kTileRecordSize;
     if (plan.tiles == 0)
     {
-        plan.outcome = EditOutcome::NothingToInsert;
+        plan.outcome = InsertionOutcome::NothingToInsert;
         return plan;
     }
     // Checked before anything is written: a typo such as "-1" would
@@ -32,7 +32,7 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
     const int64_t last = int64_t{address} + plan.bytes - 1;
     if (address < kFirstBankAddress || last > kLastBankAddress)
     {
-        plan.outcome = EditOutcome::OutOfRange;
+        plan.outcome = InsertionOutcome::OutOfRange;
         return plan;
     }
     plan.firstAddress = address;
@@ -42,13 +42,12 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
     const int64_t start = map.SnesToFileOffset(address);
     if (FileRange{start, start + plan.bytes}.Overlaps(map.InternalHeader()))
     {
-        plan.outcome = EditOutcome::OverlapsHeader;
+        plan.outcome = InsertionOutcome::OverlapsHeader;
         return plan;
     }
-    plan.outcome = EditOutcome::Done;
-    const int64_t romLength = map.FileLength();
+    plan.outcome = InsertionOutcome::Done;
     const int64_t end = start + plan.bytes;
-    plan.extendsBy = romLength >= 0 && end > romLength ? end - romLength : 0;
+    plan.extendsBy = fileLength >= 0 && end > fileLength ? end - fileLength : 0;
     return plan;
 }
 
@@ -69,18 +68,17 @@ InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, Byt
 {
     const FileHandle file = FileHandle::Open(bmpPath, FileAccess::Read);
     if (!file.IsOpen())
-        return PlanInsertion(BmpOpenFailed, 0, 0, address, map);
+        return PlanInsertion(BmpOpenFailed, 0, 0, address, map, StreamLength(rom));
     const BitmapHeader header = ReadBitmapHeader(file.Stream());
-    const RomMap current = CurrentMap(rom, map);
-    InsertionPlan plan = PlanInsertion(header.result, header.width, header.height, address, current);
+    InsertionPlan plan = PlanInsertion(header.result, header.width, header.height, address, map, StreamLength(rom));
     // The pointer table and the streams are read, not the whole ROM; when
     // they cannot be, no graphics are named.
     FileImage contents;
-    if (plan.outcome == EditOutcome::Done && contents.ReadFrom(rom))
+    if (plan.outcome == InsertionOutcome::Done && contents.ReadFrom(rom))
     {
-        const int64_t start = current.SnesToFileOffset(address);
+        const int64_t start = map.SnesToFileOffset(address);
         std::vector<EntryGraphics> overwrites =
-            GraphicsOverlapping(AllEntryGraphics(contents, current), {start, start + plan.bytes});
+            GraphicsOverlapping(AllEntryGraphics(contents, map), {start, start + plan.bytes});
         if (!contents.ReadFailed())
             plan.overwrites = std::move(overwrites);
         plan.notFreeBytes = NotFreeBytesOf(plan, contents);
@@ -104,8 +102,8 @@ InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPa
     int32_t width = 0;
     int32_t height = 0;
     const BitmapLoadResult bitmap = LoadBitmap4bpp(bmpPath, canvas, width, height);
-    InsertionPlan plan = PlanInsertion(bitmap, width, height, address, CurrentMap(rom, map));
-    if (plan.outcome != EditOutcome::Done)
+    InsertionPlan plan = PlanInsertion(bitmap, width, height, address, map, StreamLength(rom));
+    if (plan.outcome != InsertionOutcome::Done)
         return plan;
     FileImage contents;
     if (contents.ReadFrom(rom))
@@ -114,10 +112,8 @@ InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPa
         return plan;
 
     const uint32_t start = map.SnesToFileOffset(address);
-    const WriteResult written = WriteAsOneEdit(
+    plan.written = WriteAsOneEdit(
         rom, {{start, plan.bytes}}, [&] { return InsertTiles(rom, start, canvas, width, height); }, InsertEdit(address),
         journal);
-    plan.outcome = written.outcome;
-    plan.reason = written.reason;
     return plan;
 }

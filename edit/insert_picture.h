@@ -9,20 +9,34 @@
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
-#include "edit/edit_outcome.h"
 #include "edit/entry_graphics.h"
+#include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
 #include "sprite/bitmap_reader.h"
 
-// What an insertion would write, decided in this order: the bitmap's
-// refusal, no whole tile, a run outside the banks C0 to FF, a run over the
-// ROM's internal header; otherwise Done.
+// What an insertion would write, decided in this order.
+enum class InsertionOutcome
+{
+    Done,
+    // The bitmap reader refused the picture (`bitmap` says why).
+    BitmapRefused,
+    // The picture has no whole 8x8 tile: nothing to write.
+    NothingToInsert,
+    // The run would not fit between $C00000 and $FFFFFF.
+    OutOfRange,
+    // The run overlaps the ROM's internal header, which holds the title the
+    // ROM is recognised by.
+    OverlapsHeader,
+};
+
 struct InsertionPlan
 {
-    EditOutcome outcome = EditOutcome::BitmapRefused;
-    // The image the plan was made on, its length the file's then.
-    RomMap map;
+    InsertionOutcome outcome = InsertionOutcome::BitmapRefused;
+    // What became of the write.
+    WriteResult written;
+    // The map of the image the plan was made on (set by the plan).
+    RomMap map{kCopierHeaderSize};
     BitmapLoadResult bitmap = BmpOpenFailed;
     int32_t width = 0;
     int32_t height = 0;
@@ -40,14 +54,15 @@ struct InsertionPlan
     // the game's code or data it writes over, which the converter warns of
     // and writes all the same.
     int64_t notFreeBytes = 0;
-    // WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == InsertionOutcome::Done && !written.Failed(); }
 };
 
 // The plan for a picture the reader answered `bitmap` for, of the given
-// size, into the image `map` places (its length the file's now).
-InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address,
-                            const RomMap& map);
+// size, into the image `map` places, whose file is `fileLength` bytes long.
+InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map,
+                            int64_t fileLength);
 
 // The plan from the bitmap's header alone, without reading its pixels, and
 // the entries' graphics and the bytes that are not free space the run would

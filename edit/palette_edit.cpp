@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "io/file_failure.h"
 #include "rom/palette_table.h"
-#include "rom/rom_file.h"
 
 PlannedRun PaletteRun(const RomMap& map, int number, const Palette& colours)
 {
@@ -36,6 +36,20 @@ bool ReadPaletteColours(ByteStream rom, const RomMap& map, int number, Palette& 
     return true;
 }
 
+PaletteWrite ReadPalette(ByteStream rom, const RomMap& map, int number)
+{
+    PaletteWrite result;
+    FileRange range;
+    if (!PaletteRange(map, StreamLength(rom), number, range))
+        return result;
+    ClearSystemError();
+    if (ReadPaletteColours(rom, map, number, result.colours))
+        result.outcome = PaletteOutcome::Done;
+    else
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+    return result;
+}
+
 EditDescription PaletteWriteEdit(int number)
 {
     EditDescription what;
@@ -54,7 +68,7 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
         return result;
     }
     FileRange range;
-    if (!PaletteRange(CurrentMap(rom, map), number, range))
+    if (!PaletteRange(map, StreamLength(rom), number, range))
         return result;
     const auto canvas = std::make_unique<SpriteCanvas>();
     result.picture = ReadPictureFile(picturePath, *canvas);
@@ -69,7 +83,6 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
     result.outcome = PaletteOutcome::Done;
     if (dryRun)
         return result;
-    result.outcome =
-        OutcomeOfWrite<PaletteOutcome>(WriteRuns(rom, {run}, PaletteWriteEdit(number), journal), result.reason);
+    result.written = WriteRuns(rom, {run}, PaletteWriteEdit(number), journal);
     return result;
 }

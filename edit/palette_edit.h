@@ -24,21 +24,23 @@ enum class PaletteOutcome
     OutsideFile,
     // The picture file was refused (`picture` says why).
     BitmapRefused,
-    WriteFailed,
-    WriteFailedPartly,
 };
 
 struct PaletteWrite
 {
     PaletteOutcome outcome = PaletteOutcome::OutsideFile;
+    // A read of the ROM that failed (then `outcome` says nothing), or what
+    // became of the write.
+    WriteResult written;
     CutShortRom cutShort;
-    // WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
     PictureFileRead picture;
     // The colours as the palette holds them afterwards (8 -> 5 -> 8 bits).
     Palette colours{};
     // The enemies whose palette this is.
     std::vector<int> enemies;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == PaletteOutcome::Done && !written.Failed(); }
 };
 
 // The run that writes `colours` into palette `number`, as 8 -> 5 bits.
@@ -48,8 +50,12 @@ PlannedRun PaletteRun(const RomMap& map, int number, const Palette& colours);
 std::vector<int> EnemiesInPalette(const std::vector<EnemyEntry>& enemies, int number);
 
 // Palette `number` (0 to 31) as the open ROM holds it; false (black) when it
-// lies outside the file.
+// lies outside the file or cannot be read.
 bool ReadPaletteColours(ByteStream rom, const RomMap& map, int number, Palette& colours);
+
+// The same as an outcome: Done with its colours, OutsideFile, or a read
+// that failed.
+PaletteWrite ReadPalette(ByteStream rom, const RomMap& map, int number);
 
 // What the journal keeps of a write of palette `number`.
 EditDescription PaletteWriteEdit(int number);

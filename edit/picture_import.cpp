@@ -25,8 +25,6 @@ struct Prepared
     std::vector<uint8_t> stream;
     Palette colours{};
     uint8_t sizeValue = 0;
-    // The image as the file is now.
-    RomMap map;
 };
 
 // The other entries with the same pointer: they share the stream.
@@ -102,13 +100,14 @@ bool FindFreeSpace(const FileImage& file, const RomMap& map, size_t length, cons
 
 // Step 3: where the stream goes; false with the plan's outcome set when it
 // has no place.
-bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay, ImportPlan& plan, uint32_t& address)
+bool Place(const Prepared& prepared, const RomMap& map, const std::vector<EntryGraphics>& inTheWay, ImportPlan& plan,
+           uint32_t& address)
 {
     const FileImage& file = prepared.file;
     switch (plan.request.placement)
     {
     case Placement::InPlace:
-        plan.current = ReadEntryPictureIn(file, prepared.map, plan.request.entry);
+        plan.current = ReadEntryPictureIn(file, map, plan.request.entry);
         if (plan.current.problem != PictureProblem::None)
         {
             plan.outcome = ImportOutcome::InPlaceUnreadable;
@@ -132,10 +131,10 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
         }
         return true;
     case Placement::FreeSpace:
-        if (!FindFreeSpace(file, prepared.map, plan.streamBytes, inTheWay, address))
+        if (!FindFreeSpace(file, map, plan.streamBytes, inTheWay, address))
         {
             plan.outcome = ImportOutcome::NoFreeSpace;
-            plan.expandFirst = ExpansionBytes(prepared.map, static_cast<int64_t>(file.size())) > 0;
+            plan.expandFirst = ExpansionBytes(map, static_cast<int64_t>(file.size())) > 0;
             return false;
         }
         return true;
@@ -147,6 +146,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
 {
     ImportPlan plan;
     plan.request = request;
+    plan.map = map;
     if (request.palette < -1 || request.palette >= kPaletteCount)
     {
         plan.outcome = ImportOutcome::BadPalette;
@@ -184,8 +184,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     ClearSystemError();
     if (!prepared.file.ReadFrom(rom))
     {
-        plan.outcome = ImportOutcome::ReadFailed;
-        plan.reason = LastSystemReason();
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
     }
     if (request.expand)
@@ -194,17 +193,15 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         prepared.file.GrowTo(prepared.file.size() + static_cast<size_t>(plan.expandedBy));
     }
     const FileImage& file = prepared.file;
-    prepared.map = map.WithFileLength(static_cast<int64_t>(file.size()));
-    plan.map = prepared.map;
-    plan.sharing = SharingEntries(file, prepared.map, request.entry);
+    plan.sharing = SharingEntries(file, map, request.entry);
     const std::vector<EntryGraphics> inTheWay =
-        GraphicsInTheWay(file, prepared.map, request.entry, plan.sharing, request.placement == Placement::InPlace);
+        GraphicsInTheWay(file, map, request.entry, plan.sharing, request.placement == Placement::InPlace);
     uint32_t address = 0;
-    if (!Place(prepared, inTheWay, plan, address))
+    if (!Place(prepared, map, inTheWay, plan, address))
         return plan;
     plan.firstAddress = address;
     plan.lastAddress = address + static_cast<uint32_t>(plan.streamBytes) - 1;
-    const int64_t start = prepared.map.SnesToFileOffset(address);
+    const int64_t start = map.SnesToFileOffset(address);
     const FileRange range{start, start + static_cast<int64_t>(plan.streamBytes)};
     plan.extendsBy = std::max<int64_t>(0, range.end - static_cast<int64_t>(file.size()));
 
@@ -215,7 +212,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         plan.outcome = ImportOutcome::OverlapsGraphics;
         return plan;
     }
-    for (const GameTable& table : GameTables(prepared.map))
+    for (const GameTable& table : GameTables(map))
     {
         if (table.range.Overlaps(range))
         {
@@ -228,7 +225,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     // 5. At an address, what is there already: written over only when asked for.
     if (request.placement == Placement::AtAddress)
     {
-        plan.notFreeBytes = BytesNotFreeForEntry(file, prepared.map, range, request.entry, !plan.sharing.empty());
+        plan.notFreeBytes = BytesNotFreeForEntry(file, map, range, request.entry, !plan.sharing.empty());
         if (plan.notFreeBytes > 0 && !request.overwrite)
         {
             plan.outcome = ImportOutcome::NotFreeSpace;
@@ -238,7 +235,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
 
     if (request.palette >= 0)
     {
-        const std::vector<EnemyEntry> enemies = EnemyTableIn(file, prepared.map);
+        const std::vector<EnemyEntry> enemies = EnemyTableIn(file, map);
         for (int enemy : EnemiesInPalette(enemies, request.palette))
         {
             if (enemies[static_cast<size_t>(enemy)].picture != request.entry + 1)
@@ -258,10 +255,7 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
 {
     ImportPlan plan = PlanOnImage(rom, map, request, prepared);
     if (prepared.file.ReadFailed())
-    {
-        plan.outcome = ImportOutcome::ReadFailed;
-        plan.reason = prepared.file.ReadReason();
-    }
+        plan.written = {WriteOutcome::ReadFailed, prepared.file.ReadReason()};
     return plan;
 }
 
@@ -307,26 +301,24 @@ ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest&
 {
     Prepared prepared;
     ImportPlan plan = Plan(rom, map, request, prepared);
-    if (plan.outcome != ImportOutcome::Done)
+    if (!plan.Done())
         return plan;
 
-    const RomMap& current = prepared.map;
     const uint32_t address = plan.firstAddress;
     const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
-    std::vector<PlannedRun> runs = StreamAndExpansion({current.SnesToFileOffset(address), prepared.stream},
+    std::vector<PlannedRun> runs = StreamAndExpansion({map.SnesToFileOffset(address), prepared.stream},
                                                       expandedLength - plan.expandedBy, expandedLength);
     if (request.palette >= 0)
-        runs.push_back(PaletteRun(current, request.palette, prepared.colours));
+        runs.push_back(PaletteRun(map, request.palette, prepared.colours));
     // The pointer's fourth byte is written as 0: only $00C00000 to $00FFFFFF are followed.
     const std::array<uint8_t, 4> pointer = PointerBytes(address & 0xFFFFFF);
     runs.push_back(
-        {current.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}});
+        {map.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}});
     if (request.placement == Placement::InPlace)
     {
         for (int other : plan.sharing)
-            runs.push_back({current.EntryOffset(other) + 4, {prepared.sizeValue}});
+            runs.push_back({map.EntryOffset(other) + 4, {prepared.sizeValue}});
     }
-    plan.outcome = OutcomeOfWrite<ImportOutcome>(
-        WriteRuns(rom, runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal), plan.reason);
+    plan.written = WriteRuns(rom, runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal);
     return plan;
 }

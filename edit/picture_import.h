@@ -16,6 +16,7 @@
 #include "edit/entry_picture.h"
 #include "edit/free_space.h"
 #include "edit/rom_length.h"
+#include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
 #include "sprite/picture_file.h"
@@ -52,12 +53,12 @@ struct ImportRequest
     bool expand = false;
 };
 
-// What an import did or would do, decided in this order: 0 the request's
-// palette, then the ROM's length; 1 the bitmap; 2 its stream (no refusal);
-// 3 the place; 4 what no place may overlap, which nothing overrides: other
+// What an import would do, decided in this order: 0 the request's palette,
+// then the ROM's length; 1 the bitmap; 2 its stream (no refusal); 3 the
+// place; 4 what no place may overlap, which nothing overrides: other
 // entries' graphics, then the game's tables, then the internal header; 5 at
 // an address, bytes that are not free space, unless the request says to
-// overwrite them; 6 the write.
+// overwrite them. Reading the ROM and the write are the plan's `written`.
 enum class ImportOutcome
 {
     Done,
@@ -87,24 +88,19 @@ enum class ImportOutcome
     // 5. At an address, without `overwrite`: the place covers bytes that are
     // not free space (`notFreeBytes`).
     NotFreeSpace,
-    // 3. The ROM file could not be read.
-    ReadFailed,
-    // 6. The write failed; the file is as it was.
-    WriteFailed,
-    // 6. The write failed, and so did putting back what it had written.
-    WriteFailedPartly,
 };
 
 struct ImportPlan
 {
     ImportOutcome outcome = ImportOutcome::BitmapRefused;
+    // A read of the ROM that failed (then `outcome` says nothing), or what
+    // became of the write.
+    WriteResult written;
     ImportRequest request;
     CutShortRom cutShort;
-    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
-    // The image as the plan found it, from the place on: what its file
-    // offsets are offsets of (after the expansion the request asks for).
-    RomMap map;
+    // The map of the image the plan was made on: what its file offsets are
+    // offsets of (set by the plan).
+    RomMap map{kCopierHeaderSize};
     // From the place on: the zero bytes the expansion adds first; 0 for none.
     int64_t expandedBy = 0;
     PictureFileRead picture;
@@ -139,6 +135,9 @@ struct ImportPlan
     // rom/enemy_table.h reads them) in the same order.
     std::vector<int> recoloured;
     std::vector<std::string> recolouredNames;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == ImportOutcome::Done && !written.Failed(); }
 };
 
 // The checks in order, on the picture and the ROM as they are; writes nothing.

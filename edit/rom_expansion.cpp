@@ -16,8 +16,7 @@ ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map)
     plan.lengthBefore = StreamLength(rom);
     if (plan.lengthBefore < 0)
     {
-        plan.outcome = ExpansionOutcome::WriteFailed;
-        plan.reason = LastSystemReason();
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
     }
     if (IsCutShort(rom, map, plan.cutShort))
@@ -44,9 +43,9 @@ EditDescription ExpansionEdit()
 ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun)
 {
     ExpansionPlan plan = PlanExpansion(rom, map);
-    if (plan.outcome != ExpansionOutcome::Done || dryRun)
+    if (!plan.Done() || dryRun)
         return plan;
     const PlannedRun zeros{plan.lengthBefore, std::vector<uint8_t>(static_cast<size_t>(plan.bytesAdded), 0)};
-    plan.outcome = OutcomeOfWrite<ExpansionOutcome>(WriteRuns(rom, {zeros}, ExpansionEdit(), journal), plan.reason);
+    plan.written = WriteRuns(rom, {zeros}, ExpansionEdit(), journal);
     return plan;
 }

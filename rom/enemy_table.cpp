@@ -62,10 +62,10 @@ std::vector<EnemyEntry> EnemyTableIn(const FileImage& file, const RomMap& map)
     return ParseTable(file.Bytes(start, available), available);
 }
 
-bool EnemyRange(const RomMap& map, int number, FileRange& range)
+bool EnemyRange(const RomMap& map, int64_t fileLength, int number, FileRange& range)
 {
     if (number < 0 || number >= kEnemyCount)
         return false;
     range = {map.EnemyOffset(number), map.EnemyOffset(number) + kEnemyEntryBytes};
-    return map.InsideFile(range);
+    return range.InsideFile(fileLength);
 }

@@ -1,9 +1,7 @@
-// The one open ROM image and its identification.
+// A ROM image's identification.
 #include "rom/rom_file.h"
 
 #include <cstring>
-
-FILE* g_romFile = nullptr;
 
 namespace {
 
@@ -53,7 +51,7 @@ RomIdentity IdentifyRomImage(ByteStream rom)
         kind = KindOfTitleAt(rom, kCartridgeTitleOffset);
         headerSize = 0;
     }
-    return {kind, RomMap(headerSize, StreamLength(rom))};
+    return {kind, RomMap(headerSize)};
 }
 
 RomKind IdentifyRom(ByteStream rom)
@@ -74,16 +72,4 @@ const char* RomTitle(RomKind kind)
             return known.title;
     }
     return nullptr;
-}
-
-RomMap CurrentMap(ByteStream rom, const RomMap& map)
-{
-    return map.WithFileLength(StreamLength(rom));
-}
-
-void CloseRom()
-{
-    if (g_romFile != nullptr)
-        fclose(g_romFile);
-    g_romFile = nullptr;
 }

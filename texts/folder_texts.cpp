@@ -139,17 +139,14 @@ std::string FolderImportTotal(const FolderImport& result, bool dryRun)
 
 std::string FolderImportFailureText(const FolderImport& result)
 {
+    if (result.written.Failed())
+        return WriteResultText(result.written);
     switch (result.outcome)
     {
     case FolderImportOutcome::FolderUnreadable:
         return WithReason("The folder cannot be read.", result.reason);
     case FolderImportOutcome::CutShort:
         return CutShortText(result.cutShort);
-    case FolderImportOutcome::ReadFailed:
-        return RomReadFailedText(result.reason);
-    case FolderImportOutcome::WriteFailed:
-    case FolderImportOutcome::WriteFailedPartly:
-        return RomWriteFailedText(result.outcome == FolderImportOutcome::WriteFailedPartly, result.reason);
     default:
         return std::string();
     }

@@ -74,7 +74,7 @@ std::string ImportSideEffects(const ImportPlan& plan)
 
 std::string DescribeImport(const ImportPlan& plan)
 {
-    if (plan.outcome != ImportOutcome::Done)
+    if (!plan.Done())
         return OneLine(ImportFailureText(plan));
     return PictureSizeText(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
            GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
@@ -91,6 +91,8 @@ std::string ImportOverwriteQuestion(const ImportPlan& plan)
 
 std::string ImportFailureText(const ImportPlan& plan)
 {
+    if (plan.written.Failed())
+        return WriteResultText(plan.written);
     const std::string stream = ByteCount(plan.streamBytes);
     switch (plan.outcome)
     {
@@ -122,11 +124,6 @@ std::string ImportFailureText(const ImportPlan& plan)
         return OverlapsTableText(plan.firstAddress, plan.lastAddress, plan.map, plan.table) + ".";
     case ImportOutcome::NotFreeSpace:
         return PlaceText(plan) + " is " + NotFreeSpaceText(plan.notFreeBytes) + ".";
-    case ImportOutcome::ReadFailed:
-        return RomReadFailedText(plan.reason);
-    case ImportOutcome::WriteFailed:
-    case ImportOutcome::WriteFailedPartly:
-        return RomWriteFailedText(plan.outcome == ImportOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

@@ -20,5 +20,6 @@ std::string DescribeImport(const ImportPlan& plan);
 // same?".
 std::string ImportOverwriteQuestion(const ImportPlan& plan);
 
-// The refusal or failure as a message box shows it (lines kept); empty for Done.
+// The refusal, or the read or write that failed, as a message box shows it
+// (lines kept); empty for Done.
 std::string ImportFailureText(const ImportPlan& plan);

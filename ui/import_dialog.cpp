@@ -5,7 +5,6 @@
 #include <string>
 
 #include "edit/rom_expansion.h"
-#include "rom/rom_file.h"
 #include "rom/sprite_table.h"
 #include "sprite/picture_file.h"
 #include "texts/import_texts.h"
@@ -33,8 +32,8 @@ MessageMap CImportDialog::GetMessageMap() const
     return MessageMapOf(s_messageMap);
 }
 
-CImportDialog::CImportDialog(int entry, const EntryPicture& current, int palette, const RomMap& romMap)
-    : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_palette(palette), m_romMap(romMap),
+CImportDialog::CImportDialog(int entry, const EntryPicture& current, int palette, const OpenedRom& rom)
+    : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_palette(palette), m_rom(rom),
       m_bitmap(std::make_unique<SpriteCanvas>())
 {
 }
@@ -54,7 +53,7 @@ BOOL CImportDialog::OnInitDialog()
     GetDlgItem(IDC_PLACE_IN_PLACE).SendMessage(BM_SETCHECK, BST_CHECKED);
     // Room for free space made here, for a ROM that is shorter than 4 MiB;
     // it starts unchecked.
-    m_expandable = PlanExpansion(g_romFile, m_romMap).outcome == ExpansionOutcome::Done;
+    m_expandable = PlanExpansion(m_rom.Stream(), m_rom.map).Done();
     ::ShowWindow(GetDlgItem(IDC_EXPAND_FIRST).m_hWnd, m_expandable ? SW_SHOW : SW_HIDE);
     UpdateInPlace();
     OnPlacementClicked();
@@ -113,7 +112,7 @@ void CImportDialog::UpdateInPlace()
         ImportRequest inPlace = Request();
         inPlace.placement = Placement::InPlace;
         inPlace.expand = false;
-        const ImportPlan plan = PlanImport(g_romFile, m_romMap, inPlace);
+        const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, inPlace);
         if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
             reason = DescribeImport(plan);
     }
@@ -157,7 +156,7 @@ void CImportDialog::ShowPlan()
 {
     const ImportRequest request = Request();
     const std::string line =
-        request.bitmapPath.empty() ? std::string() : DescribeImport(PlanImport(g_romFile, m_romMap, request));
+        request.bitmapPath.empty() ? std::string() : DescribeImport(PlanImport(m_rom.Stream(), m_rom.map, request));
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 
@@ -166,7 +165,7 @@ void CImportDialog::OnOK()
     if (!UpdateData(TRUE))
         return;
     ImportRequest request = Request();
-    ImportPlan result = ImportPicture(g_romFile, m_romMap, request, &g_romJournal);
+    ImportPlan result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal);
     if (result.outcome == ImportOutcome::NotFreeSpace)
     {
         // The user's own yes, with No the default: the edit layer still decides.
@@ -174,9 +173,9 @@ void CImportDialog::OnOK()
             IDYES)
             return;
         request.overwrite = true;
-        result = ImportPicture(g_romFile, m_romMap, request, &g_romJournal);
+        result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal);
     }
-    if (result.outcome == ImportOutcome::Done)
+    if (result.Done())
     {
         EndDialog(IDOK);
         return;

@@ -11,7 +11,7 @@
 #include "edit/entry_picture.h"
 #include "edit/picture_import.h"
 #include "res/resource.h"
-#include "rom/rom_map.h"
+#include "rom/rom_open.h"
 #include "sprite/sprite_canvas.h"
 #include "ui/framework/dialog.h"
 
@@ -20,8 +20,8 @@ class CImportDialog : public CDialog
 public:
     // `current`: the entry's picture as the main window read it; `palette`:
     // the palette the main window shows it in, which the check box offers to
-    // write; `romMap`: the open ROM's.
-    CImportDialog(int entry, const EntryPicture& current, int palette, const RomMap& romMap);
+    // write; `rom`: the open ROM, which outlives the dialog.
+    CImportDialog(int entry, const EntryPicture& current, int palette, const OpenedRom& rom);
 
 protected:
     BOOL OnInitDialog() override;
@@ -53,7 +53,7 @@ private:
     int m_entry;
     EntryPicture m_current;
     int m_palette;
-    RomMap m_romMap;
+    const OpenedRom& m_rom;
     // The ROM is shorter than 4 MiB: "Expand the ROM to 4 MiB to make room" is offered.
     bool m_expandable = false;
     CString m_strPath;

@@ -137,7 +137,7 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
         ScratchFile expected(".smc", GameRomImage());
         FILE* stream = fopen(expected.c_str(), "rb+");
         ASSERT_NE(stream, nullptr);
-        const RomMap map; // the game image carries a copier header
+        const RomMap map(kCopierHeaderSize); // the game image carries one
         ASSERT_EQ(ExpandRom(stream, map, nullptr).outcome, ExpansionOutcome::Done);
         for (const ProjectPicture& picture : kPictures)
         {

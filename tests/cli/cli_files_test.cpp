@@ -387,7 +387,7 @@ protected:
     {
         std::vector<EntryPicture> pictures;
         for (int entry = 0; entry < kSpriteEntryCount; ++entry)
-            pictures.push_back(ReadEntryPictureIn(image, RomMap(), entry));
+            pictures.push_back(ReadEntryPictureIn(image, RomMap(kCopierHeaderSize), entry));
         return pictures;
     }
 
@@ -453,7 +453,7 @@ TEST_F(CliStoppedWriteTest, AFolderImportInPlaceAndInFreeSpace)
     // stream is and goes to free space. Entry 20's flat one fits, and is
     // written in place: it is not checked.
     WriteWholeFile(pictures / "Enemy pic 2.png", NoisePng(32, 32));
-    const EntryPicture twenty = ReadEntryPictureIn(GameRomImage(), RomMap(), 20);
+    const EntryPicture twenty = ReadEntryPictureIn(GameRomImage(), RomMap(kCopierHeaderSize), 20);
     WriteWholeFile(pictures / "Enemy pic 20.png",
                    FlatPng(static_cast<uint32_t>(twenty.width), static_cast<uint32_t>(twenty.height)));
     StopAtEachWrite(ExpandedGameRom(), {"import-all", rom_.path(), pictures.path(), "--palettes"}, {20});

@@ -33,7 +33,7 @@ TEST_F(CliFolderTest, ExportAllWritesTheEditLayersFilesAndListsWhatItSkips)
         ScratchFolder expected;
         FolderExport result;
         ThroughEditLayer(rom, [&](FILE* stream) {
-            result = ExportFolder(stream, RomMap(), expected.path(),
+            result = ExportFolder(stream, RomMap(kCopierHeaderSize), expected.path(),
                                   format[0] == 'p' ? PictureFormat::Png : PictureFormat::Bmp);
         });
         ASSERT_EQ(result.outcome, FolderExportOutcome::Done);
@@ -85,8 +85,8 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
     FolderImport result;
     FolderImportRequest request;
     request.folder = folder_.path();
-    const Bytes expected =
-        ThroughEditLayer(expanded, [&](FILE* stream) { result = ImportFolder(stream, RomMap(), request, nullptr); });
+    const Bytes expected = ThroughEditLayer(
+        expanded, [&](FILE* stream) { result = ImportFolder(stream, RomMap(kCopierHeaderSize), request, nullptr); });
     ASSERT_EQ(result.outcome, FolderImportOutcome::Done);
     std::string lines;
     for (const FolderPicture& picture : result.pictures)
@@ -121,7 +121,8 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
         FolderImportRequest request;
         request.folder = folder_.path();
         request.palettes = palettes;
-        ThroughEditLayer(rom_.Read(), [&](FILE* stream) { result = PlanFolderImport(stream, RomMap(), request); });
+        ThroughEditLayer(rom_.Read(),
+                         [&](FILE* stream) { result = PlanFolderImport(stream, RomMap(kCopierHeaderSize), request); });
         EXPECT_EQ(result.outcome, FolderImportOutcome::Refused);
         std::string lines;
         for (const FolderPicture& picture : result.pictures)

@@ -122,7 +122,7 @@ TEST_F(CliPictureTest, ExportWritesWhatTheEditLayerWrites)
             EXPECT_EQ(run.err, "");
             ScratchFile expected(extension);
             ThroughEditLayer(rom, [&](FILE* stream) {
-                ExportPicture(stream, RomMap(), 26, expected.c_str(), palette.empty() ? -1 : 31);
+                ExportPicture(stream, RomMap(kCopierHeaderSize), 26, expected.c_str(), palette.empty() ? -1 : 31);
             });
             EXPECT_FILE_EQ(expected.Read(), out.Read());
             EXPECT_FILE_EQ(rom, rom_.Read());
@@ -162,8 +162,8 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         rom_.Write(GameRomImage());
         const Bytes before = rom_.Read();
         ImportPlan plan;
-        const Bytes expected =
-            ThroughEditLayer(before, [&](FILE* stream) { plan = ImportPicture(stream, RomMap(), c.request, nullptr); });
+        const Bytes expected = ThroughEditLayer(
+            before, [&](FILE* stream) { plan = ImportPicture(stream, RomMap(kCopierHeaderSize), c.request, nullptr); });
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
         std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.bitmapPath};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
@@ -212,7 +212,8 @@ TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
 
     ImportPlan plan;
     const Bytes expected = ThroughEditLayer(expanded, [&](FILE* stream) {
-        plan = ImportPicture(stream, RomMap(), Request(3, vivid.path(), Placement::FreeSpace), nullptr);
+        plan =
+            ImportPicture(stream, RomMap(kCopierHeaderSize), Request(3, vivid.path(), Placement::FreeSpace), nullptr);
     });
     const CliRun run = RunCli({"import", rom_.path(), "3", vivid.path(), "--at", "free"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -254,7 +255,7 @@ TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
         const Bytes before = rom_.Read();
         PaletteWrite written;
         const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-            written = WritePaletteFromBitmap(stream, RomMap(), 7, file.c_str(), nullptr);
+            written = WritePaletteFromBitmap(stream, RomMap(kCopierHeaderSize), 7, file.c_str(), nullptr);
         });
         std::string writtenLines;
         for (const Rgb8& colour : written.colours)
@@ -292,7 +293,7 @@ TEST_F(CliPictureTest, PaletteSetChangesColoursAsOneEditAndPrintsEachBeforeAndAf
         ColourChangeRequest request;
         request.palette = 7;
         request.colours = {{15, {0xFF, 0xAD, 0xC7}}, {3, shown3}, {0, {0x0A, 0x0B, 0x0C}}};
-        plan = ChangeColours(stream, RomMap(), request, nullptr);
+        plan = ChangeColours(stream, RomMap(kCopierHeaderSize), request, nullptr);
     });
     ASSERT_EQ(plan.outcome, ColourChangeOutcome::Done);
     EXPECT_EQ(plan.changed, (std::vector<int>{15, 0}));
@@ -365,7 +366,8 @@ protected:
     std::string PlanText(const ImportRequest& request) const
     {
         ImportPlan plan;
-        ThroughEditLayer(GameRomImage(), [&](FILE* stream) { plan = PlanImport(stream, RomMap(), request); });
+        ThroughEditLayer(GameRomImage(),
+                         [&](FILE* stream) { plan = PlanImport(stream, RomMap(kCopierHeaderSize), request); });
         return ImportFailureText(plan);
     }
 

@@ -54,7 +54,7 @@ protected:
     ScratchFile rom_{".smc"};
     FILE* stream_ = nullptr;
     // As opening the ROM gives it: the fixture images carry a copier header.
-    RomMap map_;
+    RomMap map_{kCopierHeaderSize};
     EditJournal journal_;
 };
 
@@ -79,7 +79,7 @@ protected:
     void UseImage(const Bytes& image, bool withHeader = true)
     {
         withHeader_ = withHeader;
-        map_ = RomMap(withHeader ? kCopierHeaderSize : 0, static_cast<int64_t>(image.size()));
+        map_ = RomMap(withHeader ? kCopierHeaderSize : 0);
         if (stream_ != nullptr)
             fclose(stream_);
         stream_ = nullptr;

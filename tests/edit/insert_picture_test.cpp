@@ -24,7 +24,7 @@ struct OrderCase
     const char* name;
     Bytes bitmap;
     uint32_t address;
-    EditOutcome outcome;
+    InsertionOutcome outcome;
     const char* text;
 };
 
@@ -34,16 +34,16 @@ TEST_F(InsertPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
     eightBit.width = 300; // too large as well: the size is checked first
     eightBit.bitCount = 8;
     const OrderCase cases[] = {
-        {"refused bitmap at a bad address", MakeBmp(eightBit), 0x10, EditOutcome::BitmapRefused,
+        {"refused bitmap at a bad address", MakeBmp(eightBit), 0x10, InsertionOutcome::BitmapRefused,
          "Bitmap dimensions out of range.\nMaximum dimensions are 256x256."},
-        {"no whole tile at a bad address", Picture(7, 200), 0x10, EditOutcome::NothingToInsert,
+        {"no whole tile at a bad address", Picture(7, 200), 0x10, InsertionOutcome::NothingToInsert,
          "Nothing was inserted: the picture is smaller than one 8x8 tile."},
-        {"below the banks", Picture(8, 8), 0xBFFFFF, EditOutcome::OutOfRange,
+        {"below the banks", Picture(8, 8), 0xBFFFFF, InsertionOutcome::OutOfRange,
          "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF."},
-        {"one byte past bank FF", Picture(16, 8), 0xFFFFA1, EditOutcome::OutOfRange,
+        {"one byte past bank FF", Picture(16, 8), 0xFFFFA1, InsertionOutcome::OutOfRange,
          "Address out of range.\nThe picture must fit between $C00000 and $FFFFFF."},
         // Written over, the title would make the ROM one that is refused.
-        {"over the internal header", Picture(16, 16), 0xC0FF00, EditOutcome::OverlapsHeader,
+        {"over the internal header", Picture(16, 16), 0xC0FF00, InsertionOutcome::OverlapsHeader,
          "$C0FF00 to $C0FFBF overlaps the ROM's internal header ($C0FFB0 to $C0FFFF)."},
     };
     const Bytes before = File();
@@ -66,7 +66,7 @@ TEST_F(InsertPictureTest, WritesTheRunAtTheMappedOffsetOnly)
     ScratchFile bmp(".bmp", Picture(20, 17));
     const Bytes before = File();
     const InsertionPlan plan = InsertPicture(stream_, map_, bmp.c_str(), 0xC00001, &journal_);
-    ASSERT_EQ(plan.outcome, EditOutcome::Done);
+    ASSERT_EQ(plan.outcome, InsertionOutcome::Done);
     EXPECT_EQ(InsertionResultText(plan), "Sprite successfully converted and inserted!");
     EXPECT_EQ(CheckTileRun(before, File(), 0x201, 2, 2, MixedColour), "");
     EXPECT_EQ(EditName(journal_.UndoEdit()), "insert at $C00001");
@@ -77,7 +77,7 @@ TEST_F(InsertPictureTest, DryRunPlansWithoutWriting)
     ScratchFile bmp(".bmp", Picture(127, 64));
     const Bytes before = File();
     const InsertionPlan plan = InsertPicture(stream_, map_, bmp.c_str(), 0xC10000, &journal_, true);
-    EXPECT_EQ(plan.outcome, EditOutcome::Done);
+    EXPECT_EQ(plan.outcome, InsertionOutcome::Done);
     EXPECT_EQ(DescribeRun(plan), "120 tiles, 5,760 bytes, $C10000 to $C1167F");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
@@ -183,13 +183,13 @@ TEST_F(InsertPictureTest, AFailedWritePastTheEndPutsBackBytesAndLength)
         FileSizeLimit limit(before.size() + 100);
         plan = InsertPicture(stream_, map_, bmp.c_str(), AddressOf(start), &journal_);
     }
-    EXPECT_EQ(plan.outcome, EditOutcome::WriteFailed);
+    EXPECT_EQ(plan.written.outcome, WriteOutcome::WriteFailed);
     EXPECT_EQ(InsertionResultText(plan), "Error writing to the ROM file.\nFile too large");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 
     // The stream is still good for the next edit.
-    EXPECT_EQ(InsertPicture(stream_, map_, bmp.c_str(), AddressOf(start), &journal_).outcome, EditOutcome::Done);
+    EXPECT_EQ(InsertPicture(stream_, map_, bmp.c_str(), AddressOf(start), &journal_).outcome, InsertionOutcome::Done);
     EXPECT_EQ(CheckTileRun(before, File(), start, 8, 8, MixedColour), "");
 }
 #endif

@@ -178,9 +178,9 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     UseForm(true);
     Reopen("rb");
     const PaletteWrite failed = WritePaletteFromBitmap(stream_, map_, 4, bmp.c_str(), &journal_);
-    EXPECT_EQ(failed.outcome, PaletteOutcome::WriteFailed);
-    EXPECT_NE(failed.reason, "");
-    EXPECT_EQ(PaletteFailureText(failed), std::string(kWriteFailedText) + "\n" + failed.reason);
+    EXPECT_EQ(failed.written.outcome, WriteOutcome::WriteFailed);
+    EXPECT_NE(failed.written.reason, "");
+    EXPECT_EQ(PaletteFailureText(failed), std::string(kWriteFailedText) + "\n" + failed.written.reason);
     EXPECT_FILE_EQ(GameRomImage(), File());
     EXPECT_FALSE(journal_.CanUndo());
 }

@@ -765,9 +765,9 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
     const Bytes before = File();
     Reopen("rb");
     const ImportPlan readOnly = Import(3, bmp, Placement::AtAddress, 0xC80000, 4, true);
-    EXPECT_EQ(readOnly.outcome, ImportOutcome::WriteFailed);
-    EXPECT_NE(readOnly.reason, "");
-    EXPECT_EQ(ImportFailureText(readOnly), "Error writing to the ROM file.\n" + readOnly.reason);
+    EXPECT_EQ(readOnly.written.outcome, WriteOutcome::WriteFailed);
+    EXPECT_NE(readOnly.written.reason, "");
+    EXPECT_EQ(ImportFailureText(readOnly), "Error writing to the ROM file.\n" + readOnly.written.reason);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 
@@ -780,8 +780,8 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
         FileSizeLimit limit(before.size() + 100);
         limited = Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true);
     }
-    EXPECT_EQ(limited.outcome, ImportOutcome::WriteFailed);
-    EXPECT_EQ(limited.reason, "File too large");
+    EXPECT_EQ(limited.written.outcome, WriteOutcome::WriteFailed);
+    EXPECT_EQ(limited.written.reason, "File too large");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
     EXPECT_EQ(Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true).outcome, ImportOutcome::Done);
@@ -796,7 +796,7 @@ TEST_F(PictureImportTest, AFileThatCannotBeReadIsAFailedReadNotAFailedWrite)
     for (Placement placement : {Placement::InPlace, Placement::AtAddress, Placement::FreeSpace})
     {
         const ImportPlan plan = Import(3, bmp, placement, 0xC80000);
-        EXPECT_EQ(plan.outcome, ImportOutcome::ReadFailed);
+        EXPECT_EQ(plan.written.outcome, WriteOutcome::ReadFailed);
 #ifndef _WIN32
         // The Windows C runtime names no reason for a read of a stream open for appending.
         EXPECT_EQ(ImportFailureText(plan), "Error reading the ROM file.\n" + SystemReason(EBADF));

@@ -87,7 +87,7 @@ TEST_F(RomExpansionTest, AFailedExpansionLeavesTheFileAsItWas)
         FileSizeLimit limit(before.size() + 0x8000);
         plan = ExpandRom(stream_, map_, &journal_);
     }
-    EXPECT_EQ(plan.outcome, ExpansionOutcome::WriteFailed);
+    EXPECT_EQ(plan.written.outcome, WriteOutcome::WriteFailed);
     EXPECT_EQ(ExpansionResultText(plan), "Error writing to the ROM file.\nFile too large");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());

@@ -218,7 +218,7 @@ struct Image
     size_t baseLength = 0;
     // What each write of the case found there, in the order written.
     std::vector<std::pair<size_t, Bytes>> changed;
-    RomMap map;
+    RomMap map{kCopierHeaderSize};
     // The addresses of the streams that were placed, in the case's order.
     std::vector<uint32_t> streams;
     std::vector<uint8_t> sizeValues;
@@ -290,7 +290,7 @@ void BuildImage(const ImportCase& c, const Fixtures& fixtures, Image& image)
     image.file.resize(image.baseLength + expansionBytes, 0);
     image.streams.clear();
     image.sizeValues.clear();
-    image.map = RomMap(header, static_cast<int64_t>(image.file.size()));
+    image.map = RomMap(header);
     const RomMap& map = image.map;
 
     for (const CaseExpansionByte& byte : c.expansionBytes)
@@ -486,9 +486,7 @@ void CheckOutcomeFitsRequest(const ImportPlan& plan, const CasePicture& picture,
     Require(outcome != ImportOutcome::BadPalette && outcome != ImportOutcome::BitmapRefused,
             "a good palette or bitmap was refused");
     Require((outcome == ImportOutcome::WrongSize) == (picture.width == 24), "a picture's size judged wrongly");
-    Require(outcome != ImportOutcome::ReadFailed && outcome != ImportOutcome::WriteFailed &&
-                outcome != ImportOutcome::WriteFailedPartly,
-            "an import failed to read or write a file in memory");
+    Require(!plan.written.Failed(), "an import failed to read or write a file in memory");
     Require(outcome != ImportOutcome::CutShort, "an image of the game's length was taken for one cut short");
 }
 
@@ -655,7 +653,7 @@ void ImportCaseInto(const ImportCase& c, const Fixtures& fixtures, Image& image,
     WriteBitmap(picture, fixtures.bitmapPath);
     const RomIdentity identity = IdentifyRomImage(rom);
     Require(identity.kind == KindEarthBound && identity.map.HeaderSize() == image.map.HeaderSize() &&
-                identity.map.FileLength() == image.map.FileLength(),
+                rom.bytes.size() == image.file.size(),
             "the image was not recognised with its copier header or without it");
 
     ImportRequest request;
@@ -683,7 +681,7 @@ void ImportCaseInto(const ImportCase& c, const Fixtures& fixtures, Image& image,
     {
         grown.file.assign(image.file.begin(), image.file.end());
         grown.file.resize(image.file.size() + static_cast<size_t>(added), 0);
-        grown.map = image.map.WithFileLength(static_cast<int64_t>(grown.file.size()));
+        grown.map = image.map;
         before = &grown;
     }
 

@@ -264,10 +264,7 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
-        ASSERT_TRUE(RunOnUiThread(main, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom.c_str(), "rb"); // takes no byte
-        }));
+        ASSERT_TRUE(ReopenRom(main, FileAccess::Read)); // takes no byte
 
         driver.Focus(main, IDC_SPRITE_LIST);
         ASSERT_TRUE(driver.PressWithControl('Z'));
@@ -281,10 +278,7 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
         ASSERT_TRUE(Settle(main));
         ExpectEditMenu(main, "apply to Enemy pic 1", "");
 
-        ASSERT_TRUE(RunOnUiThread(main, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom.c_str(), "rb+");
-        }));
+        ASSERT_TRUE(ReopenRom(main, FileAccess::Update));
         driver.Command(main, ID_EDIT_UNDO);
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);

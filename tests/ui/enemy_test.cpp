@@ -34,12 +34,12 @@ namespace {
 Bytes ThroughEditLayer(const Bytes& image, const std::function<void(FILE*, const RomMap&)>& edit)
 {
     ScratchFile copy(".smc", image);
-    const RomOpenResult opened = OpenRom(copy.c_str());
-    EXPECT_NE(opened.stream, nullptr);
-    if (opened.stream == nullptr)
+    RomOpenResult opened = OpenRom(copy.c_str());
+    EXPECT_TRUE(opened.rom);
+    if (!opened.rom)
         return {};
-    edit(opened.stream, opened.map);
-    fclose(opened.stream);
+    edit(opened.rom->Stream(), opened.rom->map);
+    opened.rom.reset();
     return copy.Read();
 }
 

@@ -41,13 +41,13 @@ struct EditLayerImport
 EditLayerImport ImportedByEditLayer(const Bytes& image, const ImportRequest& request, bool write = true)
 {
     ScratchFile copy(".smc", image);
-    const RomOpenResult opened = OpenRom(copy.c_str());
+    RomOpenResult opened = OpenRom(copy.c_str());
     EditLayerImport result;
-    if (opened.stream == nullptr)
+    if (!opened.rom)
         return result;
-    result.plan = write ? ImportPicture(opened.stream, opened.map, request, nullptr)
-                        : PlanImport(opened.stream, opened.map, request);
-    fclose(opened.stream);
+    result.plan = write ? ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr)
+                        : PlanImport(opened.rom->Stream(), opened.rom->map, request);
+    opened.rom.reset();
     result.after = copy.Read();
     return result;
 }
@@ -459,10 +459,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
             EXPECT_EQ(WindowText(dialog), ImportCaption(entry)) << "the dialog closed";
         }
         // A write that fails, after the yes: the stream taking no byte.
-        ASSERT_TRUE(RunOnUiThread(dialog, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom.c_str(), "rb");
-        }));
+        ASSERT_TRUE(ReopenRom(main, FileAccess::Read));
         driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
         Press(dialog, IDC_PLACE_AT);
         EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C30000"));
@@ -479,10 +476,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
 
         // In place is grayed with its reason: a bitmap whose stream is longer
         // than the one there, and a picture there that cannot be read.
-        ASSERT_TRUE(RunOnUiThread(main, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom.c_str(), "rb+");
-        }));
+        ASSERT_TRUE(ReopenRom(main, FileAccess::Update));
         SelectAndWaitForLine(driver, main, CopierHeader(), 26, image);
         dialog = OpenImportDialog(driver, main, 26);
         ASSERT_NE(dialog, nullptr);
@@ -564,7 +558,7 @@ TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
             driver.Click(dialog, IDOK);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog));
             ASSERT_EQ(rom.Read(), after[k]) << DescribeDifferences(after[k], rom.Read());
-            const EntryPicture decoded = ReadEntryPictureIn(after[k], RomMap(), entry);
+            const EntryPicture decoded = ReadEntryPictureIn(after[k], RomMap(kCopierHeaderSize), entry);
             ASSERT_EQ(decoded.problem, PictureProblem::None);
             const ExpectedPicture shown = BitmapExpected(bitmaps[k], BitmapColoursAsShown());
             EXPECT_EQ(decoded.pixels, shown.indices);
@@ -579,7 +573,7 @@ TEST_F(ImportDialogTest, ImportsEachOfTheSixSizesIntoAnyEntry)
             ASSERT_TRUE(Settle(main));
             EXPECT_EQ(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0), entries[k]);
             EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
-                      DescribeEntryPicture(ReadEntryPictureIn(before, RomMap(), entries[k])));
+                      DescribeEntryPicture(ReadEntryPictureIn(before, RomMap(kCopierHeaderSize), entries[k])));
         }
     });
     EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
@@ -642,10 +636,11 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
         SCOPED_TRACE(extension);
         ScratchFile exported(extension);
         {
-            const RomOpenResult opened = OpenRomForReading(rom.c_str());
-            ASSERT_NE(opened.stream, nullptr);
-            ASSERT_EQ(ExportPicture(opened.stream, opened.map, from, exported.c_str()).outcome, ExportOutcome::Done);
-            fclose(opened.stream);
+            RomOpenResult opened = OpenRomForReading(rom.c_str());
+            ASSERT_TRUE(opened.rom);
+            ASSERT_EQ(ExportPicture(opened.rom->Stream(), opened.rom->map, from, exported.c_str()).outcome,
+                      ExportOutcome::Done);
+            opened.rom.reset();
         }
         const EditLayerImport done =
             ImportedByEditLayer(image, Request(into, exported.path(), Placement::InPlace, 0, GameRomPaletteOf(into)));
@@ -691,7 +686,7 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
             // The palette written holds the exported colours, 5 bits a channel as they were.
             EXPECT_EQ(WaitForPictureArea(main, IDC_PICTURE, &asExported), "");
             EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE),
-                      DescribeEntryPicture(ReadEntryPictureIn(done.after, RomMap(), into)));
+                      DescribeEntryPicture(ReadEntryPictureIn(done.after, RomMap(kCopierHeaderSize), into)));
             if (png)
             {
                 EXPECT_TRUE(SaveScreenshot(main, "main-window-imported"));

@@ -280,10 +280,7 @@ TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
         EXPECT_EQ(ControlText(main, IDC_SIZE), "255");
 
         // A stream that takes no byte at all: both writes fail, one message.
-        ASSERT_TRUE(RunOnUiThread(main, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom.c_str(), "rb");
-        }));
+        ASSERT_TRUE(ReopenRom(main, FileAccess::Read));
         ASSERT_TRUE(SelectEntry(driver, main, 2));
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "12"), "Vorlin", "$D51234\n12");
         EXPECT_MESSAGE_BOX_WITH_REASON(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");

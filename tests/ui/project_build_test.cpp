@@ -116,10 +116,10 @@ Bytes PictureFile(const ProjectPicture& picture)
 Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
 {
     ScratchFile copy(".smc", original);
-    const RomOpenResult opened = OpenRom(copy.c_str());
-    if (opened.stream == nullptr)
+    RomOpenResult opened = OpenRom(copy.c_str());
+    if (!opened.rom)
         return {};
-    bool done = ExpandRom(opened.stream, opened.map, nullptr).outcome == ExpansionOutcome::Done;
+    bool done = ExpandRom(opened.rom->Stream(), opened.rom->map, nullptr).outcome == ExpansionOutcome::Done;
     for (const ProjectPicture& picture : kPictures)
     {
         ImportRequest request;
@@ -127,7 +127,8 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
         request.bitmapPath = project / picture.file;
         request.placement = picture.placement;
         request.address = picture.address;
-        done = done && ImportPicture(opened.stream, opened.map, request, nullptr).outcome == ImportOutcome::Done;
+        done = done &&
+               ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr).outcome == ImportOutcome::Done;
     }
     for (const ProjectEnemy& enemy : kEnemies)
     {
@@ -135,9 +136,10 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
         request.enemy = enemy.number;
         request.entry = enemy.entry;
         request.palette = enemy.palette;
-        done = done && GiveToEnemy(opened.stream, opened.map, request, nullptr).outcome == EnemyGiveOutcome::Done;
+        done = done &&
+               GiveToEnemy(opened.rom->Stream(), opened.rom->map, request, nullptr).outcome == EnemyGiveOutcome::Done;
     }
-    fclose(opened.stream);
+    opened.rom.reset();
     return done ? copy.Read() : Bytes();
 }
 
