@@ -6,6 +6,8 @@
 #include "cli/command_table.h"
 #include "edit/folder_export.h"
 #include "edit/folder_import.h"
+#include "edit/picture_folder.h"
+#include "sprite/folder_pictures.h"
 #include "texts/folder_texts.h"
 
 namespace {
@@ -61,8 +63,10 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
     if (!rom.IsOpen())
         return ExitRefused;
     FolderImportRequest request;
-    request.folder = folder;
     request.palettes = palettes;
+    std::string reason;
+    if (!ReadFolderPictures(folder, IsFolderPictureName, request.files, reason))
+        return Complain(ExitRefused, "DIR", folder, FolderUnreadableText(reason));
     const FolderImport result = dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
                                        : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
@@ -81,8 +85,6 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
             if (picture.state == FolderPictureState::Refused)
                 fprintf(stderr, "vorlin-cli: %s\n", DescribeFolderPicture(picture).c_str());
         return Complain(ExitRefused, "DIR", folder, FolderImportTotal(result, dryRun));
-    case FolderImportOutcome::FolderUnreadable:
-        return Complain(ExitRefused, "DIR", folder, FolderImportFailureText(result));
     default:
         return Complain(ExitRefused, "ROM", path, FolderImportFailureText(result));
     }

@@ -9,7 +9,9 @@
 #include "cli/command_table.h"
 #include "edit/colour_change.h"
 #include "edit/palette_edit.h"
+#include "sprite/picture_file.h"
 #include "texts/palette_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/words.h"
 
 namespace {
@@ -129,9 +131,20 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
     RomArgument rom(path, from != nullptr && !dryRun);
     if (!rom.IsOpen())
         return ExitRefused;
-    const PaletteWrite result = from == nullptr ? ReadPalette(rom.Stream(), rom.Map(), paletteNumber)
-                                                : WritePaletteFromBitmap(rom.Stream(), rom.Map(), paletteNumber,
-                                                                         from->c_str(), nullptr, dryRun);
+    Picture picture;
+    if (from != nullptr)
+    {
+        const PictureFileRead read = ReadPictureFile(*from, picture);
+        if (read.code != PictureFileCode::Ok)
+            return Complain(ExitCodeOfRefusedInput(read.file), "--from", *from, PictureFileRefusalText(read));
+    }
+    PaletteWrite result;
+    if (from == nullptr)
+        result = ReadPalette(rom.Stream(), rom.Map(), paletteNumber);
+    else if (dryRun)
+        result = PlanPaletteWrite(rom.Stream(), rom.Map(), paletteNumber, picture);
+    else
+        result = WritePaletteFromPicture(rom.Stream(), rom.Map(), paletteNumber, picture, nullptr);
     rom.Close();
     if (result.written.Failed())
         return ComplainOfRom(path, result.written);
@@ -145,7 +158,7 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
     case PaletteOutcome::OutsideFile:
         return Complain(ExitRefused, "N", number, PaletteFailureText(result));
     default:
-        return Complain(ExitCodeOfRefusedInput(result.picture.file), "--from", *from, PaletteFailureText(result));
+        return Complain(ExitRefused, "--from", *from, PaletteFailureText(result));
     }
 }
 

@@ -10,7 +10,9 @@
 #include "edit/entry_picture.h"
 #include "edit/picture_export.h"
 #include "edit/picture_import.h"
+#include "sprite/picture_file.h"
 #include "texts/import_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/words.h"
 
@@ -103,7 +105,6 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
                    const std::string* palette, bool overwrite, bool expand, bool dryRun)
 {
     ImportRequest request;
-    request.bitmapPath = bmp;
     request.overwrite = overwrite;
     request.expand = expand;
     if (!ParseEntryArgument(entry, request.entry))
@@ -116,6 +117,9 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     RomArgument rom(path, !dryRun);
     if (!rom.IsOpen())
         return ExitRefused;
+    const PictureFileRead read = ReadPictureFile(bmp, request.picture);
+    if (read.code != PictureFileCode::Ok)
+        return Complain(ExitCodeOfRefusedInput(read.file), "PICTURE", bmp, PictureFileRefusalText(read));
     const ImportPlan plan = dryRun ? PlanImport(rom.Stream(), rom.Map(), request)
                                    : ImportPicture(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
@@ -133,7 +137,6 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     case ImportOutcome::CutShort:
         return Complain(ExitRefused, "ROM", path, ImportFailureText(plan));
     case ImportOutcome::BitmapRefused:
-        return Complain(ExitCodeOfRefusedInput(plan.picture.file), "PICTURE", bmp, ImportFailureText(plan));
     case ImportOutcome::WrongSize:
         return Complain(ExitRefused, "PICTURE", bmp, ImportFailureText(plan));
     case ImportOutcome::NotFreeSpace:

@@ -11,6 +11,7 @@
 #include "edit/apply_entry.h"
 #include "edit/rom_expansion.h"
 #include "rom/sprite_table.h"
+#include "texts/apply_texts.h"
 #include "texts/expansion_texts.h"
 #include "texts/rom_texts.h"
 
@@ -103,9 +104,11 @@ ExitCode RunSet(const std::string& path, const std::string& entry, const std::st
     LoadSpriteTable(rom.Stream(), rom.Map());
     if (size == nullptr)
         sizeValue = g_spriteTable[index].size;
-    if (const WriteResult written = ApplyEntry(rom.Stream(), rom.Map(), index, pointerValue, sizeValue, nullptr);
-        written.Failed())
-        return ComplainOfRom(path, written);
+    const ApplyPlan plan = ApplyEntry(rom.Stream(), rom.Map(), index, pointerValue, sizeValue, nullptr);
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
+    if (!plan.Done())
+        return Complain(ExitRefused, "ENTRY", entry, ApplyFailureText(plan));
     PrintEntry(rom.Stream(), index);
     return ExitDone;
 }
@@ -115,7 +118,8 @@ ExitCode RunExpand(const std::string& path, bool dryRun)
     RomArgument rom(path, !dryRun);
     if (!rom.IsOpen())
         return ExitRefused;
-    const ExpansionPlan plan = ExpandRom(rom.Stream(), rom.Map(), nullptr, dryRun);
+    const ExpansionPlan plan =
+        dryRun ? PlanExpansion(rom.Stream(), rom.Map()) : ExpandRom(rom.Stream(), rom.Map(), nullptr);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);

@@ -21,7 +21,9 @@ ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::s
     RomArgument rom(path, !dryRun);
     if (!rom.IsOpen())
         return ExitRefused;
-    const InsertionPlan plan = InsertPicture(rom.Stream(), rom.Map(), bmp.c_str(), addressValue, nullptr, dryRun);
+    const LoadedBitmap bitmap = LoadBitmapFile(bmp);
+    const InsertionPlan plan = dryRun ? PlanInsertPicture(rom.Stream(), rom.Map(), bitmap, addressValue)
+                                      : InsertPicture(rom.Stream(), rom.Map(), bitmap, addressValue, nullptr);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);

@@ -57,10 +57,8 @@ bool EntryOfFolderPictureName(const std::string& name, int& entry)
     return false;
 }
 
-std::string PathInFolder(const std::string& folder, const std::string& name)
+bool IsFolderPictureName(const std::string& name)
 {
-    if (folder.empty())
-        return name;
-    const char last = folder.back();
-    return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
+    int entry = 0;
+    return EntryOfFolderPictureName(name, entry);
 }

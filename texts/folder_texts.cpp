@@ -143,11 +143,14 @@ std::string FolderImportFailureText(const FolderImport& result)
         return WriteResultText(result.written);
     switch (result.outcome)
     {
-    case FolderImportOutcome::FolderUnreadable:
-        return WithReason("The folder cannot be read.", result.reason);
     case FolderImportOutcome::CutShort:
         return CutShortText(result.cutShort);
     default:
         return std::string();
     }
+}
+
+std::string FolderUnreadableText(const std::string& reason)
+{
+    return WithReason("The folder cannot be read.", reason);
 }

@@ -83,6 +83,8 @@ std::string OverwriteWarning(const std::vector<EntryGraphics>& overwritten)
 
 std::string DescribePlan(const InsertionPlan& plan)
 {
+    if (plan.written.Failed())
+        return OneLine(WriteResultText(plan.written));
     if (plan.outcome == InsertionOutcome::BitmapRefused)
         return OneLine(BitmapRefusalText(plan.bitmap));
     const std::string size = PictureSizeText(plan.width, plan.height) + ": ";

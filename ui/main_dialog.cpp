@@ -14,6 +14,7 @@
 #include "edit/rom_expansion.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
+#include "texts/apply_texts.h"
 #include "texts/edit_names.h"
 #include "texts/expansion_texts.h"
 #include "texts/picture_texts.h"
@@ -235,7 +236,7 @@ void CMainDialog::OnApplyChanges()
     MessageBox(text);
 
     if (const std::string failure =
-            WriteResultText(ApplyEntry(m_rom->Stream(), m_rom->map, index, pointer, size, &g_romJournal));
+            ApplyFailureText(ApplyEntry(m_rom->Stream(), m_rom->map, index, pointer, size, &g_romJournal));
         !failure.empty())
         MessageBox(failure.c_str());
     ShowEntry(index);

@@ -83,8 +83,7 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
     flat.pixel = [](int x, int y) { return static_cast<unsigned>(x / 32 + y / 32) % 16; };
     WriteWholeFile(folder_ / "Enemy pic 26.png", MakePng(flat));
     FolderImport result;
-    FolderImportRequest request;
-    request.folder = folder_.path();
+    const FolderImportRequest request = FolderRequest(folder_.path());
     const Bytes expected = ThroughEditLayer(
         expanded, [&](FILE* stream) { result = ImportFolder(stream, RomMap(kCopierHeaderSize), request, nullptr); });
     ASSERT_EQ(result.outcome, FolderImportOutcome::Done);
@@ -118,9 +117,7 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
     // the grey of the two new pictures goes to palettes 14 and 19 too.
     const auto listedByEditLayer = [&](bool palettes) {
         FolderImport result;
-        FolderImportRequest request;
-        request.folder = folder_.path();
-        request.palettes = palettes;
+        const FolderImportRequest request = FolderRequest(folder_.path(), palettes);
         ThroughEditLayer(rom_.Read(),
                          [&](FILE* stream) { result = PlanFolderImport(stream, RomMap(kCopierHeaderSize), request); });
         EXPECT_EQ(result.outcome, FolderImportOutcome::Refused);

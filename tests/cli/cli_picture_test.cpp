@@ -165,7 +165,7 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         const Bytes expected = ThroughEditLayer(
             before, [&](FILE* stream) { plan = ImportPicture(stream, RomMap(kCopierHeaderSize), c.request, nullptr); });
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
-        std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.bitmapPath};
+        std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.picture.source};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
 
         std::vector<std::string> dry = arguments;
@@ -255,7 +255,8 @@ TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
         const Bytes before = rom_.Read();
         PaletteWrite written;
         const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-            written = WritePaletteFromBitmap(stream, RomMap(kCopierHeaderSize), 7, file.c_str(), nullptr);
+            written =
+                WritePaletteFromPicture(stream, RomMap(kCopierHeaderSize), 7, PictureOfFile(file.path()), nullptr);
         });
         std::string writtenLines;
         for (const Rgb8& colour : written.colours)
