@@ -137,6 +137,7 @@ void Repoint(MemoryFile& image, const RomMap& map, FolderPicture& picture)
     PutRuns(image, runs);
     picture.repointed = picture.plan.sharing;
     picture.plan.sharing.clear();
+    picture.plan.sharingShowNone.clear();
 }
 
 // Step 5: each import on the image in memory, in place when it fits, else in

@@ -55,18 +55,26 @@ namespace {
 
 // What the run would write over, read from the ROM: the entries' graphics
 // and the bytes that are not free space. The pointer table and the streams
-// are read, not the whole ROM; false when they cannot be.
-bool FindWhatItOverwrites(ByteStream rom, InsertionPlan& plan)
+// are read, not the whole ROM; false, with the system's reason, when they
+// cannot be.
+bool FindWhatItOverwrites(ByteStream rom, InsertionPlan& plan, std::string& reason)
 {
     FileImage contents;
+    ClearSystemError();
     if (!contents.ReadFrom(rom))
+    {
+        reason = LastSystemReason();
         return false;
+    }
     const int64_t start = plan.map.SnesToFileOffset(plan.firstAddress);
     const FileRange run{start, start + plan.bytes};
     std::vector<EntryGraphics> overwrites = GraphicsOverlapping(AllEntryGraphics(contents, plan.map), run);
     const int64_t notFreeBytes = BytesNotFree(contents, plan.map, run);
     if (contents.ReadFailed())
+    {
+        reason = contents.ReadReason();
         return false;
+    }
     plan.overwrites = std::move(overwrites);
     plan.notFreeBytes = notFreeBytes;
     return true;
@@ -88,10 +96,10 @@ InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedB
     InsertionPlan plan = PlanInsertion(bitmap.result, bitmap.width, bitmap.height, address, map, fileLength);
     if (plan.outcome != InsertionOutcome::Done)
         return plan;
-    ClearSystemError();
-    if (!FindWhatItOverwrites(rom, plan))
+    std::string reason;
+    if (!FindWhatItOverwrites(rom, plan, reason))
     {
-        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+        plan.written = {WriteOutcome::ReadFailed, reason};
         return plan;
     }
     const int64_t start = map.SnesToFileOffset(address);

@@ -215,6 +215,9 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     }
     const FileImage& file = prepared.file;
     plan.sharing = SharingEntries(file, map, request.entry);
+    for (int other : plan.sharing)
+        if (ReadEntryPictureIn(file, map, other).problem != PictureProblem::None)
+            plan.sharingShowNone.push_back(other);
     const std::vector<EntryGraphics> inTheWay =
         GraphicsInTheWay(file, map, request.entry, plan.sharing, request.placement == Placement::InPlace);
     uint32_t address = 0;

@@ -134,6 +134,9 @@ struct ImportPlan
     // Other entries with the same pointer: in place their size values are
     // written too; elsewhere they keep the old stream.
     std::vector<int> sharing;
+    // Those of `sharing` whose picture cannot be shown: elsewhere they still
+    // point at the old stream's place and still show none.
+    std::vector<int> sharingShowNone;
     // With a palette written: the enemies it colours other than those that
     // show this entry's picture, by number, with their names (as
     // rom/enemy_table.h reads them) in the same order.

@@ -99,6 +99,11 @@ bool ByteStream::FlushToDisk()
     return m_memory != nullptr ? !m_memory->error : FlushStreamToDisk(m_file);
 }
 
+bool ByteStream::HasError()
+{
+    return m_memory != nullptr ? m_memory->error : ferror(m_file) != 0;
+}
+
 void ByteStream::ClearError()
 {
     if (m_memory != nullptr)

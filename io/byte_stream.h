@@ -45,6 +45,9 @@ public:
     bool Flush();
     // Flush, and the file's bytes onto the disk (io/file_handle.h).
     bool FlushToDisk();
+    // Whether a read or a write failed since the stream's error was last
+    // cleared (ferror); the end of the file is no error.
+    bool HasError();
     void ClearError();
     int64_t Length();
     // Sets the length, cutting the file or growing it with zero bytes.

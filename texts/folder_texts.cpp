@@ -133,7 +133,7 @@ std::string FolderImportTotal(const FolderImport& result, bool dryRun)
         PicturesIn(result, FolderPictureState::Imported) + PicturesIn(result, FolderPictureState::PaletteWritten);
     const std::string unchanged = GroupedDigits(static_cast<int64_t>(all - written)) + " unchanged";
     if (dryRun)
-        return Pictures(written) + " to write, " + unchanged + ": nothing written (dry run)";
+        return Pictures(written) + " to write, " + unchanged + ": " + kDryRunEnd;
     return Pictures(written) + " written, " + unchanged;
 }
 

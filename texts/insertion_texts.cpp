@@ -117,6 +117,8 @@ std::string ExtractionFailureText(const Extraction& extraction)
         return "The tile record at " + record + " runs past the end of the ROM file.";
     case ExtractOutcome::Malformed:
         return "The bytes at " + record + " are not a tile record: its 0x01 bytes are not in place.";
+    case ExtractOutcome::RomReadFailed:
+        return RomReadFailedText(extraction.reason);
     case ExtractOutcome::OutputRefused:
         return FileFailureText(extraction.file);
     case ExtractOutcome::WriteFailed:

@@ -32,6 +32,21 @@ std::string RangeText(const RomMap& map, const FileRange& range)
     return Address(map.FileOffsetToSnes(range.start)) + " to " + Address(map.FileOffsetToSnes(range.end - 1));
 }
 
+std::string FileOffsetText(int64_t offset)
+{
+    char text[24];
+    snprintf(text, sizeof text, "0x%.6llX", static_cast<unsigned long long>(offset));
+    return text;
+}
+
+std::string RunText(const RomMap& map, int64_t offset, size_t length)
+{
+    return FileOffsetText(offset) + ": " + ByteCount(length) + ", " +
+           RangeText(map, {offset, offset + static_cast<int64_t>(length)});
+}
+
+const char kDryRunEnd[] = "nothing written (dry run)";
+
 std::string ExtendsText(int64_t bytes)
 {
     return bytes > 0 ? ", extends the ROM by " + GroupedDigits(bytes) + " bytes" : std::string();

@@ -142,13 +142,22 @@ ImportRequest CImportDialog::Request() const
     request.entry = m_entry;
     request.picture = m_picture;
     request.placement = ChosenPlacement();
-    request.address = ParseAddressField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText());
+    ParseAddressField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText(), request.address);
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
     request.palette = writePalette ? m_palette : -1;
     // The box belongs to "In free space", and is there only while the ROM is shorter than 4 MiB.
     request.expand = m_expandable && request.placement == Placement::FreeSpace &&
                      GetDlgItem(IDC_EXPAND_FIRST).SendMessage(BM_GETCHECK) == BST_CHECKED;
     return request;
+}
+
+std::string CImportDialog::AddressRefusal() const
+{
+    const CString typed = GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText();
+    uint32_t address = 0;
+    if (ChosenPlacement() != Placement::AtAddress || ParseAddressField(typed, address))
+        return std::string();
+    return AddressFieldRefusalText(static_cast<const char*>(typed));
 }
 
 void CImportDialog::ShowPlan()
@@ -158,6 +167,8 @@ void CImportDialog::ShowPlan()
         line = std::string();
     else if (m_pictureRead.code != PictureFileCode::Ok)
         line = OneLine(PictureFileRefusalText(m_pictureRead));
+    else if (const std::string refusal = AddressRefusal(); !refusal.empty())
+        line = refusal;
     else
         line = DescribeImport(PlanImport(m_rom.Stream(), m_rom.map, Request(), &m_compressed));
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
@@ -170,6 +181,11 @@ void CImportDialog::OnOK()
     if (m_pictureRead.code != PictureFileCode::Ok)
     {
         MessageBox(PictureFileRefusalText(m_pictureRead).c_str());
+        return;
+    }
+    if (const std::string refusal = AddressRefusal(); !refusal.empty())
+    {
+        MessageBox(refusal.c_str());
         return;
     }
     ImportRequest request = Request();

@@ -49,6 +49,9 @@ private:
     // The line: what Import would do with the dialog as it is.
     void ShowPlan();
     ImportRequest Request() const;
+    // With "At $" chosen, why the address typed is no address; empty when
+    // it is one, or another place is chosen.
+    std::string AddressRefusal() const;
     Placement ChosenPlacement() const;
 
     static const MessageMapEntry s_messageMap[];

@@ -98,10 +98,11 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
     EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
     EXPECT_EQ(dryRun.out, lines + "3 pictures to write, 101 unchanged: nothing written (dry run)\n");
     EXPECT_FILE_EQ(expanded, rom_.Read());
-    const CliRun run = RunCli({"import-all", rom_.path(), folder_.path()});
+    // The runs go before the total, which ends the output.
+    const CliRun run = RunCli({"import-all", rom_.path(), folder_.path(), "--verbose"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, lines + "3 pictures written, 101 unchanged\n");
+    EXPECT_EQ(run.out, lines + RunLines(result.runs) + "3 pictures written, 101 unchanged\n");
     EXPECT_FILE_EQ(expected, rom_.Read());
     EXPECT_NE(expected, expanded);
     EXPECT_EQ(RunCli({"import-all", rom_.path(), folder_.path()}).out, "0 pictures written, 104 unchanged\n");

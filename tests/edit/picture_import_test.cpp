@@ -593,6 +593,18 @@ TEST_F(PictureImportTest, AStreamAnotherEntryStillUsesIsInTheWay)
     ASSERT_EQ(moved.outcome, ImportOutcome::Done);
     EXPECT_NE(DescribeImport(moved).find("; Enemy pic 33 keeps the old picture"), std::string::npos);
     EXPECT_EQ(ReadEntryPicture(stream_, map_, kSharesEntry0).pointer, shared);
+
+    // An entry of the same pointer that shows no picture takes no bytes: the
+    // place is over its pointer's stream only after the user's yes, and it
+    // shows no picture before or after.
+    UseImage(WithEntry(GameRomImage(), kNoPicture, alone, 0));
+    EXPECT_EQ(Import(5, bmp, Placement::AtAddress, alone).outcome, ImportOutcome::NotFreeSpace);
+    const ImportPlan over = Import(5, bmp, Placement::AtAddress, alone, -1, true);
+    ASSERT_EQ(over.outcome, ImportOutcome::Done) << DescribeImport(over);
+    const std::string line = DescribeImport(over);
+    EXPECT_NE(line.find("; Enemy pic 34 still points there and still shows no picture"), std::string::npos) << line;
+    EXPECT_EQ(line.find("keeps the old picture"), std::string::npos) << line;
+    EXPECT_EQ(ReadEntryPicture(stream_, map_, kNoPicture).problem, PictureProblem::NoPicture);
 }
 
 struct RefusalCase

@@ -470,6 +470,16 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
             EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", refusals[i]);
             EXPECT_EQ(WindowText(dialog), ImportCaption(entry)) << "the dialog closed";
         }
+        // An address typed with a letter that is no digit is no address, as
+        // the command line says, not one out of range.
+        driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
+        Press(dialog, IDC_PLACE_AT);
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_PLACE_ADDRESS); }));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "12345G"));
+        EXPECT_EQ(PlanLine(dialog), "\"12345G\" is not a hexadecimal address.");
+        driver.Click(dialog, IDOK);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "\"12345G\" is not a hexadecimal address.");
+        EXPECT_EQ(WindowText(dialog), ImportCaption(entry)) << "the dialog closed";
         // A write that fails, after the yes: the stream taking no byte.
         ASSERT_TRUE(ReopenRom(main, FileAccess::Read));
         driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
