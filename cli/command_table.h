@@ -64,7 +64,7 @@ const std::string* GivenValue(const CLI::Option* option, const std::string& valu
 
 // Each file of commands: info, list, set and expand; insert and extract;
 // show, export and import; palette; enemies and enemy; export-all and
-// import-all; checksum.
+// import-all; checksum, patch and apply-patch.
 void AddRomCommands(CLI::App& app, CommandTable& table);
 void AddTileCommands(CLI::App& app, CommandTable& table);
 void AddPictureCommands(CLI::App& app, CommandTable& table);

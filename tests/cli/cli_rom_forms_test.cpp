@@ -137,6 +137,7 @@ const std::vector<CommandCase>& EveryCommand()
         {"checksum", {"checksum", "{rom}"}, false},
         {"checksum --fix", {"checksum", "{rom}", "--fix"}, true},
         {"checksum --fix --dry-run", {"checksum", "{rom}", "--fix", "--dry-run"}, false},
+        {"patch of no difference", {"patch", "{rom}", "{rom}", "{out}", "--format", "bps"}, false},
         {"expand", {"expand", "{rom}"}, true},
         {"expand --dry-run", {"expand", "{rom}", "--dry-run"}, false},
         {"palette", {"palette", "{rom}", "7"}, false},
