@@ -20,14 +20,14 @@ ExitCode ComplainOfFile(const char* argument, const FileFailure& failure)
     return Complain(ExitCodeOf(failure), argument, failure.path, FileFailureText(failure));
 }
 
-RomArgument::RomArgument(const std::string& path, bool forWriting)
+RomArgument::RomArgument(const std::string& path, bool forWriting, const char* argument)
 {
     m_opened = forWriting ? OpenRom(path) : OpenRomForReading(path);
     const RomRefusal refusal = RomRefusalOf(m_opened);
     if (!refusal.text.empty())
-        Complain(ExitRefused, "ROM", path, refusal.text);
+        Complain(ExitRefused, argument, path, refusal.text);
     else if (m_opened.stream == nullptr)
-        ComplainOfFile("ROM", m_opened.failure);
+        ComplainOfFile(argument, m_opened.failure);
     else
         m_input = {path, IdentityOfStream(m_opened.stream)};
 }

@@ -28,11 +28,12 @@ ExitCode ComplainOfFile(const char* argument, const FileFailure& failure);
 // The ROM named on the command line, open for update (with Vorlin's editing
 // lock, while the command edits it) or for reading only, with its map;
 // closed when this goes. When it cannot be opened or is refused, the
-// message is shown and IsOpen() is false.
+// message is shown, naming the argument (ROM, or CLEAN for the clean ROM of
+// a patch), and IsOpen() is false.
 class RomArgument
 {
 public:
-    RomArgument(const std::string& path, bool forWriting);
+    RomArgument(const std::string& path, bool forWriting, const char* argument = "ROM");
     ~RomArgument();
     RomArgument(const RomArgument&) = delete;
     RomArgument& operator=(const RomArgument&) = delete;
