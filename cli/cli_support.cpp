@@ -40,14 +40,14 @@ void PrintDryRunEnd(const WriteFlags& flags, bool json)
         fprintf(json ? stderr : stdout, "%s\n", kDryRunEnd);
 }
 
-RomArgument::RomArgument(const std::string& path, bool forWriting)
+RomArgument::RomArgument(const std::string& path, bool forWriting, const char* argument)
 {
     m_opened = forWriting ? OpenRom(path) : OpenRomForReading(path);
     const RomRefusal refusal = RomRefusalOf(m_opened);
     if (!refusal.text.empty())
-        m_refusal = Complain(ExitRefused, "ROM", path, refusal.text);
+        m_refusal = Complain(ExitRefused, argument, path, refusal.text);
     else if (!m_opened.rom)
-        m_refusal = ComplainOfFile("ROM", m_opened.failure);
+        m_refusal = ComplainOfFile(argument, m_opened.failure);
     else
         m_input = m_opened.rom->AsInput();
 }

@@ -42,11 +42,12 @@ void PrintDryRunEnd(const WriteFlags& flags, bool json = false);
 // The ROM named on the command line, open for update (with Vorlin's editing
 // lock, while the command edits it) or for reading only, with its map;
 // closed when this goes. When it cannot be opened or is refused, the
-// message is shown and IsOpen() is false; the rest is asked only of an open one.
+// message is shown, naming the argument (ROM, or CLEAN for the clean ROM of
+// a patch), and IsOpen() is false; the rest is asked only of an open one.
 class RomArgument
 {
 public:
-    RomArgument(const std::string& path, bool forWriting);
+    RomArgument(const std::string& path, bool forWriting, const char* argument = "ROM");
 
     bool IsOpen() const { return m_opened.rom.has_value(); }
     // Not open: the exit code of why, ExitRefused or, when a read of it

@@ -67,6 +67,7 @@ ExitCode RunCommandLine(int argc, char** argv)
     AddPaletteCommands(app, commands);
     AddEnemyCommands(app, commands);
     AddFolderCommands(app, commands);
+    AddPatchCommands(app, commands);
 
     // CLI11 takes an unknown command for an argument it did not expect.
     if (argc > 1 && argv[1][0] != '-' &&

@@ -73,10 +73,12 @@ void AddWriteFlags(CLI::App* command, WriteFlags& flags, const char* dryRunHelp 
 const std::string* GivenValue(const CLI::Option* option, const std::string& value);
 
 // Each file of commands: info, list, set and expand; insert and extract;
-// show, export and import; palette; enemies and enemy; export-all and import-all.
+// show, export and import; palette; enemies and enemy; export-all and
+// import-all; checksum, patch and apply-patch.
 void AddRomCommands(CLI::App& app, CommandTable& table);
 void AddTileCommands(CLI::App& app, CommandTable& table);
 void AddPictureCommands(CLI::App& app, CommandTable& table);
 void AddPaletteCommands(CLI::App& app, CommandTable& table);
 void AddEnemyCommands(CLI::App& app, CommandTable& table);
 void AddFolderCommands(CLI::App& app, CommandTable& table);
+void AddPatchCommands(CLI::App& app, CommandTable& table);

@@ -10,10 +10,15 @@
 #include "cli/cli_support.h"
 #include "cli/command_table.h"
 #include "edit/apply_entry.h"
+#include "edit/checksum_fix.h"
 #include "edit/rom_expansion.h"
+#include "io/crc32.h"
 #include "io/file_failure.h"
+#include "rom/cartridge_contents.h"
 #include "rom/sprite_table.h"
 #include "texts/apply_texts.h"
+#include "texts/checksum_texts.h"
+#include "texts/clean_dump_texts.h"
 #include "texts/expansion_texts.h"
 #include "texts/rom_texts.h"
 
@@ -94,13 +99,18 @@ ExitCode RunInfo(const std::string& path)
     RomArgument rom(path, false);
     if (!rom.IsOpen())
         return rom.Refusal();
-    const int64_t length = StreamLength(rom.Stream());
+    std::vector<uint8_t> file;
+    ClearSystemError();
+    if (!ReadWholeStream(rom.Stream(), file))
+        return ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
     rom.Close();
-    printf("title: %s\nlength: %lld bytes\n", TrimmedTitle(rom.Kind()).c_str(), static_cast<long long>(length));
+    printf("title: %s\nlength: %lld bytes\n", TrimmedTitle(rom.Kind()).c_str(), static_cast<long long>(file.size()));
     if (rom.Map().HeaderSize() == 0)
         printf("copier header: none\n");
     else
         printf("copier header: %u bytes\n", static_cast<unsigned>(rom.Map().HeaderSize()));
+    const ByteView contents = CartridgeContents(file, rom.Map());
+    printf("%s\n%s\n", ChecksumInfoText(ChecksumStateOf(contents)).c_str(), Crc32InfoText(Crc32(contents)).c_str());
     return ExitDone;
 }
 
@@ -185,7 +195,9 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
     const auto a = std::make_shared<CommandArguments>();
 
     CLI::App* info =
-        app.add_subcommand("info", "Print the kind found by the ROM's header title and the file's length.");
+        app.add_subcommand("info", "Print the kind found by the ROM's header title, the file's length, its copier\n"
+                                   "header, the internal checksum as stored and as computed, and the CRC-32 of the\n"
+                                   "cartridge contents (without the copier header), which names the clean dump.");
     AddRomOption(info, a->rom);
     table.Add(info, [a] { return RunInfo(a->rom); });
 

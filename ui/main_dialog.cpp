@@ -35,6 +35,7 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_QUERYDRAGICON, 0, 0, Handler<&CMainDialog::OnQueryDragIcon>},
     {WM_COMMAND, 0, ID_FILE_OPEN, Handler<&CMainDialog::OnFileOpen>},
     {WM_COMMAND, 0, ID_FILE_CLOSE, Handler<&CMainDialog::OnFileClose>},
+    {WM_COMMAND, 0, ID_FILE_CREATE_PATCH, Handler<&CMainDialog::OnCreatePatch>},
     {WM_COMMAND, 0, ID_FILE_EXIT, Handler<&CMainDialog::OnFileExit>},
     {WM_COMMAND, CBN_SELCHANGE, IDC_SPRITE_LIST, Handler<&CMainDialog::OnSelchangeSpriteList>},
     {WM_COMMAND, BN_CLICKED, IDC_APPLY, Handler<&CMainDialog::OnApplyChanges>},
@@ -384,6 +385,7 @@ void CMainDialog::EnableRomControls(bool enable)
     GetDlgItem(IDC_SIZE).ModifyStyle(WS_DISABLED, disabled);
     GetDlgItem(IDC_IMPORT_PICTURE).ModifyStyle(WS_DISABLED, disabled);
     GetMenu().EnableMenuItem(ID_FILE_CLOSE, enable ? MF_ENABLED : MF_GRAYED);
+    GetMenu().EnableMenuItem(ID_FILE_CREATE_PATCH, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_GFX, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_IMPORT, enable ? MF_ENABLED : MF_GRAYED);
     UpdateMenu();

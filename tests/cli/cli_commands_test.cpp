@@ -39,7 +39,7 @@ TEST_F(CliTest, InfoNamesTheTitleAndTheLength)
         const Bytes before = rom_.Read();
         const CliRun run = RunCli({"info", rom_.path()});
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.out, c.out + InfoContentsLines(Bytes(before.begin() + 0x200, before.end())));
         EXPECT_EQ(run.err, "");
         EXPECT_FILE_EQ(before, rom_.Read());
     }
@@ -266,7 +266,8 @@ TEST_F(CliTest, TakesPathsWithAnyCharacters)
 
     const CliRun info = RunCli({"info", rom.Utf8()});
     EXPECT_EQ(info.exitCode, 0) << info.err;
-    EXPECT_EQ(info.out, "title: EARTH BOUND (J)\nlength: 943892 bytes\ncopier header: 512 bytes\n");
+    EXPECT_EQ(info.out, "title: EARTH BOUND (J)\nlength: 943892 bytes\ncopier header: 512 bytes\n" +
+                            InfoContentsLines(Bytes(before.begin() + 0x200, before.end())));
 
     const CliRun inserted = RunCli({"insert", rom.Utf8(), bmp.Utf8(), "--at", "C20000"});
     EXPECT_EQ(inserted.exitCode, 0) << inserted.err;

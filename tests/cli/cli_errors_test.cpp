@@ -57,7 +57,7 @@ TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
     const ErrorCase cases[] = {
         // Usage errors: the command line itself.
         {"no command", {}, 1, ""},
-        {"unknown command", {"patch", "{rom}"}, 1, "vorlin-cli: unknown command 'patch'\n"},
+        {"unknown command", {"ups", "{rom}"}, 1, "vorlin-cli: unknown command 'ups'\n"},
         {"unknown option", {"list", "{rom}", "--xml"}, 1, ""},
         {"missing ROM", {"info"}, 1, ""},
         {"missing --at", {"insert", "{rom}", "{bmp}"}, 1, ""},

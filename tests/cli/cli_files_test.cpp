@@ -148,8 +148,12 @@ TEST_F(CliFilesTest, FilesOverTheirBoundAreRefusedNamingTheSize)
     fs::resize_file(large.path(), 0x200 + 0x800001);
     ScratchFile huge(".png", FlatPng(32, 32));
     fs::resize_file(huge.path(), 0x1000001);
+    // Past room for a BPS patch of 8 MiB with every byte its own action, and
+    // for IPS records up to 16 MiB and 64 KiB.
+    ScratchFile patch(".bps", {'B', 'P', 'S', '1'});
+    fs::resize_file(patch.path(), 0x2010001);
     const std::map<std::string, std::string> paths = {
-        {"{rom}", rom_.path()}, {"{large}", large.path()}, {"{huge}", huge.path()}};
+        {"{rom}", rom_.path()}, {"{large}", large.path()}, {"{huge}", huge.path()}, {"{patch}", patch.path()}};
     const std::string largeText = "vorlin-cli: ROM \"{large}\": The file holds 8,388,609 bytes of cartridge contents: "
                                   "no ROM holds more than 8,388,608.\n";
     const std::string hugeText = "{huge} is too large: 16,777,217 bytes, where at most 16,777,216 are read\n";
@@ -160,6 +164,12 @@ TEST_F(CliFilesTest, FilesOverTheirBoundAreRefusedNamingTheSize)
         {"a picture over 16 MiB", {"import", "{rom}", "3", "{huge}"}, 2, "vorlin-cli: PICTURE \"{huge}\": " + hugeText},
         {"a palette's picture over 16 MiB", {"palette", "{rom}", "3", "--from", "{huge}"}, 2,
          "vorlin-cli: --from \"{huge}\": " + hugeText},
+        {"a clean ROM over 8 MiB", {"patch", "{large}", "{rom}", "{rom}.bps"}, 2,
+         "vorlin-cli: CLEAN \"{large}\": The file holds 8,388,609 bytes of cartridge contents: no ROM holds more "
+         "than 8,388,608.\n"},
+        {"a patch over its bound", {"apply-patch", "{rom}", "{patch}", "{rom}.pictures"}, 2,
+         "vorlin-cli: PATCH \"{patch}\": {patch} is too large: 33,619,969 bytes, where at most 33,619,968 are "
+         "read\n"},
     };
     // clang-format on
     for (const ErrorCase& c : cases)
@@ -495,6 +505,8 @@ const ReadFailureCase kReadFailureCases[] = {
     {"PaletteSet", {"palette", "3", "--set", "1=#FF0000"}, false},
     {"Enemies", {"enemies"}, false},
     {"Enemy", {"enemy", "26", "--palette", "4"}, false},
+    {"Checksum", {"checksum"}, false},
+    {"ChecksumFix", {"checksum", "--fix"}, false},
 };
 // clang-format on
 
