@@ -33,29 +33,6 @@ int ByteStream::GetByte()
     return m_memory->bytes[static_cast<size_t>(m_memory->position++)];
 }
 
-bool ByteStream::PutByte(uint8_t byte)
-{
-    if (m_memory == nullptr)
-        return fputc(byte, m_file) != EOF;
-    if (m_memory->position >= kMaxStreamPosition)
-    {
-        m_memory->error = true;
-        return false;
-    }
-    const size_t at = static_cast<size_t>(m_memory->position++);
-    std::vector<uint8_t>& bytes = m_memory->bytes;
-    if (at < bytes.size())
-    {
-        bytes[at] = byte;
-        return true;
-    }
-    // Appended, as a run written past the end is, a byte at a time: growing
-    // the vector by its own steps rather than by a resize for each byte.
-    bytes.resize(at, 0);
-    bytes.push_back(byte);
-    return true;
-}
-
 size_t ByteStream::Read(uint8_t* bytes, size_t count)
 {
     if (m_memory == nullptr)

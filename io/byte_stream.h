@@ -32,11 +32,10 @@ public:
     ByteStream(MemoryFile& memory) : m_memory(&memory) {} // NOLINT(google-explicit-constructor)
 
     // The stdio calls the code makes, with their results: fseek from the
-    // start, fgetc (EOF at the end), fputc (false on failure), fread, fflush,
+    // start, fgetc (EOF at the end), fread, fflush,
     // clearerr, and the file's length.
     bool Seek(int64_t position);
     int GetByte();
-    bool PutByte(uint8_t byte);
     size_t Read(uint8_t* bytes, size_t count);
     // Of `count` bytes, how many were written: a file's in one fwrite, which
     // hands a long run (an expansion's megabyte of zeros) to the system

@@ -1,8 +1,8 @@
 // The texts of Apply.
 #include "texts/apply_texts.h"
 
-#include "rom/sprite_table.h"
 #include "texts/rom_texts.h"
+#include "texts/words.h"
 
 std::string ApplyFailureText(const ApplyPlan& plan)
 {

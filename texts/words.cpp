@@ -7,6 +7,11 @@
 #include "game_gfx/picture_layout.h"
 #include "rom/sprite_table.h"
 
+std::string EntryName(int index)
+{
+    return SpriteEntryDescription(index);
+}
+
 std::string GroupedDigits(int64_t value)
 {
     std::string digits = std::to_string(value);

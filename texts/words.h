@@ -14,6 +14,10 @@
 // 5760 as "5,760".
 std::string GroupedDigits(int64_t value);
 
+// An entry as every text names it: "Enemy pic 12", its description in the
+// table.
+std::string EntryName(int index);
+
 // "1,234 bytes".
 std::string ByteCount(size_t count);
 
