@@ -58,10 +58,10 @@ ExitCode RunEnemies(const std::string& path, bool json)
     if (!rom.IsOpen())
         return rom.Refusal();
     ByteStream stream = rom.Stream();
-    stream.ClearError();
+    ClearStreamError(stream);
     ClearSystemError();
     const std::vector<EnemyEntry> table = ReadEnemyTable(stream, rom.Map());
-    if (stream.HasError())
+    if (StreamHasError(stream))
         return ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
     rom.Close();
     nlohmann::ordered_json enemies = nlohmann::ordered_json::array();

@@ -36,7 +36,7 @@ struct ListedEntry
 // shows them; false, with nothing to print, when a read of them failed.
 bool ReadEntries(ByteStream rom, int first, int last, std::vector<ListedEntry>& entries, WriteResult& read)
 {
-    rom.ClearError();
+    ClearStreamError(rom);
     ClearSystemError();
     for (int index = first; index <= last; ++index)
     {
@@ -44,7 +44,7 @@ bool ReadEntries(ByteStream rom, int first, int last, std::vector<ListedEntry>& 
         const uint32_t pointer = entry.ReadPointer(rom);
         entries.push_back({index, pointer, entry.ReadSize(rom)});
     }
-    if (!rom.HasError())
+    if (!StreamHasError(rom))
         return true;
     read = {WriteOutcome::ReadFailed, LastSystemReason()};
     return false;
@@ -77,10 +77,10 @@ void PrintEntriesAsJson(const std::vector<ListedEntry>& listed)
 // file holds them; false when a read of it failed.
 bool LoadTable(ByteStream rom, const RomMap& map, WriteResult& read)
 {
-    rom.ClearError();
+    ClearStreamError(rom);
     ClearSystemError();
     LoadSpriteTable(rom, map);
-    if (!rom.HasError())
+    if (!StreamHasError(rom))
         return true;
     read = {WriteOutcome::ReadFailed, LastSystemReason()};
     return false;

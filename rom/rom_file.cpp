@@ -27,7 +27,7 @@ RomKind KindOfTitleAt(ByteStream rom, long offset, bool& readFailed)
     const int64_t length = StreamLength(rom);
     if (SeekTo(rom, offset))
     {
-        const size_t read = rom.Read(bytes, sizeof bytes);
+        const size_t read = ReadUpTo(rom, bytes, sizeof bytes);
         const int64_t inFile = std::clamp<int64_t>(length - offset, 0, kRomTitleLength);
         readFailed = readFailed || length < 0 || static_cast<int64_t>(read) < inFile;
     }

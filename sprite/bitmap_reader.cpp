@@ -36,7 +36,7 @@ void ReadBitmapRows(ByteStream file, const BitmapHeader& header, SpriteCanvas& c
         uint8_t* line = canvas.pixels + row * kCanvasSide;
         for (int32_t k = 0; k < stride; ++k)
         {
-            const int c = file.GetByte();
+            const int c = ReadStreamByte(file);
             if (c == EOF)
                 return;
             if (2 * k < width)
