@@ -1,7 +1,8 @@
 // What vorlin-cli's exit status tells a script, and the one mapping of a
-// file's failure to it.
+// file's failure, and of an edit's reads and writes, to it.
 #pragma once
 
+#include "edit/write_result.h"
 #include "io/file_failure.h"
 
 enum ExitCode
@@ -25,6 +26,13 @@ inline ExitCode ExitCodeOf(const FileFailure& failure)
     if (!failure.Failed())
         return ExitDone;
     return IsRefusal(failure) ? ExitRefused : ExitReadOrWriteFailed;
+}
+
+// A read or a write of the ROM that failed, for every command alike, gives
+// ExitReadOrWriteFailed.
+inline ExitCode ExitCodeOf(const WriteResult& written)
+{
+    return written.Failed() ? ExitReadOrWriteFailed : ExitDone;
 }
 
 // An input refused (a picture, whatever its reader found) gives ExitRefused,

@@ -20,40 +20,32 @@ struct PatchArguments
     std::string out;
     std::string format;
     bool fix = false;
-    bool dryRun = false;
+    WriteFlags write;
 };
 
-ExitCode RunChecksum(const std::string& path, bool fix, bool dryRun)
+ExitCode RunChecksum(const std::string& path, bool fix, const WriteFlags& flags)
 {
-    if (dryRun && !fix)
+    if ((flags.dryRun || flags.verbose) && !fix)
     {
-        fprintf(stderr, "vorlin-cli: --dry-run needs --fix\n");
+        fprintf(stderr, "vorlin-cli: %s needs --fix\n", flags.dryRun ? "--dry-run" : "--verbose");
         return ExitUsage;
     }
-    RomArgument rom(path, fix && !dryRun);
+    RomArgument rom(path, fix && !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
+        return rom.Refusal();
     const ChecksumFixPlan plan =
-        fix ? FixChecksum(rom.Stream(), rom.Map(), nullptr, dryRun) : PlanChecksumFix(rom.Stream(), rom.Map());
+        fix && !flags.dryRun ? FixChecksum(rom.Stream(), rom.Map(), nullptr) : PlanChecksumFix(rom.Stream(), rom.Map());
     rom.Close();
-    switch (plan.outcome)
-    {
-    case ChecksumFixOutcome::ReadFailed:
-    case ChecksumFixOutcome::WriteFailed:
-    case ChecksumFixOutcome::WriteFailedPartly:
-        return Complain(ExitReadOrWriteFailed, "ROM", path, ChecksumFixText(plan));
-    case ChecksumFixOutcome::NotKept:
-        if (fix)
-            return Complain(ExitRefused, "ROM", path, ChecksumFixText(plan));
-        break;
-    default:
-        break;
-    }
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
+    if (fix && plan.outcome == ChecksumFixOutcome::NotKept)
+        return Complain(ExitRefused, "ROM", path, ChecksumFixText(plan));
     printf("%s", ChecksumStateText(plan.state).c_str());
-    if (fix)
-        printf("%s\n", ChecksumFixText(plan).c_str());
-    if (dryRun && plan.outcome == ChecksumFixOutcome::Done)
-        printf("nothing written (dry run)\n");
+    if (!fix)
+        return ExitDone;
+    printf("%s\n", ChecksumFixText(plan).c_str());
+    PrintRuns(rom.Map(), plan.runs, flags);
+    PrintDryRunEnd(flags);
     return ExitDone;
 }
 
@@ -75,10 +67,10 @@ ExitCode RunPatch(const std::string& cleanPath, const std::string& romPath, cons
 
     RomArgument clean(cleanPath, false, "CLEAN");
     if (!clean.IsOpen())
-        return ExitRefused;
+        return clean.Refusal();
     RomArgument rom(romPath, false);
     if (!rom.IsOpen())
-        return ExitRefused;
+        return rom.Refusal();
     std::vector<InputFile> inputs = clean.AsInputs();
     inputs.push_back(rom.AsInputs().front());
     const PatchMade made = MakePatchFile(clean.Stream(), clean.Map(), rom.Stream(), rom.Map(), format, out, inputs);
@@ -110,7 +102,7 @@ ExitCode RunApplyPatch(const std::string& cleanPath, const std::string& patchPat
 {
     RomArgument clean(cleanPath, false, "CLEAN");
     if (!clean.IsOpen())
-        return ExitRefused;
+        return clean.Refusal();
     const PatchApplied applied = ApplyPatchFile(clean.Stream(), clean.Map(), patchPath, out, clean.AsInputs());
     clean.Close();
     const std::string text = PatchAppliedText(applied);
@@ -147,8 +139,8 @@ void AddPatchCommands(CLI::App& app, CommandTable& table)
                     "is right; with --fix, write the pair when it is wrong, as one edit of four bytes.");
     AddRomOption(checksum, a->rom);
     checksum->add_flag("--fix", a->fix, "write the pair when it is wrong (refused for another length)");
-    AddDryRunFlag(checksum, a->dryRun);
-    table.Add(checksum, [a] { return RunChecksum(a->rom, a->fix, a->dryRun); });
+    AddWriteFlags(checksum, a->write, "with --fix: print what would be written and write nothing");
+    table.Add(checksum, [a] { return RunChecksum(a->rom, a->fix, a->write); });
 
     CLI::App* patch = app.add_subcommand(
         "patch", "Write a patch that turns CLEAN into ROM: made of their cartridge contents (a copier\n"

@@ -38,8 +38,7 @@ ChecksumFixPlan PlanChecksumFix(ByteStream rom, const RomMap& map)
     if (!ReadWholeStream(rom, file))
     {
         ChecksumFixPlan plan;
-        plan.outcome = ChecksumFixOutcome::ReadFailed;
-        plan.reason = LastSystemReason();
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
     }
     return PlanChecksumFix(ChecksumStateOf(CartridgeContents(file, map)), map);
@@ -52,12 +51,10 @@ EditDescription ChecksumFixEdit()
     return what;
 }
 
-ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun)
+ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, EditJournal* journal)
 {
     ChecksumFixPlan plan = PlanChecksumFix(rom, map);
-    if (plan.outcome != ChecksumFixOutcome::Done || dryRun)
-        return plan;
-    plan.outcome =
-        OutcomeOfWrite<ChecksumFixOutcome>(WriteRuns(rom, plan.runs, ChecksumFixEdit(), journal), plan.reason);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, ChecksumFixEdit(), journal);
     return plan;
 }

@@ -12,6 +12,7 @@
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_runs.h"
+#include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "io/byte_view.h"
 #include "rom/internal_checksum.h"
@@ -40,19 +41,20 @@ enum class ChecksumFixOutcome
     AlreadyRight,
     // The contents are not 3 or 4 MiB long: the checksum is not kept.
     NotKept,
-    ReadFailed,
-    WriteFailed,
-    WriteFailedPartly,
 };
 
 struct ChecksumFixPlan
 {
     ChecksumFixOutcome outcome = ChecksumFixOutcome::NotKept;
     ChecksumState state;
+    // The read of the contents that failed (then `outcome` says nothing),
+    // or what became of the write.
+    WriteResult written;
     // Done: the edit's one run, the pair's four bytes at their file offset.
     std::vector<PlannedRun> runs;
-    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == ChecksumFixOutcome::Done && !written.Failed(); }
 };
 
 // The plan for contents in that state, of the image `map` places; writes nothing.
@@ -63,6 +65,6 @@ ChecksumFixPlan PlanChecksumFix(ByteStream rom, const RomMap& map);
 // What the journal keeps of a fix.
 EditDescription ChecksumFixEdit();
 
-// Writes the pair as one edit when it is wrong; Done adds it to `journal`
-// when one is given. `dryRun` plans only.
-ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun = false);
+// PlanChecksumFix, then for Done the pair written as one edit, added to
+// `journal` when one is given.
+ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, EditJournal* journal);

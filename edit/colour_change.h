@@ -11,7 +11,9 @@
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/rom_length.h"
+#include "edit/write_result.h"
 #include "game_gfx/colour.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
@@ -42,22 +44,17 @@ enum class ColourChangeOutcome
     // The ROM is shorter than the game's (`cutShort`): its palettes may lie
     // past its end.
     CutShort,
-    // The ROM file could not be read.
-    ReadFailed,
-    // The write failed; the file is as it was.
-    WriteFailed,
-    // The write failed, and so did putting back what it had written.
-    WriteFailedPartly,
 };
 
 struct ColourChangePlan
 {
     ColourChangeOutcome outcome = ColourChangeOutcome::NoSuchPalette;
+    // A read of the ROM that failed (then `outcome` says nothing), or what
+    // became of the write.
+    WriteResult written;
     ColourChangeRequest request;
     int badIndex = 0;
     CutShortRom cutShort;
-    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
     // From the palette on: its 16 BGR555 words as the file holds them, and as
     // the change leaves them.
     std::array<uint16_t, kPaletteColours> before{};
@@ -65,8 +62,12 @@ struct ColourChangePlan
     // The colours whose word changes, in the request's order. A colour that
     // comes to the word there (bit 15 aside) is not written.
     std::vector<int> changed;
+    // Done: the two bytes of each colour that changes, in the same order.
+    std::vector<PlannedRun> runs;
 
     bool Changes() const { return !changed.empty(); }
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == ColourChangeOutcome::Done && !written.Failed(); }
 };
 
 // The checks in order, on the ROM as it is; writes nothing.

@@ -46,8 +46,7 @@ bool StreamRangeAt(const FileImage& file, int64_t offset, FileRange& range)
 bool GraphicsOffset(const FileImage& file, const RomMap& map, int entry, int64_t& offset)
 {
     return EntrySizeValueIn(file, map, entry) != 0 &&
-           map.WithFileLength(static_cast<int64_t>(file.size()))
-               .PointerOffsetInFile(EntryPointerIn(file, map, entry), offset);
+           map.PointerOffsetInFile(EntryPointerIn(file, map, entry), static_cast<int64_t>(file.size()), offset);
 }
 
 } // namespace
@@ -58,7 +57,7 @@ bool EntryGraphicsRange(const FileImage& file, const RomMap& map, int entry, Fil
     return GraphicsOffset(file, map, entry, offset) && StreamRangeAt(file, offset, range);
 }
 
-std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map)
+std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map, int64_t before)
 {
     // Entries that share a stream share its range: each stream is measured once.
     struct Measured
@@ -71,7 +70,7 @@ std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap&
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
     {
         int64_t offset = 0;
-        if (!GraphicsOffset(file, map, entry, offset))
+        if (!GraphicsOffset(file, map, entry, offset) || offset >= before)
             continue;
         auto found = streams.find(offset);
         if (found == streams.end())

@@ -37,7 +37,7 @@ void FindEnemies(const FileImage& file, const RomMap& map, EntryPicture& picture
 void ReadStream(const FileImage& file, const RomMap& map, EntryPicture& picture, const PictureShape& shape)
 {
     int64_t offset = 0;
-    if (!map.PointerOffsetInFile(picture.pointer, offset))
+    if (!map.PointerOffsetInFile(picture.pointer, static_cast<int64_t>(file.size()), offset))
     {
         picture.problem = PictureProblem::PointerOutsideRom;
         return;
@@ -73,12 +73,11 @@ void ReadStream(const FileImage& file, const RomMap& map, EntryPicture& picture,
 
 EntryPicture ReadEntryPictureIn(const FileImage& file, const RomMap& map, int entry)
 {
-    const RomMap inFile = map.WithFileLength(static_cast<int64_t>(file.size()));
     EntryPicture picture;
     picture.entry = entry;
-    picture.pointer = EntryPointerIn(file, inFile, entry);
-    picture.sizeValue = EntrySizeValueIn(file, inFile, entry);
-    FindEnemies(file, inFile, picture);
+    picture.pointer = EntryPointerIn(file, map, entry);
+    picture.sizeValue = EntrySizeValueIn(file, map, entry);
+    FindEnemies(file, map, picture);
     const PictureShape* shape = ShapeOfSizeValue(picture.sizeValue);
     if (shape == nullptr)
     {
@@ -87,7 +86,7 @@ EntryPicture ReadEntryPictureIn(const FileImage& file, const RomMap& map, int en
     }
     picture.width = shape->width;
     picture.height = shape->height;
-    ReadStream(file, inFile, picture, *shape);
+    ReadStream(file, map, picture, *shape);
     return picture;
 }
 
@@ -113,7 +112,7 @@ bool PaletteColoursIn(const FileImage& file, const RomMap& map, int number, Pale
 {
     colours = Palette{};
     FileRange range;
-    if (!PaletteRange(map.WithFileLength(static_cast<int64_t>(file.size())), number, range))
+    if (!PaletteRange(map, static_cast<int64_t>(file.size()), number, range))
         return false;
     colours = DecodePalette(file.Bytes(static_cast<size_t>(range.start), kPaletteBytes));
     return true;

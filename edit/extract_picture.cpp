@@ -1,8 +1,8 @@
 // Taking a picture back out of the ROM.
 #include "edit/extract_picture.h"
 
+#include "io/file_failure.h"
 #include "io/whole_file.h"
-#include "rom/rom_file.h"
 #include "sprite/bitmap_writer.h"
 #include "sprite/tile_reader.h"
 
@@ -20,10 +20,10 @@ Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, i
         return extraction;
     // The insertion's own rule decides where a run of this size may lie;
     // its internal header may be read, though no insertion writes it.
-    extraction.run = PlanInsertion(BmpOk, width, height, address, CurrentMap(rom, map));
-    if (extraction.run.outcome == EditOutcome::OverlapsHeader)
-        extraction.run.outcome = EditOutcome::Done;
-    if (extraction.run.outcome != EditOutcome::Done)
+    extraction.run = PlanInsertion(BmpOk, width, height, address, map, StreamLength(rom));
+    if (extraction.run.outcome == InsertionOutcome::OverlapsHeader)
+        extraction.run.outcome = InsertionOutcome::Done;
+    if (extraction.run.outcome != InsertionOutcome::Done)
     {
         extraction.outcome = ExtractOutcome::OutOfRange;
         return extraction;
@@ -39,7 +39,14 @@ Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, i
     ClearCanvas(canvas);
     const int64_t start = map.SnesToFileOffset(address);
     int64_t failedRecord = start;
+    ClearSystemError();
     const TileReadResult read = ReadTiles(rom, start, canvas, width, height, failedRecord);
+    if (read == TileReadFailed)
+    {
+        extraction.outcome = ExtractOutcome::RomReadFailed;
+        extraction.reason = LastSystemReason();
+        return extraction;
+    }
     if (read != TileReadOk)
     {
         extraction.outcome = read == TileReadMalformed ? ExtractOutcome::Malformed : ExtractOutcome::PastEnd;

@@ -1,9 +1,7 @@
 // Giving an enemy a picture and a palette.
 #include "edit/give_to_enemy.h"
 
-#include "edit/edit_runs.h"
 #include "io/file_failure.h"
-#include "rom/rom_file.h"
 
 EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request)
 {
@@ -28,7 +26,7 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
         return plan;
     }
     FileRange range;
-    if (!EnemyRange(CurrentMap(rom, map), request.enemy, range))
+    if (!EnemyRange(map, StreamLength(rom), request.enemy, range))
     {
         plan.outcome = EnemyGiveOutcome::OutsideFile;
         return plan;
@@ -37,8 +35,7 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
     ClearSystemError();
     if (!SeekTo(rom, range.start) || !ReadBytes(rom, entry, kEnemyEntryBytes))
     {
-        plan.outcome = EnemyGiveOutcome::ReadFailed;
-        plan.reason = LastSystemReason();
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
     }
     plan.before = ParseEnemyEntry(entry);
@@ -48,23 +45,23 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
     if (request.palette)
         plan.after.palette = static_cast<uint8_t>(*request.palette);
     plan.outcome = EnemyGiveOutcome::Done;
+    if (!plan.Changes())
+        return plan;
+    const int64_t start = map.EnemyOffset(request.enemy);
+    if (request.entry)
+        plan.runs.push_back(
+            {start + kEnemyPictureField,
+             {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
+    if (request.palette)
+        plan.runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
     return plan;
 }
 
 EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal)
 {
     EnemyGivePlan plan = PlanEnemyGive(rom, map, request);
-    if (plan.outcome != EnemyGiveOutcome::Done || !plan.Changes())
-        return plan;
-    const int64_t start = map.EnemyOffset(request.enemy);
-    std::vector<PlannedRun> runs;
-    if (request.entry)
-        runs.push_back(
-            {start + kEnemyPictureField,
-             {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
-    if (request.palette)
-        runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
-    plan.outcome = OutcomeOfWrite<EnemyGiveOutcome>(WriteRuns(rom, runs, EnemyGiveEdit(plan), journal), plan.reason);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, EnemyGiveEdit(plan), journal);
     return plan;
 }
 

@@ -6,10 +6,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/rom_length.h"
+#include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
 #include "rom/rom_map.h"
@@ -41,25 +44,26 @@ enum class EnemyGiveOutcome
     CutShort,
     // The enemy's entry does not lie wholly inside the file.
     OutsideFile,
-    // The ROM file could not be read.
-    ReadFailed,
-    // The write failed; the file is as it was.
-    WriteFailed,
-    // The write failed, and so did putting back what it had written.
-    WriteFailedPartly,
 };
 
 struct EnemyGivePlan
 {
     EnemyGiveOutcome outcome = EnemyGiveOutcome::NoSuchEnemy;
+    // A read of the ROM that failed (then `outcome` says nothing), or what
+    // became of the write.
+    WriteResult written;
     EnemyGiveRequest request;
     CutShortRom cutShort;
-    // ReadFailed, WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
     // From the enemy's entry on: the enemy as the file holds it, and as the
     // give leaves it.
     EnemyEntry before;
     EnemyEntry after;
+    // Done with a change: the picture's number and the palette byte, those
+    // the request gives.
+    std::vector<PlannedRun> runs;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == EnemyGiveOutcome::Done && !written.Failed(); }
 
     // Whether the give changes a byte; one that does not writes nothing.
     bool Changes() const { return before.picture != after.picture || before.palette != after.palette; }
@@ -68,9 +72,8 @@ struct EnemyGivePlan
 // The checks in order, on the ROM as it is; writes nothing.
 EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request);
 
-// PlanEnemyGive, then for Done with a change the one edit: the picture's
-// number and the palette byte that the request gives. Done adds the edit to
-// `journal` when one is given.
+// PlanEnemyGive, then for Done with a change the one edit. Done adds the
+// edit to `journal` when one is given.
 EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal);
 
 // What the journal keeps of the give `plan` makes.

@@ -6,11 +6,11 @@
 
 #include "edit/edit_runs.h"
 #include "edit/free_space.h"
-#include "io/file_handle.h"
-#include "rom/rom_file.h"
+#include "io/file_failure.h"
 #include "sprite/tile_writer.h"
 
-InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map)
+InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map,
+                            int64_t fileLength)
 {
     InsertionPlan plan;
     plan.map = map;
@@ -23,7 +23,7 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
     plan.bytes = int64_t{plan.tiles} * kTileRecordSize;
     if (plan.tiles == 0)
     {
-        plan.outcome = EditOutcome::NothingToInsert;
+        plan.outcome = InsertionOutcome::NothingToInsert;
         return plan;
     }
     // Checked before anything is written: a typo such as "-1" would
@@ -32,7 +32,7 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
     const int64_t last = int64_t{address} + plan.bytes - 1;
     if (address < kFirstBankAddress || last > kLastBankAddress)
     {
-        plan.outcome = EditOutcome::OutOfRange;
+        plan.outcome = InsertionOutcome::OutOfRange;
         return plan;
     }
     plan.firstAddress = address;
@@ -42,51 +42,47 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
     const int64_t start = map.SnesToFileOffset(address);
     if (FileRange{start, start + plan.bytes}.Overlaps(map.InternalHeader()))
     {
-        plan.outcome = EditOutcome::OverlapsHeader;
+        plan.outcome = InsertionOutcome::OverlapsHeader;
         return plan;
     }
-    plan.outcome = EditOutcome::Done;
-    const int64_t romLength = map.FileLength();
+    plan.outcome = InsertionOutcome::Done;
     const int64_t end = start + plan.bytes;
-    plan.extendsBy = romLength >= 0 && end > romLength ? end - romLength : 0;
+    plan.extendsBy = fileLength >= 0 && end > fileLength ? end - fileLength : 0;
     return plan;
 }
 
 namespace {
 
-// The plan's bytes that are not free space, read from the ROM; 0 when they
-// cannot be read, as nothing is then named.
-int64_t NotFreeBytesOf(const InsertionPlan& plan, const FileImage& contents)
+// What the run would write over, read from the ROM: the bytes that are not
+// free space and, with `nameOverwrites`, the entries' graphics. The pointer
+// table and the streams are read, not the whole ROM; false, with the
+// system's reason, when they cannot be.
+bool FindWhatItOverwrites(ByteStream rom, bool nameOverwrites, InsertionPlan& plan, std::string& reason)
 {
+    FileImage contents;
+    ClearSystemError();
+    if (!contents.ReadFrom(rom))
+    {
+        reason = LastSystemReason();
+        return false;
+    }
     const int64_t start = plan.map.SnesToFileOffset(plan.firstAddress);
-    const int64_t count = BytesNotFree(contents, plan.map, {start, start + plan.bytes});
-    return contents.ReadFailed() ? 0 : count;
+    const FileRange run{start, start + plan.bytes};
+    std::vector<EntryGraphics> overwrites;
+    if (nameOverwrites)
+        overwrites = GraphicsOverlapping(AllEntryGraphics(contents, plan.map, run.end), run);
+    const int64_t notFreeBytes = BytesNotFree(contents, plan.map, run);
+    if (contents.ReadFailed())
+    {
+        reason = contents.ReadReason();
+        return false;
+    }
+    plan.overwrites = std::move(overwrites);
+    plan.notFreeBytes = notFreeBytes;
+    return true;
 }
 
 } // namespace
-
-InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, ByteStream rom, const RomMap& map)
-{
-    const FileHandle file = FileHandle::Open(bmpPath, FileAccess::Read);
-    if (!file.IsOpen())
-        return PlanInsertion(BmpOpenFailed, 0, 0, address, map);
-    const BitmapHeader header = ReadBitmapHeader(file.Stream());
-    const RomMap current = CurrentMap(rom, map);
-    InsertionPlan plan = PlanInsertion(header.result, header.width, header.height, address, current);
-    // The pointer table and the streams are read, not the whole ROM; when
-    // they cannot be, no graphics are named.
-    FileImage contents;
-    if (plan.outcome == EditOutcome::Done && contents.ReadFrom(rom))
-    {
-        const int64_t start = current.SnesToFileOffset(address);
-        std::vector<EntryGraphics> overwrites =
-            GraphicsOverlapping(AllEntryGraphics(contents, current), {start, start + plan.bytes});
-        if (!contents.ReadFailed())
-            plan.overwrites = std::move(overwrites);
-        plan.notFreeBytes = NotFreeBytesOf(plan, contents);
-    }
-    return plan;
-}
 
 EditDescription InsertEdit(uint32_t address)
 {
@@ -96,28 +92,31 @@ EditDescription InsertEdit(uint32_t address)
     return what;
 }
 
-InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPath, uint32_t address,
-                            EditJournal* journal, bool dryRun)
+InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,
+                                bool nameOverwrites)
 {
-    SpriteCanvas canvas;
-    ClearCanvas(canvas);
-    int32_t width = 0;
-    int32_t height = 0;
-    const BitmapLoadResult bitmap = LoadBitmap4bpp(bmpPath, canvas, width, height);
-    InsertionPlan plan = PlanInsertion(bitmap, width, height, address, CurrentMap(rom, map));
-    if (plan.outcome != EditOutcome::Done)
+    const int64_t fileLength = StreamLength(rom);
+    InsertionPlan plan = PlanInsertion(bitmap.result, bitmap.width, bitmap.height, address, map, fileLength);
+    if (plan.outcome != InsertionOutcome::Done)
         return plan;
-    FileImage contents;
-    if (contents.ReadFrom(rom))
-        plan.notFreeBytes = NotFreeBytesOf(plan, contents);
-    if (dryRun)
+    std::string reason;
+    if (!FindWhatItOverwrites(rom, nameOverwrites, plan, reason))
+    {
+        plan.written = {WriteOutcome::ReadFailed, reason};
         return plan;
+    }
+    const int64_t start = map.SnesToFileOffset(address);
+    if (fileLength >= 0 && start > fileLength)
+        plan.runs.push_back({fileLength, std::vector<uint8_t>(static_cast<size_t>(start - fileLength), 0)});
+    plan.runs.push_back({start, TileRecordsOf(*bitmap.canvas, bitmap.width, bitmap.height), true});
+    return plan;
+}
 
-    const uint32_t start = map.SnesToFileOffset(address);
-    const WriteResult written = WriteAsOneEdit(
-        rom, {{start, plan.bytes}}, [&] { return InsertTiles(rom, start, canvas, width, height); }, InsertEdit(address),
-        journal);
-    plan.outcome = written.outcome;
-    plan.reason = written.reason;
+InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,
+                            EditJournal* journal)
+{
+    InsertionPlan plan = PlanInsertPicture(rom, map, bitmap, address, false);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, InsertEdit(address), journal);
     return plan;
 }

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "io/file_failure.h"
 #include "rom/palette_table.h"
-#include "rom/rom_file.h"
 
 PlannedRun PaletteRun(const RomMap& map, int number, const Palette& colours)
 {
@@ -36,6 +36,20 @@ bool ReadPaletteColours(ByteStream rom, const RomMap& map, int number, Palette& 
     return true;
 }
 
+PaletteWrite ReadPalette(ByteStream rom, const RomMap& map, int number)
+{
+    PaletteWrite result;
+    FileRange range;
+    if (!PaletteRange(map, StreamLength(rom), number, range))
+        return result;
+    ClearSystemError();
+    if (ReadPaletteColours(rom, map, number, result.colours))
+        result.outcome = PaletteOutcome::Done;
+    else
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+    return result;
+}
+
 EditDescription PaletteWriteEdit(int number)
 {
     EditDescription what;
@@ -44,8 +58,7 @@ EditDescription PaletteWriteEdit(int number)
     return what;
 }
 
-PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* picturePath,
-                                    EditJournal* journal, bool dryRun)
+PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture)
 {
     PaletteWrite result;
     if (IsCutShort(rom, map, result.cutShort))
@@ -54,22 +67,40 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
         return result;
     }
     FileRange range;
-    if (!PaletteRange(CurrentMap(rom, map), number, range))
+    if (!PaletteRange(map, StreamLength(rom), number, range))
         return result;
     const auto canvas = std::make_unique<SpriteCanvas>();
-    result.picture = ReadPictureFile(picturePath, *canvas);
+    result.picture = IndexedCanvasOf(picture, *canvas);
     if (result.picture.code != PictureFileCode::Ok)
     {
         result.outcome = PaletteOutcome::BitmapRefused;
         return result;
     }
-    const PlannedRun run = PaletteRun(map, number, result.picture.colours);
-    result.colours = DecodePalette(run.bytes.data());
-    result.enemies = EnemiesInPalette(ReadEnemyTable(rom, map), number);
-    result.outcome = PaletteOutcome::Done;
-    if (dryRun)
+    result.runs = {PaletteRun(map, number, result.picture.colours)};
+    result.colours = DecodePalette(result.runs.front().bytes.data());
+    // The enemy table is read through an image, which tells a read that failed.
+    FileImage file;
+    ClearSystemError();
+    if (!file.ReadFrom(rom))
+    {
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return result;
-    result.outcome =
-        OutcomeOfWrite<PaletteOutcome>(WriteRuns(rom, {run}, PaletteWriteEdit(number), journal), result.reason);
+    }
+    result.enemies = EnemiesInPalette(EnemyTableIn(file, map), number);
+    if (file.ReadFailed())
+    {
+        result.written = {WriteOutcome::ReadFailed, file.ReadReason()};
+        return result;
+    }
+    result.outcome = PaletteOutcome::Done;
+    return result;
+}
+
+PaletteWrite WritePaletteFromPicture(ByteStream rom, const RomMap& map, int number, const Picture& picture,
+                                     EditJournal* journal)
+{
+    PaletteWrite result = PlanPaletteWrite(rom, map, number, picture);
+    if (result.Done())
+        result.written = WriteRuns(rom, result.runs, PaletteWriteEdit(number), journal);
     return result;
 }

@@ -25,8 +25,6 @@ struct Prepared
     std::vector<uint8_t> stream;
     Palette colours{};
     uint8_t sizeValue = 0;
-    // The image as the file is now.
-    RomMap map;
 };
 
 // The other entries with the same pointer: they share the stream.
@@ -102,13 +100,14 @@ bool FindFreeSpace(const FileImage& file, const RomMap& map, size_t length, cons
 
 // Step 3: where the stream goes; false with the plan's outcome set when it
 // has no place.
-bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay, ImportPlan& plan, uint32_t& address)
+bool Place(const Prepared& prepared, const RomMap& map, const std::vector<EntryGraphics>& inTheWay, ImportPlan& plan,
+           uint32_t& address)
 {
     const FileImage& file = prepared.file;
     switch (plan.request.placement)
     {
     case Placement::InPlace:
-        plan.current = ReadEntryPictureIn(file, prepared.map, plan.request.entry);
+        plan.current = ReadEntryPictureIn(file, map, plan.request.entry);
         if (plan.current.problem != PictureProblem::None)
         {
             plan.outcome = ImportOutcome::InPlaceUnreadable;
@@ -132,10 +131,10 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
         }
         return true;
     case Placement::FreeSpace:
-        if (!FindFreeSpace(file, prepared.map, plan.streamBytes, inTheWay, address))
+        if (!FindFreeSpace(file, map, plan.streamBytes, inTheWay, address))
         {
             plan.outcome = ImportOutcome::NoFreeSpace;
-            plan.expandFirst = ExpansionBytes(prepared.map, static_cast<int64_t>(file.size())) > 0;
+            plan.expandFirst = ExpansionBytes(map, static_cast<int64_t>(file.size())) > 0;
             return false;
         }
         return true;
@@ -143,10 +142,27 @@ bool Place(const Prepared& prepared, const std::vector<EntryGraphics>& inTheWay,
     return false;
 }
 
-ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
+// The request as a plan keeps it: all of it but the picture's pixels, which
+// the plan holds as its stream.
+ImportRequest AsKept(const ImportRequest& request)
+{
+    ImportRequest kept;
+    kept.entry = request.entry;
+    kept.picture.source = request.picture.source;
+    kept.placement = request.placement;
+    kept.address = request.address;
+    kept.palette = request.palette;
+    kept.overwrite = request.overwrite;
+    kept.expand = request.expand;
+    return kept;
+}
+
+ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last,
+                       Prepared& prepared)
 {
     ImportPlan plan;
-    plan.request = request;
+    plan.request = AsKept(request);
+    plan.map = map;
     if (request.palette < -1 || request.palette >= kPaletteCount)
     {
         plan.outcome = ImportOutcome::BadPalette;
@@ -158,9 +174,9 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         return plan;
     }
 
-    // 1. The picture, and its size.
+    // 1. The picture on the canvas, and its size.
     const auto canvas = std::make_unique<SpriteCanvas>();
-    plan.picture = ReadPictureFile(request.bitmapPath.c_str(), *canvas);
+    plan.picture = IndexedCanvasOf(request.picture, *canvas);
     if (plan.picture.code != PictureFileCode::Ok)
         return plan;
     prepared.colours = plan.picture.colours;
@@ -174,9 +190,14 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     }
 
     // 2. The stream, in the game's block order.
-    const std::vector<uint8_t> tiles = TilesInBlockOrder(*canvas, *shape);
+    std::vector<uint8_t> tiles = TilesInBlockOrder(*canvas, *shape);
     plan.rawBytes = tiles.size();
-    prepared.stream = CompressStream(tiles.data(), tiles.size());
+    if (last != nullptr && last->tiles == tiles)
+        prepared.stream = last->stream;
+    else
+        prepared.stream = CompressStream(tiles.data(), tiles.size());
+    if (last != nullptr)
+        *last = {std::move(tiles), prepared.stream};
     prepared.sizeValue = shape->sizeValue;
     plan.streamBytes = prepared.stream.size();
 
@@ -184,8 +205,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     ClearSystemError();
     if (!prepared.file.ReadFrom(rom))
     {
-        plan.outcome = ImportOutcome::ReadFailed;
-        plan.reason = LastSystemReason();
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
     }
     if (request.expand)
@@ -194,17 +214,18 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         prepared.file.GrowTo(prepared.file.size() + static_cast<size_t>(plan.expandedBy));
     }
     const FileImage& file = prepared.file;
-    prepared.map = map.WithFileLength(static_cast<int64_t>(file.size()));
-    plan.map = prepared.map;
-    plan.sharing = SharingEntries(file, prepared.map, request.entry);
+    plan.sharing = SharingEntries(file, map, request.entry);
+    for (int other : plan.sharing)
+        if (ReadEntryPictureIn(file, map, other).problem != PictureProblem::None)
+            plan.sharingShowNone.push_back(other);
     const std::vector<EntryGraphics> inTheWay =
-        GraphicsInTheWay(file, prepared.map, request.entry, plan.sharing, request.placement == Placement::InPlace);
+        GraphicsInTheWay(file, map, request.entry, plan.sharing, request.placement == Placement::InPlace);
     uint32_t address = 0;
-    if (!Place(prepared, inTheWay, plan, address))
+    if (!Place(prepared, map, inTheWay, plan, address))
         return plan;
     plan.firstAddress = address;
     plan.lastAddress = address + static_cast<uint32_t>(plan.streamBytes) - 1;
-    const int64_t start = prepared.map.SnesToFileOffset(address);
+    const int64_t start = map.SnesToFileOffset(address);
     const FileRange range{start, start + static_cast<int64_t>(plan.streamBytes)};
     plan.extendsBy = std::max<int64_t>(0, range.end - static_cast<int64_t>(file.size()));
 
@@ -215,7 +236,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         plan.outcome = ImportOutcome::OverlapsGraphics;
         return plan;
     }
-    for (const GameTable& table : GameTables(prepared.map))
+    for (const GameTable& table : GameTables(map))
     {
         if (table.range.Overlaps(range))
         {
@@ -228,7 +249,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     // 5. At an address, what is there already: written over only when asked for.
     if (request.placement == Placement::AtAddress)
     {
-        plan.notFreeBytes = BytesNotFreeForEntry(file, prepared.map, range, request.entry, !plan.sharing.empty());
+        plan.notFreeBytes = BytesNotFreeForEntry(file, map, range, request.entry, !plan.sharing.empty());
         if (plan.notFreeBytes > 0 && !request.overwrite)
         {
             plan.outcome = ImportOutcome::NotFreeSpace;
@@ -238,7 +259,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
 
     if (request.palette >= 0)
     {
-        const std::vector<EnemyEntry> enemies = EnemyTableIn(file, prepared.map);
+        const std::vector<EnemyEntry> enemies = EnemyTableIn(file, map);
         for (int enemy : EnemiesInPalette(enemies, request.palette))
         {
             if (enemies[static_cast<size_t>(enemy)].picture != request.entry + 1)
@@ -252,32 +273,20 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     return plan;
 }
 
-// The plan, unless a part of the ROM it read could not be read: then nothing
-// it found holds.
-ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
-{
-    ImportPlan plan = PlanOnImage(rom, map, request, prepared);
-    if (prepared.file.ReadFailed())
-    {
-        plan.outcome = ImportOutcome::ReadFailed;
-        plan.reason = prepared.file.ReadReason();
-    }
-    return plan;
-}
-
 std::vector<uint8_t> Zeros(int64_t from, int64_t to)
 {
     return std::vector<uint8_t>(static_cast<size_t>(to - from), 0);
 }
 
 // What nothing points at yet, in file order so that the file grows without
-// a gap: the stream, and around it the expansion's zeros from the old end on.
-std::vector<PlannedRun> StreamAndExpansion(const PlannedRun& stream, int64_t lengthBefore, int64_t expandedLength)
+// a gap: the stream, and around it the zeros from the old end on, of the
+// expansion or of the gap before a stream placed past the end.
+std::vector<PlannedRun> StreamAndZeros(const PlannedRun& stream, int64_t lengthBefore, int64_t expandedLength)
 {
     const int64_t streamEnd = stream.offset + static_cast<int64_t>(stream.bytes.size());
     std::vector<PlannedRun> runs;
-    if (expandedLength > lengthBefore && stream.offset > lengthBefore)
-        runs.push_back({lengthBefore, Zeros(lengthBefore, std::min(stream.offset, expandedLength))});
+    if (stream.offset > lengthBefore)
+        runs.push_back({lengthBefore, Zeros(lengthBefore, stream.offset)});
     runs.push_back(stream);
     const int64_t tail = std::max(lengthBefore, streamEnd);
     if (tail < expandedLength)
@@ -285,12 +294,49 @@ std::vector<PlannedRun> StreamAndExpansion(const PlannedRun& stream, int64_t len
     return runs;
 }
 
-} // namespace
+// Everything a done plan writes, in the order it is written: what nothing
+// points at yet, the stream (with the zeros) and the palette when asked;
+// then what points at them, the entry's pointer and size value, and in
+// place the size values of the entries that share it.
+std::vector<PlannedRun> ImportRuns(const ImportPlan& plan, const Prepared& prepared, const RomMap& map)
+{
+    const ImportRequest& request = plan.request;
+    const uint32_t address = plan.firstAddress;
+    const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
+    std::vector<PlannedRun> runs = StreamAndZeros({map.SnesToFileOffset(address), prepared.stream},
+                                                  expandedLength - plan.expandedBy, expandedLength);
+    if (request.palette >= 0)
+        runs.push_back(PaletteRun(map, request.palette, prepared.colours));
+    // The pointer's fourth byte is written as 0: only $00C00000 to $00FFFFFF are followed.
+    const std::array<uint8_t, 4> pointer = PointerBytes(address & 0xFFFFFF);
+    runs.push_back(
+        {map.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}});
+    if (request.placement == Placement::InPlace)
+    {
+        for (int other : plan.sharing)
+            runs.push_back({map.EntryOffset(other) + 4, {prepared.sizeValue}});
+    }
+    return runs;
+}
 
-ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request)
+// The plan, unless a part of the ROM it read could not be read: then nothing
+// it found holds.
+ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last)
 {
     Prepared prepared;
-    return Plan(rom, map, request, prepared);
+    ImportPlan plan = PlanOnImage(rom, map, request, last, prepared);
+    if (prepared.file.ReadFailed())
+        plan.written = {WriteOutcome::ReadFailed, prepared.file.ReadReason()};
+    if (plan.Done())
+        plan.runs = ImportRuns(plan, prepared, map);
+    return plan;
+}
+
+} // namespace
+
+ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last)
+{
+    return Plan(rom, map, request, last);
 }
 
 EditDescription ImportEdit(int entry, int palette, bool expanded)
@@ -303,30 +349,12 @@ EditDescription ImportEdit(int entry, int palette, bool expanded)
     return what;
 }
 
-ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal)
+ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal,
+                         LastCompressed* last)
 {
-    Prepared prepared;
-    ImportPlan plan = Plan(rom, map, request, prepared);
-    if (plan.outcome != ImportOutcome::Done)
-        return plan;
-
-    const RomMap& current = prepared.map;
-    const uint32_t address = plan.firstAddress;
-    const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
-    std::vector<PlannedRun> runs = StreamAndExpansion({current.SnesToFileOffset(address), prepared.stream},
-                                                      expandedLength - plan.expandedBy, expandedLength);
-    if (request.palette >= 0)
-        runs.push_back(PaletteRun(current, request.palette, prepared.colours));
-    // The pointer's fourth byte is written as 0: only $00C00000 to $00FFFFFF are followed.
-    const std::array<uint8_t, 4> pointer = PointerBytes(address & 0xFFFFFF);
-    runs.push_back(
-        {current.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}});
-    if (request.placement == Placement::InPlace)
-    {
-        for (int other : plan.sharing)
-            runs.push_back({current.EntryOffset(other) + 4, {prepared.sizeValue}});
-    }
-    plan.outcome = OutcomeOfWrite<ImportOutcome>(
-        WriteRuns(rom, runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal), plan.reason);
+    ImportPlan plan = Plan(rom, map, request, last);
+    if (plan.Done())
+        plan.written =
+            WriteRuns(rom, plan.runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal);
     return plan;
 }

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/rom_length.h"
+#include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
 
@@ -19,21 +22,25 @@ enum class ExpansionOutcome
     CutShort,
     // The file is already 4 MiB (and its copier header) or longer.
     AlreadyExpanded,
-    WriteFailed,
-    WriteFailedPartly,
 };
 
 struct ExpansionPlan
 {
     ExpansionOutcome outcome = ExpansionOutcome::AlreadyExpanded;
+    // The file's length that could not be told (then `outcome` says
+    // nothing), or what became of the write.
+    WriteResult written;
     CutShortRom cutShort;
-    // WriteFailed and WriteFailedPartly: the system's words for it.
-    std::string reason;
     int64_t lengthBefore = 0;
     int64_t bytesAdded = 0;
     // With bytes to add: the addresses of the first and the last of them.
     uint32_t firstAddress = 0;
     uint32_t lastAddress = 0;
+    // Done: the zeros, from the end of the file on.
+    std::vector<PlannedRun> runs;
+
+    // Neither refused nor failed: the plan writes (or wrote) its edit.
+    bool Done() const { return outcome == ExpansionOutcome::Done && !written.Failed(); }
 };
 
 // How many zero bytes expanding a file of `fileLength` bytes adds: up to
@@ -47,6 +54,6 @@ ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map);
 // What the journal keeps of an expansion.
 EditDescription ExpansionEdit();
 
-// Appends the zero bytes as one edit; Done adds it to `journal` when one is
-// given. `dryRun` plans only.
-ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun = false);
+// PlanExpansion, then for Done the zero bytes appended as one edit, added to
+// `journal` when one is given.
+ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal);

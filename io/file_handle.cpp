@@ -351,12 +351,6 @@ bool FileHandle::Close()
     return closed;
 }
 
-FILE* FileHandle::Release()
-{
-    m_locked = false;
-    return std::exchange(m_stream, nullptr);
-}
-
 bool FlushStreamToDisk(FILE* stream)
 {
     if (fflush(stream) != 0)

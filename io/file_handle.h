@@ -63,10 +63,6 @@ public:
     // could not be made.
     bool Close();
 
-    // Hands the open stream over to the caller, who closes it (with it the
-    // lock); the handle is no longer open.
-    FILE* Release();
-
 private:
     FILE* m_stream = nullptr;
     std::string m_path;

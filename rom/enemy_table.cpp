@@ -49,7 +49,7 @@ std::vector<EnemyEntry> ReadEnemyTable(ByteStream rom, const RomMap& map)
     std::vector<uint8_t> table(kEnemyTableBytes);
     size_t available = 0;
     if (SeekTo(rom, map.EnemyTable().start))
-        available = rom.Read(table.data(), table.size());
+        available = ReadUpTo(rom, table.data(), table.size());
     return ParseTable(table.data(), available);
 }
 
@@ -62,10 +62,10 @@ std::vector<EnemyEntry> EnemyTableIn(const FileImage& file, const RomMap& map)
     return ParseTable(file.Bytes(start, available), available);
 }
 
-bool EnemyRange(const RomMap& map, int number, FileRange& range)
+bool EnemyRange(const RomMap& map, int64_t fileLength, int number, FileRange& range)
 {
     if (number < 0 || number >= kEnemyCount)
         return false;
     range = {map.EnemyOffset(number), map.EnemyOffset(number) + kEnemyEntryBytes};
-    return map.InsideFile(range);
+    return range.InsideFile(fileLength);
 }

@@ -52,5 +52,5 @@ std::vector<EnemyEntry> EnemyTableIn(const FileImage& file, const RomMap& map);
 
 // The bytes enemy `number`'s entry takes in the image `map` places; false
 // for a number that is not 0 to 230, or when they do not lie wholly inside
-// a file of the map's length.
-bool EnemyRange(const RomMap& map, int number, FileRange& range);
+// a file of `fileLength` bytes.
+bool EnemyRange(const RomMap& map, int64_t fileLength, int number, FileRange& range);

@@ -10,8 +10,8 @@
 
 // The bytes palette `number` takes in the image `map` places; false for a
 // number that is not 0 to 31, or when they do not lie wholly inside a file
-// of the map's length.
-bool PaletteRange(const RomMap& map, int number, FileRange& range);
+// of `fileLength` bytes.
+bool PaletteRange(const RomMap& map, int64_t fileLength, int number, FileRange& range);
 
 // Reads palette `number`'s 32 bytes; false when PaletteRange refuses it for
 // the file as it is now.

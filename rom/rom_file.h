@@ -1,14 +1,10 @@
-// The one open ROM image and its identification by header title.
+// A ROM image's identification by its header title.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
-
-// The open ROM (mode "rb+"), or null when none is open.
-extern FILE* g_romFile;
 
 enum RomKind
 {
@@ -27,9 +23,12 @@ constexpr int kRomTitleLength = 15;
 struct RomIdentity
 {
     RomKind kind = KindUnrecognized;
-    // For an accepted kind: the image's map, with the copier header the
-    // title was found behind and the file's length.
+    // The image's map: the copier header the title was found behind (none
+    // when it was found at 0xFFC0, or not at all).
     RomMap map;
+    // A title's bytes lie inside the file but could not be read: `kind`
+    // says nothing then.
+    bool readFailed = false;
 };
 
 // Classifies an open stream by its header title. A title at 0x101C0 that is
@@ -47,10 +46,3 @@ bool IsAcceptedKind(RomKind kind);
 // The header title of a known kind as the header holds it, blanks included
 // ("EARTH BOUND    "); null for KindUnrecognized.
 const char* RomTitle(RomKind kind);
-
-// The map of the open image as its file is now: `map`'s copier header, the
-// stream's length.
-RomMap CurrentMap(ByteStream rom, const RomMap& map);
-
-// Closes g_romFile if a ROM is open and sets it to null.
-void CloseRom();

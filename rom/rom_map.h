@@ -50,21 +50,20 @@ struct FileRange
     int64_t end = 0;
 
     bool Overlaps(const FileRange& other) const { return start < other.end && other.start < end; }
+    // True when the run lies wholly inside a file of `fileLength` bytes.
+    bool InsideFile(int64_t fileLength) const { return start >= 0 && start <= end && end <= fileLength; }
 };
 
+// The layout of an image: its copier header, and what follows from it. It
+// holds no length: an edit may change the file's, and whoever checks a range
+// takes the length from the stream or the bytes it holds.
 class RomMap
 {
 public:
-    // An image with a copier header, of no length yet.
-    RomMap() = default;
-    RomMap(uint32_t headerSize, int64_t fileLength) : m_headerSize(headerSize), m_fileLength(fileLength) {}
+    // `headerSize`: kCopierHeaderSize, or 0 for an image without one.
+    explicit RomMap(uint32_t headerSize) : m_headerSize(headerSize) {}
 
-    // kCopierHeaderSize, or 0 for an image without one.
     uint32_t HeaderSize() const { return m_headerSize; }
-    // The file's length when the map was made.
-    int64_t FileLength() const { return m_fileLength; }
-    // The same image after an edit changed the file's length.
-    RomMap WithFileLength(int64_t length) const { return RomMap(m_headerSize, length); }
 
     // The file offset of a cartridge offset (what the cartridge holds at
     // 0xE62EE is at 0xE64EE behind a copier header).
@@ -78,14 +77,9 @@ public:
         return static_cast<uint32_t>(offset - m_headerSize) + kFirstBankAddress;
     }
     // The file offset a pointer of the pointer table leads to: only
-    // $00C00000 to $00FFFFFF are followed, and the offset must lie inside
-    // the file.
-    bool PointerOffsetInFile(uint32_t pointer, int64_t& offset) const;
-    // True when the run lies wholly inside the file.
-    bool InsideFile(const FileRange& range) const
-    {
-        return range.start >= 0 && range.start <= range.end && range.end <= m_fileLength;
-    }
+    // $00C00000 to $00FFFFFF are followed, and the offset must lie inside a
+    // file of `fileLength` bytes.
+    bool PointerOffsetInFile(uint32_t pointer, int64_t fileLength, int64_t& offset) const;
 
     // The file offsets of banks C0 to FF.
     FileRange Banks() const
@@ -110,6 +104,5 @@ private:
         return {FileOffsetOf(cartridgeStart), FileOffsetOf(cartridgeStart) + bytes};
     }
 
-    uint32_t m_headerSize = kCopierHeaderSize;
-    int64_t m_fileLength = 0;
+    uint32_t m_headerSize;
 };

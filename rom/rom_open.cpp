@@ -1,7 +1,7 @@
 // Opening a ROM image for the Open command.
 #include "rom/rom_open.h"
 
-#include "io/file_handle.h"
+#include <utility>
 
 namespace {
 
@@ -15,14 +15,19 @@ RomOpenResult OpenAndIdentify(const std::string& path, FileAccess access)
         return result;
     }
 
+    ClearSystemError();
     const RomIdentity identity = IdentifyRomImage(file.Stream());
+    if (identity.readFailed)
+    {
+        result.failure = FailureOf(FileProblem::ReadFailed, path, LastSystemReason());
+        return result;
+    }
     result.kind = identity.kind;
-    result.map = identity.map;
     result.cartridgeBytes = FileLengthOf(file.Stream()) - identity.map.HeaderSize();
     result.tooLarge = result.cartridgeBytes > kMostCartridgeBytes;
     result.refused = !IsAcceptedKind(identity.kind) || result.tooLarge;
     if (!result.refused)
-        result.stream = file.Release();
+        result.rom = OpenedRom{std::move(file), identity.map, identity.kind};
     return result;
 }
 

@@ -1,21 +1,38 @@
 // Opening a ROM image for the Open command and the command line: open (for
 // update with Vorlin's editing lock, or for reading), identify, and either
-// hand over the new stream with its map or say why it was not taken.
+// hand over the open ROM as one value or say why it was not taken.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "io/file_failure.h"
+#include "io/file_handle.h"
+#include "io/file_identity.h"
 #include "rom/rom_file.h"
+
+// The ROM Vorlin works on, as one value: its file, open for update with
+// Vorlin's editing lock or for reading only; its map; and the file as the
+// input that no output of a command may replace. It moves, never copies:
+// the file closes, and the lock goes with it, when the value goes.
+struct OpenedRom
+{
+    FileHandle file;
+    RomMap map;
+    RomKind kind = KindUnrecognized;
+
+    FILE* Stream() const { return file.Stream(); }
+    // The path as the user gave it (UTF-8).
+    const std::string& Path() const { return file.Path(); }
+    InputFile AsInput() const { return file.AsInput(); }
+};
 
 struct RomOpenResult
 {
-    // The accepted stream, now the caller's to store in g_romFile and to
-    // close (which releases the editing lock); null when the file could not
-    // be opened or was refused.
-    FILE* stream = nullptr;
+    // The accepted ROM; empty when the file could not be opened or was refused.
+    std::optional<OpenedRom> rom;
     // The file was opened but is not taken (`kind` says which, or
     // `tooLarge`); false when accepted or not opened at all.
     bool refused = false;
@@ -27,13 +44,10 @@ struct RomOpenResult
     // Not opened: why (the file missing, denied, not a regular file, or
     // another Vorlin editing it).
     FileFailure failure;
-    // The accepted image's map, to keep beside the stream.
-    RomMap map;
 };
 
 // Opens `path` (UTF-8) for update, takes Vorlin's editing lock and
-// identifies it. A refused file is closed again; g_romFile is neither read
-// nor changed.
+// identifies it. A refused file is closed again.
 RomOpenResult OpenRom(const std::string& path);
 
 // As OpenRom for reading, without the lock, for what only reads the ROM: a

@@ -53,6 +53,8 @@ std::string ChecksumInfoText(const ChecksumState& state)
 
 std::string ChecksumFixText(const ChecksumFixPlan& plan)
 {
+    if (plan.written.Failed())
+        return WriteResultText(plan.written);
     switch (plan.outcome)
     {
     case ChecksumFixOutcome::Done:
@@ -67,11 +69,6 @@ std::string ChecksumFixText(const ChecksumFixPlan& plan)
         return "nothing to write: the pair is right";
     case ChecksumFixOutcome::NotKept:
         return std::string("not fixed: ") + kNotKeptText;
-    case ChecksumFixOutcome::ReadFailed:
-        return RomReadFailedText(plan.reason);
-    case ChecksumFixOutcome::WriteFailed:
-    case ChecksumFixOutcome::WriteFailedPartly:
-        return RomWriteFailedText(plan.outcome == ChecksumFixOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

@@ -77,7 +77,7 @@ std::string EnemyWithoutPictureText(int number, const EnemyEntry& enemy)
 
 std::string DescribeEnemyGive(const EnemyGivePlan& plan)
 {
-    if (plan.outcome != EnemyGiveOutcome::Done)
+    if (!plan.Done())
         return OneLine(EnemyGiveFailureText(plan));
     const std::string named = EnemyText(plan.request.enemy, plan.before.name);
     if (!plan.Changes())
@@ -92,6 +92,8 @@ std::string DescribeEnemyGive(const EnemyGivePlan& plan)
 
 std::string EnemyGiveFailureText(const EnemyGivePlan& plan)
 {
+    if (plan.written.Failed())
+        return WriteResultText(plan.written);
     switch (plan.outcome)
     {
     case EnemyGiveOutcome::NoSuchEnemy:
@@ -105,11 +107,6 @@ std::string EnemyGiveFailureText(const EnemyGivePlan& plan)
     case EnemyGiveOutcome::OutsideFile:
         return "The table's entry of enemy " + std::to_string(plan.request.enemy) +
                " lies past the end of the ROM file.";
-    case EnemyGiveOutcome::ReadFailed:
-        return RomReadFailedText(plan.reason);
-    case EnemyGiveOutcome::WriteFailed:
-    case EnemyGiveOutcome::WriteFailedPartly:
-        return RomWriteFailedText(plan.outcome == EnemyGiveOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

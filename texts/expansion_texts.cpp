@@ -12,6 +12,8 @@ std::string ExpansionQuestion(const ExpansionPlan& plan)
 
 std::string ExpansionResultText(const ExpansionPlan& plan)
 {
+    if (plan.written.Failed())
+        return WriteResultText(plan.written);
     switch (plan.outcome)
     {
     case ExpansionOutcome::Done:
@@ -21,9 +23,6 @@ std::string ExpansionResultText(const ExpansionPlan& plan)
         return CutShortText(plan.cutShort);
     case ExpansionOutcome::AlreadyExpanded:
         return "The ROM is already 4 MiB long or longer: there is nothing to expand.";
-    case ExpansionOutcome::WriteFailed:
-    case ExpansionOutcome::WriteFailedPartly:
-        return RomWriteFailedText(plan.outcome == ExpansionOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

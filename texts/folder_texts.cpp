@@ -133,24 +133,24 @@ std::string FolderImportTotal(const FolderImport& result, bool dryRun)
         PicturesIn(result, FolderPictureState::Imported) + PicturesIn(result, FolderPictureState::PaletteWritten);
     const std::string unchanged = GroupedDigits(static_cast<int64_t>(all - written)) + " unchanged";
     if (dryRun)
-        return Pictures(written) + " to write, " + unchanged + ": nothing written (dry run)";
+        return Pictures(written) + " to write, " + unchanged + ": " + kDryRunEnd;
     return Pictures(written) + " written, " + unchanged;
 }
 
 std::string FolderImportFailureText(const FolderImport& result)
 {
+    if (result.written.Failed())
+        return WriteResultText(result.written);
     switch (result.outcome)
     {
-    case FolderImportOutcome::FolderUnreadable:
-        return WithReason("The folder cannot be read.", result.reason);
     case FolderImportOutcome::CutShort:
         return CutShortText(result.cutShort);
-    case FolderImportOutcome::ReadFailed:
-        return RomReadFailedText(result.reason);
-    case FolderImportOutcome::WriteFailed:
-    case FolderImportOutcome::WriteFailedPartly:
-        return RomWriteFailedText(result.outcome == FolderImportOutcome::WriteFailedPartly, result.reason);
     default:
         return std::string();
     }
+}
+
+std::string FolderUnreadableText(const std::string& reason)
+{
+    return WithReason("The folder cannot be read.", reason);
 }

@@ -1,6 +1,8 @@
 // The texts of an import.
 #include "texts/import_texts.h"
 
+#include <algorithm>
+
 #include "game_gfx/picture_layout.h"
 #include "rom/sprite_table.h"
 #include "texts/insertion_texts.h"
@@ -51,15 +53,26 @@ std::string SixSizesText()
 std::string ImportSideEffects(const ImportPlan& plan)
 {
     std::string text;
-    if (!plan.sharing.empty())
+    if (!plan.sharing.empty() && plan.request.placement == Placement::InPlace)
     {
         const bool one = plan.sharing.size() == 1;
-        const bool inPlace = plan.request.placement == Placement::InPlace;
-        text += "; " + EntryListText(plan.sharing);
-        if (inPlace)
-            text += one ? " shares it and shows it too" : " share it and show it too";
-        else
-            text += one ? " keeps the old picture" : " keep the old picture";
+        text +=
+            "; " + EntryListText(plan.sharing) + (one ? " shares it and shows it too" : " share it and show it too");
+    }
+    else if (!plan.sharing.empty())
+    {
+        std::vector<int> showing;
+        for (int entry : plan.sharing)
+            if (std::find(plan.sharingShowNone.begin(), plan.sharingShowNone.end(), entry) ==
+                plan.sharingShowNone.end())
+                showing.push_back(entry);
+        if (!showing.empty())
+            text += "; " + EntryListText(showing) +
+                    (showing.size() == 1 ? " keeps the old picture" : " keep the old picture");
+        if (!plan.sharingShowNone.empty())
+            text += "; " + EntryListText(plan.sharingShowNone) +
+                    (plan.sharingShowNone.size() == 1 ? " still points there and still shows no picture"
+                                                      : " still point there and still show no picture");
     }
     if (plan.request.palette >= 0)
     {
@@ -74,7 +87,7 @@ std::string ImportSideEffects(const ImportPlan& plan)
 
 std::string DescribeImport(const ImportPlan& plan)
 {
-    if (plan.outcome != ImportOutcome::Done)
+    if (!plan.Done())
         return OneLine(ImportFailureText(plan));
     return PictureSizeText(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
            GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
@@ -84,6 +97,13 @@ std::string DescribeImport(const ImportPlan& plan)
            ImportSideEffects(plan);
 }
 
+std::string AddressFieldRefusalText(const std::string& typed)
+{
+    if (typed.empty())
+        return "Type the address to import the picture at, in hexadecimal.";
+    return "\"" + typed + "\" is not a hexadecimal address.";
+}
+
 std::string ImportOverwriteQuestion(const ImportPlan& plan)
 {
     return ImportFailureText(plan) + "\nImport the picture there all the same?";
@@ -91,6 +111,8 @@ std::string ImportOverwriteQuestion(const ImportPlan& plan)
 
 std::string ImportFailureText(const ImportPlan& plan)
 {
+    if (plan.written.Failed())
+        return WriteResultText(plan.written);
     const std::string stream = ByteCount(plan.streamBytes);
     switch (plan.outcome)
     {
@@ -122,11 +144,6 @@ std::string ImportFailureText(const ImportPlan& plan)
         return OverlapsTableText(plan.firstAddress, plan.lastAddress, plan.map, plan.table) + ".";
     case ImportOutcome::NotFreeSpace:
         return PlaceText(plan) + " is " + NotFreeSpaceText(plan.notFreeBytes) + ".";
-    case ImportOutcome::ReadFailed:
-        return RomReadFailedText(plan.reason);
-    case ImportOutcome::WriteFailed:
-    case ImportOutcome::WriteFailedPartly:
-        return RomWriteFailedText(plan.outcome == ImportOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

@@ -39,26 +39,28 @@ std::string OverlapsHeaderText(const InsertionPlan& plan)
 
 std::string InsertionResultText(const InsertionPlan& plan)
 {
+    if (plan.written.Failed())
+        return WriteResultText(plan.written);
     switch (plan.outcome)
     {
-    case EditOutcome::Done:
+    case InsertionOutcome::Done:
         return "Sprite successfully converted and inserted!";
-    case EditOutcome::BitmapRefused:
+    case InsertionOutcome::BitmapRefused:
         return BitmapRefusalText(plan.bitmap);
-    case EditOutcome::NothingToInsert:
+    case InsertionOutcome::NothingToInsert:
         return "Nothing was inserted: the picture is smaller than one 8x8 tile.";
-    case EditOutcome::OutOfRange:
+    case InsertionOutcome::OutOfRange:
         return kOutOfRangeText;
-    case EditOutcome::OverlapsHeader:
+    case InsertionOutcome::OverlapsHeader:
         return OverlapsHeaderText(plan) + ".";
     default:
-        return WriteFailureText({plan.outcome, plan.reason});
+        return std::string();
     }
 }
 
 std::string NotFreeSpaceWarning(const InsertionPlan& plan)
 {
-    if (plan.outcome != EditOutcome::Done || plan.notFreeBytes == 0)
+    if (plan.outcome != InsertionOutcome::Done || plan.notFreeBytes == 0)
         return std::string();
     return NotFreeSpaceText(plan.notFreeBytes);
 }
@@ -81,16 +83,18 @@ std::string OverwriteWarning(const std::vector<EntryGraphics>& overwritten)
 
 std::string DescribePlan(const InsertionPlan& plan)
 {
-    if (plan.outcome == EditOutcome::BitmapRefused)
+    if (plan.written.Failed())
+        return OneLine(WriteResultText(plan.written));
+    if (plan.outcome == InsertionOutcome::BitmapRefused)
         return OneLine(BitmapRefusalText(plan.bitmap));
     const std::string size = PictureSizeText(plan.width, plan.height) + ": ";
     switch (plan.outcome)
     {
-    case EditOutcome::NothingToInsert:
+    case InsertionOutcome::NothingToInsert:
         return size + "no whole 8x8 tile";
-    case EditOutcome::OutOfRange:
+    case InsertionOutcome::OutOfRange:
         return size + "out of range: must fit between $C00000 and $FFFFFF";
-    case EditOutcome::OverlapsHeader:
+    case InsertionOutcome::OverlapsHeader:
         return size + OverlapsHeaderText(plan);
     default:
         break;
@@ -113,6 +117,8 @@ std::string ExtractionFailureText(const Extraction& extraction)
         return "The tile record at " + record + " runs past the end of the ROM file.";
     case ExtractOutcome::Malformed:
         return "The bytes at " + record + " are not a tile record: its 0x01 bytes are not in place.";
+    case ExtractOutcome::RomReadFailed:
+        return RomReadFailedText(extraction.reason);
     case ExtractOutcome::OutputRefused:
         return FileFailureText(extraction.file);
     case ExtractOutcome::WriteFailed:

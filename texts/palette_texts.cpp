@@ -14,6 +14,8 @@ const char kOutsideFileText[] = "The palette lies outside the ROM file.";
 
 std::string PaletteFailureText(const PaletteWrite& result)
 {
+    if (result.written.Failed())
+        return WriteResultText(result.written);
     switch (result.outcome)
     {
     case PaletteOutcome::CutShort:
@@ -22,9 +24,6 @@ std::string PaletteFailureText(const PaletteWrite& result)
         return kOutsideFileText;
     case PaletteOutcome::BitmapRefused:
         return PictureFileRefusalText(result.picture);
-    case PaletteOutcome::WriteFailed:
-    case PaletteOutcome::WriteFailedPartly:
-        return RomWriteFailedText(result.outcome == PaletteOutcome::WriteFailedPartly, result.reason);
     default:
         return std::string();
     }
@@ -50,6 +49,8 @@ std::vector<std::string> DescribeColourChange(const ColourChangePlan& plan)
 
 std::string ColourChangeFailureText(const ColourChangePlan& plan)
 {
+    if (plan.written.Failed())
+        return WriteResultText(plan.written);
     const std::string colour = std::to_string(plan.badIndex);
     switch (plan.outcome)
     {
@@ -61,11 +62,6 @@ std::string ColourChangeFailureText(const ColourChangePlan& plan)
         return "Colour " + colour + " is asked for twice.";
     case ColourChangeOutcome::CutShort:
         return CutShortText(plan.cutShort);
-    case ColourChangeOutcome::ReadFailed:
-        return RomReadFailedText(plan.reason);
-    case ColourChangeOutcome::WriteFailed:
-    case ColourChangeOutcome::WriteFailedPartly:
-        return RomWriteFailedText(plan.outcome == ColourChangeOutcome::WriteFailedPartly, plan.reason);
     default:
         return std::string();
     }

@@ -32,13 +32,15 @@ std::string RomWriteFailedText(bool partly, const std::string& reason)
     return WithReason(partly ? kWriteFailedPartlyText : kWriteFailedText, reason);
 }
 
-std::string WriteFailureText(const WriteResult& written)
+std::string WriteResultText(const WriteResult& written)
 {
     switch (written.outcome)
     {
-    case EditOutcome::WriteFailed:
+    case WriteOutcome::ReadFailed:
+        return RomReadFailedText(written.reason);
+    case WriteOutcome::WriteFailed:
         return RomWriteFailedText(false, written.reason);
-    case EditOutcome::WriteFailedPartly:
+    case WriteOutcome::WrittenInPart:
         return RomWriteFailedText(true, written.reason);
     default:
         return std::string();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "edit/edit_journal.h"
-#include "edit/edit_outcome.h"
 #include "edit/rom_length.h"
+#include "edit/write_result.h"
 #include "rom/rom_open.h"
 
 // The message box that refuses a ROM; no caption for the program's own name.
@@ -26,12 +26,12 @@ extern const char kReadFailedText[];
 extern const char kWriteFailedText[];
 extern const char kWriteFailedPartlyText[];
 
-// Why a write of the ROM failed, with the system's reason on a line of its
-// own; empty when it was done (or did not write).
-std::string WriteFailureText(const WriteResult& written);
+// Why a read or a write of the ROM failed (the three texts above for
+// ReadFailed, WriteFailed and WrittenInPart), with the system's reason on a
+// line of its own; empty when it was done.
+std::string WriteResultText(const WriteResult& written);
 
-// The ROM read or written in vain (the three texts above for ReadFailed,
-// WriteFailed and WriteFailedPartly), with the system's reason.
+// The ROM read or written in vain, with the system's reason.
 std::string RomReadFailedText(const std::string& reason);
 std::string RomWriteFailedText(bool partly, const std::string& reason);
 

@@ -13,7 +13,7 @@ uint32_t ParseDecField(const CString& text)
     return ParseNumberText(text, 10);
 }
 
-uint32_t ParseAddressField(const CString& text)
+bool ParseAddressField(const CString& text, uint32_t& address)
 {
-    return ParseUnsignedNumberText(text, 16);
+    return ParseWholeUnsignedNumberText(text, 16, address);
 }

@@ -9,6 +9,7 @@
 uint32_t ParseHexField(const CString& text);
 uint32_t ParseDecField(const CString& text);
 
-// The import dialog's address: as ParseHexField, but an address with a sign
-// is out of range (texts/number_text.h).
-uint32_t ParseAddressField(const CString& text);
+// The import dialog's address, as the command line takes one: only a text
+// that is wholly a hexadecimal number; an address with a sign is out of
+// range (texts/number_text.h). False, `address` unchanged, for any other.
+bool ParseAddressField(const CString& text, uint32_t& address);

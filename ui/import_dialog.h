@@ -1,9 +1,10 @@
 // CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
-// entry as the game shows pictures. Shows the picture its path field names in
-// its own colours, offers the places (in place, at an address, in free space,
-// with the ROM expanded to 4 MiB first when it is shorter) and writing the
-// picture's colours to the palette on screen, and says in a line, before
-// anything is written, what Import will do; Import makes it one edit.
+// entry as the game shows pictures. Reads the picture its path field names
+// once, whenever the field changes, and shows it in its own colours; offers
+// the places (in place, at an address, in free space, with the ROM expanded
+// to 4 MiB first when it is shorter) and writing the picture's colours to
+// the palette on screen, and says in a line, before anything is written,
+// what Import will do; Import makes it one edit, of the picture it shows.
 #pragma once
 
 #include <memory>
@@ -11,7 +12,9 @@
 #include "edit/entry_picture.h"
 #include "edit/picture_import.h"
 #include "res/resource.h"
-#include "rom/rom_map.h"
+#include "rom/rom_open.h"
+#include "sprite/picture.h"
+#include "sprite/picture_file.h"
 #include "sprite/sprite_canvas.h"
 #include "ui/framework/dialog.h"
 
@@ -20,8 +23,8 @@ class CImportDialog : public CDialog
 public:
     // `current`: the entry's picture as the main window read it; `palette`:
     // the palette the main window shows it in, which the check box offers to
-    // write; `romMap`: the open ROM's.
-    CImportDialog(int entry, const EntryPicture& current, int palette, const RomMap& romMap);
+    // write; `rom`: the open ROM, which outlives the dialog.
+    CImportDialog(int entry, const EntryPicture& current, int palette, const OpenedRom& rom);
 
 protected:
     BOOL OnInitDialog() override;
@@ -37,8 +40,8 @@ private:
     void OnPathChange();
     void OnPlacementClicked();
     void OnDrawPreview(WPARAM, LPARAM drawItem);
-    // Reads the picture the path field names for the preview.
-    void LoadPreview();
+    // Reads the picture the path field names, and puts it on the preview.
+    void LoadPicture();
     // Grays "In place" when the current picture cannot be read or the
     // picture's stream would not fit there, with the reason beside it, and
     // moves the choice to "In free space" then.
@@ -46,6 +49,9 @@ private:
     // The line: what Import would do with the dialog as it is.
     void ShowPlan();
     ImportRequest Request() const;
+    // With "At $" chosen, why the address typed is no address; empty when
+    // it is one, or another place is chosen.
+    std::string AddressRefusal() const;
     Placement ChosenPlacement() const;
 
     static const MessageMapEntry s_messageMap[];
@@ -53,15 +59,19 @@ private:
     int m_entry;
     EntryPicture m_current;
     int m_palette;
-    RomMap m_romMap;
+    const OpenedRom& m_rom;
     // The ROM is shorter than 4 MiB: "Expand the ROM to 4 MiB to make room" is offered.
     bool m_expandable = false;
     CString m_strPath;
     CString m_strAddress;
-    // The picture the path field names, when it is readable.
-    std::unique_ptr<SpriteCanvas> m_bitmap;
-    bool m_bitmapRead = false;
-    int m_bitmapWidth = 0;
-    int m_bitmapHeight = 0;
-    ColourTable m_bitmapColours{};
+    // The picture the path field names, read when the field last changed, and
+    // its file's refusal: what the preview shows, the line plans and Import
+    // writes, whatever becomes of the file afterwards.
+    Picture m_picture;
+    PictureFileRead m_pictureRead;
+    // The picture on the preview's canvas, when it goes on one.
+    std::unique_ptr<SpriteCanvas> m_preview;
+    PictureFileRead m_previewRead;
+    // Its stream, compressed once for every place it is planned at.
+    LastCompressed m_compressed;
 };

@@ -2,7 +2,6 @@
 #include "ui/insert_dialog.h"
 
 #include "edit/insert_picture.h"
-#include "rom/rom_file.h"
 #include "texts/insertion_texts.h"
 #include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
@@ -21,7 +20,7 @@ MessageMap CInsertDialog::GetMessageMap() const
     return MessageMapOf(s_messageMap);
 }
 
-CInsertDialog::CInsertDialog(const RomMap& romMap) : CDialog(IDD_INSERT), m_romMap(romMap) {}
+CInsertDialog::CInsertDialog(const OpenedRom& rom) : CDialog(IDD_INSERT), m_rom(rom) {}
 
 BOOL CInsertDialog::OnInitDialog()
 {
@@ -55,7 +54,8 @@ void CInsertDialog::OnConvertInsert()
     if (!UpdateData(TRUE))
         return;
     const uint32_t address = ParseHexField(m_strAddress);
-    MessageBox(InsertionResultText(InsertPicture(g_romFile, m_romMap, m_strBmpFile, address, &g_romJournal)).c_str());
+    const LoadedBitmap bitmap = LoadBitmapFile(static_cast<const char*>(m_strBmpFile));
+    MessageBox(InsertionResultText(InsertPicture(m_rom.Stream(), m_rom.map, bitmap, address, &g_romJournal)).c_str());
     // After an insertion past the end the file is longer, and what the line
     // said of this address no longer holds.
     ShowPlan();
@@ -70,6 +70,7 @@ void CInsertDialog::ShowPlan()
         return;
     }
     const uint32_t address = ParseHexField(GetDlgItem(IDC_INSERT_ADDRESS).GetWindowText());
-    const InsertionPlan plan = PlanInsertionFromHeader(path, address, g_romFile, m_romMap);
+    const InsertionPlan plan =
+        PlanInsertPicture(m_rom.Stream(), m_rom.map, LoadBitmapFile(static_cast<const char*>(path)), address);
     GetDlgItem(IDC_INSERT_PLAN).SetWindowText(DescribePlan(plan).c_str());
 }

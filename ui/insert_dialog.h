@@ -5,15 +5,15 @@
 #pragma once
 
 #include "res/resource.h"
-#include "rom/rom_map.h"
+#include "rom/rom_open.h"
 #include "ui/framework/dialog.h"
 #include "ui/framework/font.h"
 
 class CInsertDialog : public CDialog
 {
 public:
-    // `romMap`: the open ROM's.
-    explicit CInsertDialog(const RomMap& romMap);
+    // `rom`: the open ROM, which outlives the dialog.
+    explicit CInsertDialog(const OpenedRom& rom);
 
 protected:
     BOOL OnInitDialog() override;
@@ -30,7 +30,7 @@ private:
 
     static const MessageMapEntry s_messageMap[];
 
-    RomMap m_romMap;
+    const OpenedRom& m_rom;
     CString m_strBmpFile;
     CString m_strAddress;
     // The line's font: the dialog's own face, a size smaller.

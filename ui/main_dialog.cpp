@@ -7,12 +7,14 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "edit/apply_entry.h"
 #include "edit/picture_export.h"
 #include "edit/rom_expansion.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
+#include "texts/apply_texts.h"
 #include "texts/edit_names.h"
 #include "texts/expansion_texts.h"
 #include "texts/picture_texts.h"
@@ -103,7 +105,7 @@ BOOL CMainDialog::OnInitDialog()
     CDialog::OnInitDialog();
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-    g_romFile = nullptr;
+    m_rom.reset();
     PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 95, 80});
     PlaceDropDownList(IDC_PALETTE_LIST, {302, 221, 70, 80});
     PlaceDropDownList(IDC_ENEMY_LIST, {7, 118, 180, 80});
@@ -169,20 +171,18 @@ void CMainDialog::OnFileOpen()
     const std::string path = static_cast<const char*>(fileDialog.GetPathName());
     // The ROM open here, chosen again, is opened anew: the lock this window
     // holds on it would refuse it otherwise.
-    if (g_romFile != nullptr && IdentityOfPath(path) == m_romInput.identity)
+    if (m_rom && IdentityOfPath(path) == m_rom->AsInput().identity)
         OnFileClose();
-    const RomOpenResult opened = OpenRom(path);
+    RomOpenResult opened = OpenRom(path);
     if (const RomRefusal refusal = RomRefusalOf(opened); !refusal.text.empty())
         MessageBox(refusal.text.c_str(), refusal.caption);
-    if (opened.stream == nullptr)
+    if (!opened.rom)
         return;
 
     OnFileClose();
-    g_romFile = opened.stream;
-    m_romMap = opened.map;
-    m_romInput = {path, IdentityOfStream(g_romFile)};
+    m_rom = std::move(opened.rom);
     SetWindowText("Vorlin 1.0 - File Loaded");
-    LoadSpriteTable(g_romFile, m_romMap);
+    LoadSpriteTable(m_rom->Stream(), m_rom->map);
     FillSpriteList(0);
     FillEnemyList();
     ShowEntry(0);
@@ -191,7 +191,7 @@ void CMainDialog::OnFileOpen()
 
 void CMainDialog::OnFileClose()
 {
-    CloseRom();
+    m_rom.reset();
     g_romJournal.Clear();
     SetWindowText("Vorlin - No File Loaded");
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_RESETCONTENT);
@@ -223,7 +223,7 @@ void CMainDialog::OnApplyChanges()
 {
     // Button 1004 stays enabled without a ROM; there is nothing to write to then.
     const int index = SelectedEntry();
-    if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
+    if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
     // A field over its length has shown its prompt; writing the strings of
     // an earlier transfer would put stale values into the entry.
@@ -236,7 +236,8 @@ void CMainDialog::OnApplyChanges()
     snprintf(text, sizeof text, "$%.6X\n%d", static_cast<unsigned>(pointer), size);
     MessageBox(text);
 
-    if (const std::string failure = WriteFailureText(ApplyEntry(g_romFile, index, pointer, size, &g_romJournal));
+    if (const std::string failure =
+            ApplyFailureText(ApplyEntry(m_rom->Stream(), m_rom->map, index, pointer, size, &g_romJournal));
         !failure.empty())
         MessageBox(failure.c_str());
     ShowEntry(index);
@@ -245,9 +246,9 @@ void CMainDialog::OnApplyChanges()
 
 void CMainDialog::OnGfxConvert()
 {
-    if (g_romFile == nullptr)
+    if (!m_rom)
         return;
-    CInsertDialog dialog(m_romMap);
+    CInsertDialog dialog(*m_rom);
     dialog.DoModal();
     // The tiles may have gone over the graphics of the entry shown.
     ShowEntry(SelectedEntry());
@@ -257,9 +258,9 @@ void CMainDialog::OnGfxConvert()
 void CMainDialog::OnImportPicture()
 {
     const int index = SelectedEntry();
-    if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
+    if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
-    CImportDialog dialog(index, m_picture, m_shownPalette, m_romMap);
+    CImportDialog dialog(index, m_picture, m_shownPalette, *m_rom);
     if (dialog.DoModal() == IDOK)
         ShowEntry(index);
     UpdateMenu();
@@ -268,7 +269,7 @@ void CMainDialog::OnImportPicture()
 void CMainDialog::OnExportPicture()
 {
     const int index = SelectedEntry();
-    if (g_romFile == nullptr || !m_pictureShown || index < 0 || index >= kSpriteEntryCount)
+    if (!m_rom || !m_pictureShown || index < 0 || index >= kSpriteEntryCount)
         return;
     char description[kSpriteDescriptionSize];
     g_spriteTable[index].GetDescription(description);
@@ -280,22 +281,22 @@ void CMainDialog::OnExportPicture()
     if (fileDialog.DoModal() != IDOK)
         return;
     const PictureExport result =
-        ExportPicture(g_romFile, m_romMap, index, fileDialog.GetPathName(), m_shownPalette, {m_romInput});
+        ExportPicture(m_rom->Stream(), m_rom->map, index, fileDialog.GetPathName(), m_shownPalette, {m_rom->AsInput()});
     if (result.outcome != ExportOutcome::Done)
         MessageBox(ExportFailureText(result).c_str());
 }
 
 void CMainDialog::OnExpandRom()
 {
-    if (g_romFile == nullptr)
+    if (!m_rom)
         return;
-    const ExpansionPlan plan = PlanExpansion(g_romFile, m_romMap);
-    if (plan.outcome != ExpansionOutcome::Done)
+    const ExpansionPlan plan = PlanExpansion(m_rom->Stream(), m_rom->map);
+    if (!plan.Done())
         return;
     if (MessageBox(ExpansionQuestion(plan).c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const ExpansionPlan result = ExpandRom(g_romFile, m_romMap, &g_romJournal);
-    if (result.outcome != ExpansionOutcome::Done)
+    const ExpansionPlan result = ExpandRom(m_rom->Stream(), m_rom->map, &g_romJournal);
+    if (!result.Done())
         MessageBox(ExpansionResultText(result).c_str());
     // A pointer that led past the old end now leads into the new bytes.
     ShowEntry(SelectedEntry());
@@ -320,10 +321,10 @@ void CMainDialog::OnEditRedo()
 
 void CMainDialog::TakeJournalStep(bool undo)
 {
-    if (g_romFile == nullptr)
+    if (!m_rom)
         return;
     const EditDescription what = undo ? g_romJournal.UndoEdit() : g_romJournal.RedoEdit();
-    const JournalStep step = undo ? g_romJournal.Undo(g_romFile) : g_romJournal.Redo(g_romFile);
+    const JournalStep step = undo ? g_romJournal.Undo(m_rom->Stream()) : g_romJournal.Redo(m_rom->Stream());
     if (const std::string failure = JournalFailureText(step, undo); !failure.empty())
         MessageBox(failure.c_str());
     else if (step.outcome == JournalOutcome::Done && what.kind == EditKind::EnemyGive)
@@ -347,7 +348,7 @@ void CMainDialog::TakeJournalStep(bool undo)
 
 void CMainDialog::ShowEntry(int index)
 {
-    if (g_romFile == nullptr || index < 0 || index >= kSpriteEntryCount)
+    if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
     SpritePointerEntry& entry = g_spriteTable[index];
     char text[64];
@@ -355,10 +356,10 @@ void CMainDialog::ShowEntry(int index)
     snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(entry.GetOffset()));
     GetDlgItem(IDC_PTR_LOCATION).SetWindowText(text);
     UpdateData(TRUE);
-    snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(entry.ReadPointer(g_romFile)));
+    snprintf(text, sizeof text, "%.6X", static_cast<unsigned>(entry.ReadPointer(m_rom->Stream())));
     GetDlgItem(IDC_SNES_POINTER).SetWindowText(text);
     UpdateData(TRUE);
-    snprintf(text, sizeof text, "%d", entry.ReadSize(g_romFile));
+    snprintf(text, sizeof text, "%d", entry.ReadSize(m_rom->Stream()));
     GetDlgItem(IDC_SIZE).SetWindowText(text);
     UpdateData(TRUE);
     ShowPicture(index);
@@ -392,7 +393,7 @@ void CMainDialog::EnableRomControls(bool enable)
 
 void CMainDialog::UpdateMenu()
 {
-    const bool open = g_romFile != nullptr;
+    const bool open = m_rom.has_value();
     const UINT undoState = open && g_romJournal.CanUndo() ? MF_ENABLED : MF_GRAYED;
     const UINT redoState = open && g_romJournal.CanRedo() ? MF_ENABLED : MF_GRAYED;
     CMenu menu = GetMenu();
@@ -401,7 +402,7 @@ void CMainDialog::UpdateMenu()
     menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | MF_STRING | redoState, ID_EDIT_REDO,
                     EditMenuText("&Redo", EditName(g_romJournal.RedoEdit()), "Ctrl+Y").c_str());
     menu.EnableMenuItem(ID_OTHER_EXPORT, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
-    const bool expandable = open && PlanExpansion(g_romFile, m_romMap).outcome == ExpansionOutcome::Done;
+    const bool expandable = open && PlanExpansion(m_rom->Stream(), m_rom->map).Done();
     menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
     UpdateGiveButton();
 }

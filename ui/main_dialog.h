@@ -6,12 +6,15 @@
 // makes them again from the ROM's journal.
 #pragma once
 
+#include <optional>
+
 #include "edit/entry_picture.h"
 #include "edit/give_to_enemy.h"
-#include "io/file_identity.h"
 #include "res/resource.h"
-#include "rom/rom_map.h"
+#include "rom/rom_open.h"
 #include "ui/framework/dialog.h"
+
+struct MainDialogTestAccess;
 
 class CMainDialog : public CDialog
 {
@@ -102,11 +105,12 @@ private:
     void UpdateGiveButton();
 
     static const MessageMapEntry s_messageMap[];
+    // The window tests put a stream that takes no byte in the open ROM's place.
+    friend struct MainDialogTestAccess;
 
-    // The open ROM's map, kept beside g_romFile from Open to Close, and the
-    // ROM as the file that no export may replace.
-    RomMap m_romMap;
-    InputFile m_romInput;
+    // The open ROM, from Open to Close: its stream, its map, its path and
+    // Vorlin's editing lock, which the dialogs are handed as one.
+    std::optional<OpenedRom> m_rom;
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;

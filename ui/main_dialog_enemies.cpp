@@ -5,7 +5,6 @@
 #include <string>
 
 #include "rom/enemy_table.h"
-#include "rom/rom_file.h"
 #include "texts/enemy_texts.h"
 #include "ui/rom_journal.h"
 
@@ -13,7 +12,7 @@ void CMainDialog::FillEnemyList()
 {
     CWnd list = GetDlgItem(IDC_ENEMY_LIST);
     list.SendMessage(CB_RESETCONTENT);
-    for (const EnemyListItem& item : EnemyListItems(ReadEnemyTable(g_romFile, m_romMap)))
+    for (const EnemyListItem& item : EnemyListItems(ReadEnemyTable(m_rom->Stream(), m_rom->map)))
     {
         const LRESULT at = list.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
         list.SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(item.number));
@@ -46,25 +45,24 @@ void CMainDialog::OnSelchangeEnemyList()
 
 void CMainDialog::ShowEnemy(int number)
 {
-    if (g_romFile == nullptr || number < 0)
+    if (!m_rom || number < 0)
         return;
     EnemyGiveRequest read;
     read.enemy = number;
-    const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, read);
+    const EnemyGivePlan plan = PlanEnemyGive(m_rom->Stream(), m_rom->map, read);
     const EnemyEntry& enemy = plan.before;
     const int entry = EnemyPictureEntry(enemy);
-    if (plan.outcome != EnemyGiveOutcome::Done || entry < 0 || entry >= kSpriteEntryCount)
+    if (!plan.Done() || entry < 0 || entry >= kSpriteEntryCount)
     {
         GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, WPARAM(-1));
         for (int field : {IDC_PTR_LOCATION, IDC_SNES_POINTER, IDC_SIZE})
             GetDlgItem(field).SetWindowText("");
         UpdateData(TRUE);
         ShowPicture(-1);
-        const std::string why =
-            plan.outcome == EnemyGiveOutcome::Done ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
+        const std::string why = plan.Done() ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
         GetDlgItem(IDC_PICTURE_LINE).SetWindowText(why.c_str());
         // Its palette's swatches all the same, to change its colours by.
-        if (plan.outcome == EnemyGiveOutcome::Done && enemy.palette < kPaletteCount)
+        if (plan.Done() && enemy.palette < kPaletteCount)
             ShowPalette(enemy.palette);
         return;
     }
@@ -79,7 +77,7 @@ bool CMainDialog::MakeGiveRequest(EnemyGiveRequest& request) const
     request.enemy = ChosenEnemy();
     request.entry = SelectedEntry();
     request.palette = m_shownPalette;
-    return g_romFile != nullptr && request.enemy >= 0 && *request.entry >= 0;
+    return m_rom && request.enemy >= 0 && *request.entry >= 0;
 }
 
 void CMainDialog::OnGiveToEnemy()
@@ -87,8 +85,8 @@ void CMainDialog::OnGiveToEnemy()
     EnemyGiveRequest request;
     if (!MakeGiveRequest(request))
         return;
-    const EnemyGivePlan result = GiveToEnemy(g_romFile, m_romMap, request, &g_romJournal);
-    if (result.outcome != EnemyGiveOutcome::Done)
+    const EnemyGivePlan result = GiveToEnemy(m_rom->Stream(), m_rom->map, request, &g_romJournal);
+    if (!result.Done())
         MessageBox(EnemyGiveFailureText(result).c_str());
     // What the enemy shows now, and the line naming it among the enemies of its picture.
     ShowEnemy(request.enemy);
@@ -101,8 +99,8 @@ void CMainDialog::UpdateGiveButton()
     bool allowed = false;
     if (MakeGiveRequest(request))
     {
-        const EnemyGivePlan plan = PlanEnemyGive(g_romFile, m_romMap, request);
-        allowed = plan.outcome == EnemyGiveOutcome::Done && plan.Changes();
+        const EnemyGivePlan plan = PlanEnemyGive(m_rom->Stream(), m_rom->map, request);
+        allowed = plan.Done() && plan.Changes();
     }
     GetDlgItem(IDC_GIVE_TO_ENEMY).ModifyStyle(WS_DISABLED, allowed ? 0 : WS_DISABLED);
 }

@@ -7,7 +7,6 @@
 
 #include "edit/colour_change.h"
 #include "edit/palette_edit.h"
-#include "rom/rom_file.h"
 #include "texts/palette_texts.h"
 #include "ui/framework/color_dialog.h"
 #include "ui/rom_journal.h"
@@ -16,7 +15,7 @@
 void CMainDialog::OnSelchangePaletteList()
 {
     const int number = static_cast<int>(GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_GETCURSEL));
-    if (g_romFile == nullptr || number < 0 || number >= kPaletteCount)
+    if (!m_rom || number < 0 || number >= kPaletteCount)
         return;
     ShowPalette(number);
 }
@@ -32,7 +31,7 @@ void CMainDialog::ShowPalette(int number)
 void CMainDialog::ShowColours()
 {
     // A palette that lies outside the file shows black, as the picture's own would.
-    m_coloursShown = g_romFile != nullptr && ReadPaletteColours(g_romFile, m_romMap, m_shownPalette, m_shownColours);
+    m_coloursShown = m_rom && ReadPaletteColours(m_rom->Stream(), m_rom->map, m_shownPalette, m_shownColours);
     if (!m_coloursShown)
         m_shownColours = Palette{};
     COLORREF colours[kSwatchCount];
@@ -67,7 +66,7 @@ void CMainDialog::OnSwatchPointed()
 void CMainDialog::OnSwatchChosen()
 {
     const int index = static_cast<int>(GetDlgItem(IDC_PALETTE_COLOURS).SendMessage(kSwatchGetChosen));
-    if (g_romFile == nullptr || !m_coloursShown || index < 0 || index >= kSwatchCount)
+    if (!m_rom || !m_coloursShown || index < 0 || index >= kSwatchCount)
         return;
     const Rgb8 now = m_shownColours[static_cast<size_t>(index)];
     CColorDialog dialog(RGB(now.red, now.green, now.blue), CC_FULLOPEN | CC_RGBINIT, this);
@@ -77,8 +76,8 @@ void CMainDialog::OnSwatchChosen()
     ColourChangeRequest request;
     request.palette = m_shownPalette;
     request.colours = {{index, {GetRValue(chosen), GetGValue(chosen), GetBValue(chosen)}}};
-    const ColourChangePlan result = ChangeColours(g_romFile, m_romMap, request, &g_romJournal);
-    if (result.outcome != ColourChangeOutcome::Done)
+    const ColourChangePlan result = ChangeColours(m_rom->Stream(), m_rom->map, request, &g_romJournal);
+    if (!result.Done())
         MessageBox(ColourChangeFailureText(result).c_str());
     // The picture, the swatches and the line in the colours the file holds now.
     ShowColours();

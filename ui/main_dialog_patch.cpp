@@ -29,7 +29,7 @@ std::string WithPatchExtension(const std::string& path)
 
 void CMainDialog::OnCreatePatch()
 {
-    if (g_romFile == nullptr)
+    if (!m_rom)
         return;
     CFileDialog cleanDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_ENABLESIZING,
                             "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
@@ -37,14 +37,14 @@ void CMainDialog::OnCreatePatch()
     if (cleanDialog.DoModal() != IDOK)
         return;
     const std::string cleanPath = static_cast<const char*>(cleanDialog.GetPathName());
+    // The clean ROM is open for reading until the patch is written.
     const RomOpenResult opened = OpenRomForReading(cleanPath);
-    const std::unique_ptr<FILE, int (*)(FILE*)> clean(opened.stream, fclose);
     if (const RomRefusal refusal = RomRefusalOf(opened); !refusal.text.empty())
     {
         MessageBox(refusal.text.c_str(), refusal.caption);
         return;
     }
-    if (clean == nullptr)
+    if (!opened.rom)
     {
         MessageBox(FileFailureText(opened.failure).c_str());
         return;
@@ -52,14 +52,15 @@ void CMainDialog::OnCreatePatch()
 
     // The name's extension decides the format; a name typed without one gets
     // the chosen filter's.
-    const std::string proposed = WithPatchExtension(m_romInput.path);
+    const std::string proposed = WithPatchExtension(m_rom->Path());
     CFileDialog patchDialog(FALSE, "bps", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                             "BPS patch (*.bps)|*.bps|IPS patch (*.ips)|*.ips||", this);
     if (patchDialog.DoModal() != IDOK)
         return;
     const std::string path = static_cast<const char*>(patchDialog.GetPathName());
-    const PatchMade made = MakePatchFile(clean.get(), opened.map, g_romFile, m_romMap, PatchFormatOfName(path), path,
-                                         {{cleanPath, IdentityOfStream(clean.get())}, m_romInput});
+    const OpenedRom& clean = *opened.rom;
+    const PatchMade made = MakePatchFile(clean.Stream(), clean.map, m_rom->Stream(), m_rom->map,
+                                         PatchFormatOfName(path), path, {clean.AsInput(), m_rom->AsInput()});
     std::string text = PatchMadeText(made);
     if (const std::string warning = PatchChecksumWarning(made); !warning.empty())
         text += "\n" + warning;

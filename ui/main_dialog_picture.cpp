@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "rom/rom_file.h"
 #include "texts/picture_texts.h"
 #include "ui/picture_view.h"
 
@@ -13,16 +12,16 @@ void CMainDialog::ShowPicture(int index)
     m_pictureShown = false;
     m_picture = EntryPicture();
     std::string line;
-    if (g_romFile != nullptr && index >= 0 && index < kSpriteEntryCount)
+    if (m_rom && index >= 0 && index < kSpriteEntryCount)
     {
-        m_picture = ReadEntryPicture(g_romFile, m_romMap, index);
+        m_picture = ReadEntryPicture(m_rom->Stream(), m_rom->map, index);
         m_pictureShown = m_picture.problem == PictureProblem::None;
         line = DescribeEntryPicture(m_picture);
     }
     m_shownPalette = m_picture.palette;
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     // With no ROM the list shows no palette.
-    paletteList.SendMessage(CB_SETCURSEL, g_romFile != nullptr ? static_cast<WPARAM>(m_shownPalette) : WPARAM(-1));
+    paletteList.SendMessage(CB_SETCURSEL, m_rom ? static_cast<WPARAM>(m_shownPalette) : WPARAM(-1));
     paletteList.ModifyStyle(WS_DISABLED, m_pictureShown ? 0 : WS_DISABLED);
     GetDlgItem(IDC_PICTURE_LINE).SetWindowText(line.c_str());
     ShowColours();

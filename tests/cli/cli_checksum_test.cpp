@@ -114,6 +114,13 @@ TEST(CliChecksumTest, FixWritesThePairOnlyWhenItIsWrong)
         EXPECT_EQ(dry.err, "");
         EXPECT_FILE_EQ(before, rom.Read());
 
+        // --verbose names the fix's one run: four bytes at $C0FFDC.
+        const std::string run = withHeader ? "0x0101DC" : "0x00FFDC";
+        const CliRun dryVerbose = RunCli({"checksum", rom.path(), "--fix", "--dry-run", "--verbose"});
+        EXPECT_EQ(dryVerbose.out, ChecksumLines(contents) + FixLine(contents) + run +
+                                      ": 4 bytes, $C0FFDC to $C0FFDF\nnothing written (dry run)\n");
+        EXPECT_FILE_EQ(before, rom.Read());
+
         const CliRun fix = RunCli({"checksum", rom.path(), "--fix"});
         EXPECT_EQ(fix.exitCode, 0);
         EXPECT_EQ(fix.out, ChecksumLines(contents) + FixLine(contents));
@@ -152,6 +159,7 @@ TEST(CliChecksumTest, FixRefusesAnotherLengthAndDryRunNeedsFix)
         {"6 MiB fixed", {"checksum", "{other}", "--fix"}, 2, notKept},
         {"6 MiB fixed in a dry run", {"checksum", "{other}", "--fix", "--dry-run"}, 2, notKept},
         {"a dry run without --fix", {"checksum", "{rom}", "--dry-run"}, 1, "vorlin-cli: --dry-run needs --fix\n"},
+        {"--verbose without --fix", {"checksum", "{rom}", "--verbose"}, 1, "vorlin-cli: --verbose needs --fix\n"},
     };
     // clang-format on
     for (const ErrorCase& c : cases)

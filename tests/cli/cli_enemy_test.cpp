@@ -77,7 +77,7 @@ protected:
     static Bytes Given(const Bytes& before, const EnemyGiveRequest& request)
     {
         return ThroughEditLayer(before, [&](FILE* stream) {
-            EXPECT_EQ(GiveToEnemy(stream, RomMap(), request, nullptr).outcome, EnemyGiveOutcome::Done);
+            EXPECT_EQ(GiveToEnemy(stream, RomMap(kCopierHeaderSize), request, nullptr).outcome, EnemyGiveOutcome::Done);
         });
     }
 
@@ -106,7 +106,7 @@ TEST_F(CliEnemyTest, EnemiesPrintsEveryEnemyInNumberOrder)
     EXPECT_FILE_EQ(before, rom_.Read());
 
     // Enemies whose entry lies past the end of the file are not listed.
-    const RomMap map;
+    const RomMap map(kCopierHeaderSize);
     ScratchFile cut(".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + map.EnemyOffset(3) + 93));
     const CliRun some = RunCli({"enemies", cut.path()});
     EXPECT_EQ(some.exitCode, 0);
@@ -195,7 +195,12 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
         dry.push_back("--dry-run");
         const CliRun dryRun = RunCli(dry);
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-        EXPECT_EQ(dryRun.out, c.out);
+        EXPECT_EQ(dryRun.out, AsDryRun(c.out));
+        // With the runs the give would write: none when nothing changes.
+        MemoryFile memory{before};
+        const EnemyGivePlan plan = PlanEnemyGive(memory, RomMap(kCopierHeaderSize), c.request);
+        dry.push_back("--verbose");
+        EXPECT_EQ(RunCli(dry).out, AsDryRun(c.out + RunLines(plan.runs)));
         EXPECT_FILE_EQ(before, rom_.Read());
 
         const CliRun run = RunCli(arguments);
@@ -209,11 +214,10 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
 TEST_F(CliEnemyTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
 {
     // Enemy 230's entry lies past the end of this file.
-    const RomMap map;
+    const RomMap map(kCopierHeaderSize);
     ScratchFile cut(".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + map.EnemyOffset(230) + 50));
     ScratchFile mother2(".smc", MakeRomImage("MOTHER-2       "));
-    const std::string missingFolder =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingFolder = InMissingFolder("out.bmp");
     const std::map<std::string, std::string> paths = {
         {"{rom}", rom_.path()}, {"{cut}", cut.path()}, {"{mother2}", mother2.path()}};
     // clang-format off
@@ -278,7 +282,9 @@ TEST_F(CliEnemyTest, AScriptFindsAnEnemyByNameAndGivesItANewPicture)
     ScratchFile exported(".bmp");
     ASSERT_EQ(RunCli({"export", rom_.path(), "26", exported.path(), "--palette", "5"}).exitCode, 0);
     ScratchFile expectedExport(".bmp");
-    ThroughEditLayer(original, [&](FILE* stream) { ExportPicture(stream, RomMap(), 26, expectedExport.c_str(), 5); });
+    ThroughEditLayer(original, [&](FILE* stream) {
+        ExportPicture(stream, RomMap(kCopierHeaderSize), 26, expectedExport.c_str(), 5);
+    });
     EXPECT_FILE_EQ(expectedExport.Read(), exported.Read());
 
     // A new picture into the entry no enemy shows, in free space.
@@ -287,8 +293,8 @@ TEST_F(CliEnemyTest, AScriptFindsAnEnemyByNameAndGivesItANewPicture)
     const CliRun imported = RunCli({"import", rom_.path(), "109", picture.path(), "--at", "free"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     const Bytes withPicture = ThroughEditLayer(original, [&](FILE* stream) {
-        ExpandRom(stream, RomMap(), nullptr);
-        ImportPicture(stream, RomMap(), Request(109, picture.path(), Placement::FreeSpace), nullptr);
+        ExpandRom(stream, RomMap(kCopierHeaderSize), nullptr);
+        ImportPicture(stream, RomMap(kCopierHeaderSize), Request(109, picture.path(), Placement::FreeSpace), nullptr);
     });
     EXPECT_FILE_EQ(withPicture, rom_.Read());
 

@@ -22,6 +22,7 @@
 #include "support/png_file.h"
 #include "support/rom_image.h"
 #include "support/scratch_file.h"
+#include "texts/words.h"
 
 class CliTest : public testing::Test
 {
@@ -87,6 +88,21 @@ inline std::string InfoContentsLines(const Bytes& contents)
 
 // The system's words, as vorlin-cli gives them, for a file in a folder that
 // is not there: Windows' for ERROR_PATH_NOT_FOUND (3), the C library's for ENOENT.
+// What a dry run prints: what the run itself prints, then that it wrote nothing.
+inline std::string AsDryRun(const std::string& out)
+{
+    return out + kDryRunEnd + "\n";
+}
+
+// What --verbose adds: each run, a line each.
+inline std::string RunLines(const std::vector<PlannedRun>& runs, const RomMap& map = RomMap(kCopierHeaderSize))
+{
+    std::string lines;
+    for (const PlannedRun& run : runs)
+        lines += RunText(map, run.offset, run.bytes.size()) + "\n";
+    return lines;
+}
+
 inline std::string NoSuchFolderReason()
 {
 #ifdef _WIN32

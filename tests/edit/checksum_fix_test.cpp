@@ -53,7 +53,7 @@ TEST_F(ChecksumFixTest, WritesThePairAPlainSumGivesAsOneEditThatUndoTakesBack)
             ASSERT_NE(before[header + kPairOffset + 2] | before[header + kPairOffset + 3] << 8, checksum)
                 << "the fixture's pair is right already";
 
-            const ChecksumFixPlan dry = FixChecksum(stream_, map_, &journal_, true);
+            const ChecksumFixPlan dry = PlanChecksumFix(stream_, map_);
             EXPECT_EQ(dry.outcome, ChecksumFixOutcome::Done);
             ASSERT_EQ(dry.runs.size(), 1u);
             EXPECT_EQ(dry.runs[0].offset, static_cast<int64_t>(header + kPairOffset));

@@ -156,9 +156,9 @@ TEST_F(ColourChangeTest, RefusesInOrderAndWritesNothing)
     journal_.Clear();
     Reopen("rb");
     const ColourChangePlan failed = ChangeColours(stream_, map_, Change(4, {{1, red}}), &journal_);
-    EXPECT_EQ(failed.outcome, ColourChangeOutcome::WriteFailed);
-    EXPECT_NE(failed.reason, "") << "the system's reason is lost";
-    EXPECT_EQ(ColourChangeFailureText(failed), std::string(kWriteFailedText) + "\n" + failed.reason);
+    EXPECT_EQ(failed.written.outcome, WriteOutcome::WriteFailed);
+    EXPECT_NE(failed.written.reason, "") << "the system's reason is lost";
+    EXPECT_EQ(ColourChangeFailureText(failed), std::string(kWriteFailedText) + "\n" + failed.written.reason);
     EXPECT_FILE_EQ(GameRomImage(), File());
     EXPECT_FALSE(journal_.CanUndo());
 }

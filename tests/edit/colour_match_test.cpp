@@ -556,7 +556,7 @@ using ExtractedColourMatchTest = EditTest;
 TEST_F(ExtractedColourMatchTest, ReadsExtractsGreyBitmapIndexForIndexWithTheWarning)
 {
     ScratchFile source(".bmp", Picture(16, 16));
-    ASSERT_EQ(InsertPicture(stream_, map_, source.c_str(), 0xC10000, nullptr).outcome, EditOutcome::Done);
+    ASSERT_TRUE(InsertPicture(stream_, map_, LoadBitmapFile(source.c_str()), 0xC10000, nullptr).Done());
     ScratchFile out(".bmp");
     ASSERT_EQ(ExtractPicture(stream_, map_, 0xC10000, 16, 16, out.c_str()).outcome, ExtractOutcome::Done);
 

@@ -51,7 +51,7 @@ TEST_F(EditRunsTest, WritesEveryRunAsOneEditThatUndoTakesBack)
         Bytes expected = before;
         for (const PlannedRun& run : c.runs)
             expected = WithRun(expected, run);
-        ASSERT_EQ(WriteRuns(stream_, c.runs, ApplyEdit(12), &journal_).outcome, EditOutcome::Done);
+        ASSERT_EQ(WriteRuns(stream_, c.runs, ApplyEdit(12), &journal_).outcome, WriteOutcome::Done);
         const Bytes after = File();
         EXPECT_FILE_EQ(expected, after);
         EXPECT_EQ(EditName(journal_.UndoEdit()), "apply to Enemy pic 12");
@@ -73,7 +73,7 @@ TEST_F(EditRunsTest, WithoutAJournalItStillWrites)
 {
     const Bytes before = File();
     const PlannedRun run{0x100, {1, 2}};
-    EXPECT_EQ(WriteRuns(stream_, {run}, EditDescription(), nullptr).outcome, EditOutcome::Done);
+    EXPECT_EQ(WriteRuns(stream_, {run}, EditDescription(), nullptr).outcome, WriteOutcome::Done);
     EXPECT_FILE_EQ(WithRun(before, run), File());
 }
 
@@ -82,7 +82,7 @@ TEST_F(EditRunsTest, AFailedWriteLeavesTheFileAndTheJournalAsTheyWere)
     const Bytes before = File();
     Reopen("rb");
     EXPECT_EQ(WriteRuns(stream_, {{0x10, {1}}, {0x20, {2}}}, ApplyEdit(1), &journal_).outcome,
-              EditOutcome::WriteFailed);
+              WriteOutcome::WriteFailed);
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 }
@@ -100,14 +100,14 @@ TEST_F(EditRunsTest, ARunThatFailsPartWayPutsBackTheRunsBeforeItAndTheLength)
         FileSizeLimit limit(static_cast<rlim_t>(end + 1000));
         outcome = WriteRuns(stream_, runs, ApplyEdit(1), &journal_);
     }
-    EXPECT_EQ(outcome.outcome, EditOutcome::WriteFailed);
+    EXPECT_EQ(outcome.outcome, WriteOutcome::WriteFailed);
     // The system's own words travel with the failure.
     EXPECT_EQ(outcome.reason, SystemReason(EFBIG));
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
 
     // The stream is good for the next edit.
-    EXPECT_EQ(WriteRuns(stream_, runs, ApplyEdit(1), &journal_).outcome, EditOutcome::Done);
+    EXPECT_EQ(WriteRuns(stream_, runs, ApplyEdit(1), &journal_).outcome, WriteOutcome::Done);
     Bytes expected = before;
     for (const PlannedRun& run : runs)
         expected = WithRun(expected, run);

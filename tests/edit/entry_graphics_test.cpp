@@ -94,14 +94,14 @@ TEST_F(EntryGraphicsTest, FollowsOnlyPointersIntoTheBanksAndTheFile)
     {
         SCOPED_TRACE(testing::Message() << std::hex << c.pointer << " in " << c.fileLength);
         int64_t offset = 0;
-        EXPECT_EQ(RomMap(kCopierHeaderSize, c.fileLength).PointerOffsetInFile(c.pointer, offset), c.inFile);
+        EXPECT_EQ(RomMap(kCopierHeaderSize).PointerOffsetInFile(c.pointer, c.fileLength, offset), c.inFile);
         if (c.inFile)
         {
             EXPECT_EQ(offset, c.offset);
         }
     }
     int64_t offset = 0;
-    EXPECT_TRUE(RomMap(0, 1).PointerOffsetInFile(0xC00000, offset));
+    EXPECT_TRUE(RomMap(0).PointerOffsetInFile(0xC00000, 1, offset));
     EXPECT_EQ(offset, 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(EntryGraphicsTest, PlacesTheGameTablesInEitherForm)
     };
     for (uint32_t header : {kCopierHeaderSize, 0u})
     {
-        const std::vector<GameTable> tables = GameTables(RomMap(header, 0x300000));
+        const std::vector<GameTable> tables = GameTables(RomMap(header));
         ASSERT_EQ(tables.size(), 4u);
         for (size_t i = 0; i < tables.size(); ++i)
         {

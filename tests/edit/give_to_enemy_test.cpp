@@ -129,7 +129,7 @@ TEST_F(GiveToEnemyTest, WhatTheEnemyHasAlreadyWritesNothing)
 TEST_F(GiveToEnemyTest, RefusesWithNoByteChanged)
 {
     // Enemy 230's entry lies past the end of this file, enemy 229's inside it.
-    const RomMap map;
+    const RomMap map(kCopierHeaderSize);
     Bytes cut = GameRomImage();
     cut.resize(static_cast<size_t>(map.EnemyOffset(230) + kEnemyPaletteField + 1));
     struct Case
@@ -179,9 +179,9 @@ TEST_F(GiveToEnemyTest, AFailedWriteLeavesTheFileAsItWas)
     const Bytes before = File();
     Reopen("rb");
     const EnemyGivePlan plan = GiveToEnemy(stream_, map_, Give(kStarman, 12, 30), &journal_);
-    EXPECT_EQ(plan.outcome, EnemyGiveOutcome::WriteFailed);
-    EXPECT_NE(plan.reason, "");
-    EXPECT_EQ(EnemyGiveFailureText(plan), "Error writing to the ROM file.\n" + plan.reason);
+    EXPECT_EQ(plan.written.outcome, WriteOutcome::WriteFailed);
+    EXPECT_NE(plan.written.reason, "");
+    EXPECT_EQ(EnemyGiveFailureText(plan), "Error writing to the ROM file.\n" + plan.written.reason);
     EXPECT_FALSE(journal_.CanUndo());
     EXPECT_FILE_EQ(before, File());
 }

@@ -151,8 +151,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
              const Bytes beforeImport = t.File();
              return expanded + " " + DescribeImport(t.Import(2, Placement::FreeSpace)) + t.UndoRedo(beforeImport);
          }},
-        {"expand, dry run",
-         [](RomFormsTest& t) { return ExpansionResultText(ExpandRom(t.stream_, t.map_, nullptr, true)); }},
+        {"expand, dry run", [](RomFormsTest& t) { return ExpansionResultText(PlanExpansion(t.stream_, t.map_)); }},
         {"palette read",
          [](RomFormsTest& t) {
              Palette colours;
@@ -165,7 +164,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          [](RomFormsTest& t) {
              const Bytes before = t.File();
              const PaletteWrite written =
-                 WritePaletteFromBitmap(t.stream_, t.map_, 17, t.picture_.c_str(), &t.journal_);
+                 WritePaletteFromPicture(t.stream_, t.map_, 17, PictureOfFile(t.picture_.c_str()), &t.journal_);
              std::string text = PaletteFailureText(written);
              for (const Rgb8& colour : written.colours)
                  text += " " + ColourText(colour);
@@ -177,13 +176,14 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          [](RomFormsTest& t) {
              const Bytes before = t.File();
              const std::string line =
-                 DescribePlan(PlanInsertionFromHeader(t.picture_.c_str(), 0xCD0000, t.stream_, t.map_));
-             const InsertionPlan plan = InsertPicture(t.stream_, t.map_, t.picture_.c_str(), 0xC10000, &t.journal_);
+                 DescribePlan(PlanInsertPicture(t.stream_, t.map_, LoadBitmapFile(t.picture_.c_str()), 0xCD0000));
+             const InsertionPlan plan =
+                 InsertPicture(t.stream_, t.map_, LoadBitmapFile(t.picture_.c_str()), 0xC10000, &t.journal_);
              return line + " " + InsertionResultText(plan) + t.UndoRedo(before);
          }},
         {"extract",
          [](RomFormsTest& t) {
-             InsertPicture(t.stream_, t.map_, t.picture_.c_str(), 0xC10000, nullptr);
+             InsertPicture(t.stream_, t.map_, LoadBitmapFile(t.picture_.c_str()), 0xC10000, nullptr);
              ScratchFile out(".bmp");
              const Extraction extraction = ExtractPicture(t.stream_, t.map_, 0xC10000, 64, 32, out.c_str());
              const Bytes bmp = out.Read();
@@ -194,7 +194,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          [](RomFormsTest& t) {
              const Bytes before = t.File();
              LoadSpriteTable(t.stream_, t.map_);
-             const EditOutcome outcome = ApplyEntry(t.stream_, 9, 0xD12345, 4, &t.journal_).outcome;
+             const WriteOutcome outcome = ApplyEntry(t.stream_, t.map_, 9, 0xD12345, 4, &t.journal_).written.outcome;
              return std::to_string(static_cast<int>(outcome)) + t.UndoRedo(before) + " " +
                     DescribeEntryPicture(ReadEntryPicture(t.stream_, t.map_, 9));
          }},
@@ -225,17 +225,18 @@ TEST(RomFormsSideBySideTest, TwoImagesOpenAtOnceReadAlike)
     ScratchFile headered(".smc", GameRomImage());
     ScratchFile headerless(".smc", WithoutCopierHeader(GameRomImage()));
     ScratchFile picture(".bmp", MakePicture(64, 32));
-    const RomOpenResult first = OpenRom(headered.c_str());
-    const RomOpenResult second = OpenRom(headerless.c_str());
-    ASSERT_NE(first.stream, nullptr);
-    ASSERT_NE(second.stream, nullptr);
+    RomOpenResult firstOpened = OpenRom(headered.c_str());
+    RomOpenResult secondOpened = OpenRom(headerless.c_str());
+    ASSERT_TRUE(firstOpened.rom && secondOpened.rom);
+    const OpenedRom& first = *firstOpened.rom;
+    const OpenedRom& second = *secondOpened.rom;
     EXPECT_EQ(first.map.HeaderSize(), kCopierHeaderSize);
     EXPECT_EQ(second.map.HeaderSize(), 0u);
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
     {
         SCOPED_TRACE("entry " + std::to_string(entry));
-        const EntryPicture a = ReadEntryPicture(first.stream, first.map, entry);
-        const EntryPicture b = ReadEntryPicture(second.stream, second.map, entry);
+        const EntryPicture a = ReadEntryPicture(first.Stream(), first.map, entry);
+        const EntryPicture b = ReadEntryPicture(second.Stream(), second.map, entry);
         EXPECT_EQ(DescribeEntryPicture(a), DescribeEntryPicture(b));
         EXPECT_EQ(a.pixels, b.pixels);
         // Each plan reads and decodes the whole image: a third of the entries, each place in turn.
@@ -244,22 +245,22 @@ TEST(RomFormsSideBySideTest, TwoImagesOpenAtOnceReadAlike)
         for (Placement placement : {Placement::InPlace, Placement::AtAddress, Placement::FreeSpace})
         {
             const ImportRequest request = Request(entry, picture.path(), placement, 0xC80000, entry % 32);
-            EXPECT_EQ(DescribeImport(PlanImport(first.stream, first.map, request)),
-                      DescribeImport(PlanImport(second.stream, second.map, request)));
+            EXPECT_EQ(DescribeImport(PlanImport(first.Stream(), first.map, request)),
+                      DescribeImport(PlanImport(second.Stream(), second.map, request)));
         }
     }
     for (int number = 0; number < kPaletteCount; ++number)
     {
         Palette a;
         Palette b;
-        EXPECT_TRUE(ReadPaletteColours(first.stream, first.map, number, a));
-        EXPECT_TRUE(ReadPaletteColours(second.stream, second.map, number, b));
+        EXPECT_TRUE(ReadPaletteColours(first.Stream(), first.map, number, a));
+        EXPECT_TRUE(ReadPaletteColours(second.Stream(), second.map, number, b));
         EXPECT_EQ(a, b) << "palette " << number;
     }
-    EXPECT_EQ(ExpansionResultText(PlanExpansion(first.stream, first.map)),
-              ExpansionResultText(PlanExpansion(second.stream, second.map)));
-    fclose(first.stream);
-    fclose(second.stream);
+    EXPECT_EQ(ExpansionResultText(PlanExpansion(first.Stream(), first.map)),
+              ExpansionResultText(PlanExpansion(second.Stream(), second.map)));
+    firstOpened.rom.reset();
+    secondOpened.rom.reset();
     EXPECT_EQ(headered.Read(), GameRomImage());
 }
 

@@ -75,8 +75,7 @@ TEST(TextCodeTest, ReadsEachRuleOfTheNames)
 TEST(EnemyTableTest, ReadsEveryEnemyOfTheFixture)
 {
     const Bytes& image = GameRomImage();
-    const std::vector<EnemyEntry> enemies =
-        EnemyTableIn(image, RomMap(kCopierHeaderSize, static_cast<int64_t>(image.size())));
+    const std::vector<EnemyEntry> enemies = EnemyTableIn(image, RomMap(kCopierHeaderSize));
     ASSERT_EQ(enemies.size(), size_t{kEnemyCount});
     for (int n = 0; n < kEnemyCount; ++n)
     {
@@ -100,14 +99,14 @@ TEST(EnemyTableTest, ReadsEveryEnemyOfTheFixture)
     // The same through a stream, without the copier header.
     const Bytes headerless = WithoutCopierHeader(image);
     MemoryFile memory{headerless, 0, false};
-    const std::vector<EnemyEntry> read = ReadEnemyTable(memory, RomMap(0, static_cast<int64_t>(headerless.size())));
+    const std::vector<EnemyEntry> read = ReadEnemyTable(memory, RomMap(0));
     for (int n = 0; n < kEnemyCount; ++n)
         EXPECT_EQ(read[static_cast<size_t>(n)].name, enemies[static_cast<size_t>(n)].name) << n;
 }
 
 TEST(EnemyTableTest, AnEnemyWhoseEntryTheFileDoesNotHoldWholeIsNotInIt)
 {
-    const RomMap map;
+    const RomMap map(kCopierHeaderSize);
     const size_t enemy200 = static_cast<size_t>(map.EnemyOffset(200));
     struct Case
     {
@@ -127,8 +126,7 @@ TEST(EnemyTableTest, AnEnemyWhoseEntryTheFileDoesNotHoldWholeIsNotInIt)
         SCOPED_TRACE(c.name);
         const Bytes cut(GameRomImage().begin(), GameRomImage().begin() + static_cast<long>(c.length));
         MemoryFile memory{cut, 0, false};
-        for (const std::vector<EnemyEntry>& enemies :
-             {EnemyTableIn(cut, map.WithFileLength(static_cast<int64_t>(cut.size()))), ReadEnemyTable(memory, map)})
+        for (const std::vector<EnemyEntry>& enemies : {EnemyTableIn(cut, map), ReadEnemyTable(memory, map)})
         {
             ASSERT_EQ(enemies.size(), size_t{kEnemyCount});
             for (int n = 0; n < kEnemyCount; ++n)
@@ -143,17 +141,16 @@ TEST(EnemyTableTest, AnEnemyWhoseEntryTheFileDoesNotHoldWholeIsNotInIt)
             }
         }
         FileRange range;
-        EXPECT_EQ(EnemyRange(map.WithFileLength(static_cast<int64_t>(cut.size())), c.firstOutside - 1, range),
-                  c.firstOutside > 0);
+        EXPECT_EQ(EnemyRange(map, static_cast<int64_t>(cut.size()), c.firstOutside - 1, range), c.firstOutside > 0);
         if (c.firstOutside < kEnemyCount)
         {
-            EXPECT_FALSE(EnemyRange(map.WithFileLength(static_cast<int64_t>(cut.size())), c.firstOutside, range));
+            EXPECT_FALSE(EnemyRange(map, static_cast<int64_t>(cut.size()), c.firstOutside, range));
         }
     }
     FileRange range;
-    EXPECT_FALSE(EnemyRange(map.WithFileLength(0x400000), -1, range));
-    EXPECT_FALSE(EnemyRange(map.WithFileLength(0x400000), kEnemyCount, range));
-    ASSERT_TRUE(EnemyRange(map.WithFileLength(0x400000), 230, range));
+    EXPECT_FALSE(EnemyRange(map, 0x400000, -1, range));
+    EXPECT_FALSE(EnemyRange(map, 0x400000, kEnemyCount, range));
+    ASSERT_TRUE(EnemyRange(map, 0x400000, 230, range));
     EXPECT_EQ(range.start, 0x159789 + 230 * 94);
     EXPECT_EQ(range.end, 0x159789 + 231 * 94);
 }

@@ -40,8 +40,8 @@ TEST(InternalChecksumTest, SumsThreeAndFourMiBImagesAsAPlainSumDoesWithOrWithout
         const Bytes contents = Contents(length);
         const uint16_t plain = PlainChecksum(contents);
         const Bytes headered = WithCopierHeader(contents);
-        EXPECT_EQ(ComputedChecksum(CartridgeContents(contents, RomMap(0, contents.size()))), plain);
-        EXPECT_EQ(ComputedChecksum(CartridgeContents(headered, RomMap(kCopierHeaderSize, headered.size()))), plain);
+        EXPECT_EQ(ComputedChecksum(CartridgeContents(contents, RomMap(0))), plain);
+        EXPECT_EQ(ComputedChecksum(CartridgeContents(headered, RomMap(kCopierHeaderSize))), plain);
 
         // The weights a front end keeps the sum with say the same.
         uint32_t weighted = 0;

@@ -124,23 +124,12 @@ TEST(RomTitleTest, NamesEachKnownKindByItsHeaderTitle)
 
 TEST(SnesToFileOffsetTest, MapsHiRomBanksBehindTheCopierHeader)
 {
-    const RomMap map(kCopierHeaderSize, 0x400200);
+    const RomMap map(kCopierHeaderSize);
     EXPECT_EQ(map.SnesToFileOffset(0xC00000), 0x200u);
     EXPECT_EQ(map.SnesToFileOffset(0xC00001), 0x201u);
     EXPECT_EQ(map.SnesToFileOffset(0xFFFFFF), 0x4001FFu);
     // 32-bit arithmetic: below the copier header wraps around.
     EXPECT_EQ(map.SnesToFileOffset(0xBFFDFF), 0xFFFFFFFFu);
-}
-
-TEST(CloseRomTest, ClosesTheOpenRomAndIsHarmlessWhenNoneIsOpen)
-{
-    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    ", 0x20));
-    g_romFile = fopen(rom.c_str(), "rb+");
-    ASSERT_NE(g_romFile, nullptr);
-    CloseRom();
-    EXPECT_EQ(g_romFile, nullptr);
-    CloseRom();
-    EXPECT_EQ(g_romFile, nullptr);
 }
 
 } // namespace

@@ -18,10 +18,9 @@ TEST(RomMapTest, ConvertsAddressesAndCartridgeOffsetsInEitherForm)
     for (const FormCase& form : kForms)
     {
         SCOPED_TRACE(form.name);
-        const RomMap map(form.header, 0x300000 + form.header);
+        const RomMap map(form.header);
         const int64_t h = form.header;
         EXPECT_EQ(map.HeaderSize(), form.header);
-        EXPECT_EQ(map.FileLength(), 0x300000 + h);
         EXPECT_EQ(map.FileOffsetOf(0), h);
         EXPECT_EQ(map.FileOffsetOf(0xE62EE), 0xE62EE + h);
         struct Address
@@ -38,8 +37,6 @@ TEST(RomMapTest, ConvertsAddressesAndCartridgeOffsetsInEitherForm)
         }
         // 32-bit arithmetic below the banks: what a typo would give.
         EXPECT_EQ(map.SnesToFileOffset(0xBFFFFF), static_cast<uint32_t>(h - 1));
-        EXPECT_EQ(map.WithFileLength(7).HeaderSize(), form.header);
-        EXPECT_EQ(map.WithFileLength(7).FileLength(), 7);
     }
 }
 
@@ -63,7 +60,7 @@ TEST(RomMapTest, PlacesTheTablesTheHeaderAndTheBanksInEitherForm)
     for (const FormCase& form : kForms)
     {
         SCOPED_TRACE(form.name);
-        const RomMap map(form.header, 0);
+        const RomMap map(form.header);
         for (const Range& r : ranges)
         {
             SCOPED_TRACE(r.name);
@@ -97,20 +94,22 @@ TEST(RomMapTest, FollowsOnlyPointersIntoTheBanksAndInsideTheFile)
     {
         SCOPED_TRACE(form.name);
         // A 3 MiB image: $F00000 is the first address past its end.
-        const RomMap map(form.header, 0x300000 + form.header);
+        const RomMap map(form.header);
         for (const Case& c : cases)
         {
             int64_t offset = -1;
-            EXPECT_EQ(map.PointerOffsetInFile(c.pointer, offset), c.followed) << std::hex << c.pointer;
+            EXPECT_EQ(map.PointerOffsetInFile(c.pointer, 0x300000 + form.header, offset), c.followed)
+                << std::hex << c.pointer;
             if (c.followed)
             {
                 EXPECT_EQ(offset, c.offset + form.header) << std::hex << c.pointer;
             }
         }
-        EXPECT_TRUE(map.InsideFile({0, 0x300000 + form.header}));
-        EXPECT_FALSE(map.InsideFile({0, 0x300001 + form.header}));
-        EXPECT_FALSE(map.InsideFile({-1, 0}));
-        EXPECT_TRUE(map.InsideFile({0x300000 + form.header, 0x300000 + form.header}));
+        const int64_t length = 0x300000 + form.header;
+        EXPECT_TRUE((FileRange{0, length}.InsideFile(length)));
+        EXPECT_FALSE((FileRange{0, length + 1}.InsideFile(length)));
+        EXPECT_FALSE((FileRange{-1, 0}.InsideFile(length)));
+        EXPECT_TRUE((FileRange{length, length}.InsideFile(length)));
     }
 }
 

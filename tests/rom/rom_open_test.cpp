@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "rom/sprite_table.h"
 #include "support/rom_image.h"
@@ -19,13 +21,15 @@ TEST(OpenRomTest, AcceptsBothTitlesAndHandsOverAnUpdateStream)
         SCOPED_TRACE(title);
         ScratchFile rom(".smc", MakeRomImage(title));
         RomOpenResult result = OpenRom(rom.c_str());
-        ASSERT_NE(result.stream, nullptr);
+        ASSERT_TRUE(result.rom);
         EXPECT_EQ(RomRefusalOf(result).text, "");
+        EXPECT_EQ(result.rom->Path(), rom.path());
+        EXPECT_EQ(result.rom->AsInput().identity, IdentityOfPath(rom.path()));
         // Opened for update: a byte written through it reaches the file.
         SpritePointerEntry entry;
         entry.SetOffset(0x10);
-        EXPECT_TRUE(entry.WritePointer(result.stream, 0xAABBCCDD));
-        fclose(result.stream);
+        EXPECT_TRUE(entry.WritePointer(result.rom->Stream(), 0xAABBCCDD));
+        result.rom.reset();
         EXPECT_EQ(rom.Read()[0x10], 0xDD);
     }
 }
@@ -50,7 +54,7 @@ TEST(OpenRomTest, RefusesWithTheMessageOfItsKind)
         ScratchFile rom(".smc", MakeRomImage(c.title));
         const Bytes before = rom.Read();
         const RomOpenResult result = OpenRom(rom.c_str());
-        EXPECT_EQ(result.stream, nullptr);
+        EXPECT_FALSE(result.rom);
         EXPECT_EQ(result.kind, c.kind);
         EXPECT_EQ(RomRefusalOf(result).text, c.text);
         EXPECT_STREQ(RomRefusalOf(result).caption, c.caption);
@@ -66,23 +70,22 @@ TEST(OpenRomForReadingTest, AcceptsAndRefusesAsOpenRomAndCannotWrite)
         SCOPED_TRACE(title);
         ScratchFile rom(".smc", MakeRomImage(title));
         const Bytes before = rom.Read();
-        const RomOpenResult update = OpenRom(rom.c_str());
-        if (update.stream != nullptr)
-            fclose(update.stream);
+        RomOpenResult update = OpenRom(rom.c_str());
+        const bool accepted = update.rom.has_value();
+        update.rom.reset();
         const RomOpenResult reading = OpenRomForReading(rom.c_str());
         EXPECT_EQ(reading.kind, update.kind);
         EXPECT_EQ(RomRefusalOf(reading).text, RomRefusalOf(update).text);
-        EXPECT_EQ(reading.stream != nullptr, update.stream != nullptr);
-        if (reading.stream != nullptr)
+        EXPECT_EQ(reading.rom.has_value(), accepted);
+        if (reading.rom)
         {
             SpritePointerEntry entry;
             entry.SetOffset(0x10);
-            EXPECT_FALSE(entry.WritePointer(reading.stream, 0xAABBCCDD));
-            fclose(reading.stream);
+            EXPECT_FALSE(entry.WritePointer(reading.rom->Stream(), 0xAABBCCDD));
         }
         EXPECT_EQ(rom.Read(), before);
     }
-    EXPECT_EQ(OpenRomForReading("no-such-folder/no-such-rom.smc").stream, nullptr);
+    EXPECT_FALSE(OpenRomForReading("no-such-folder/no-such-rom.smc").rom);
 }
 
 // An image without a copier header is accepted, with a header size of 0,
@@ -119,7 +122,7 @@ TEST(OpenRomTest, TakesImagesWithoutACopierHeaderAndRefusesMother2InEitherPlace)
         for (bool forWriting : {true, false})
         {
             const RomOpenResult result = forWriting ? OpenRom(rom.c_str()) : OpenRomForReading(rom.c_str());
-            EXPECT_EQ(result.stream != nullptr, c.refusal == nullptr);
+            EXPECT_EQ(result.rom.has_value(), c.refusal == nullptr);
             if (c.refusal != nullptr)
             {
                 EXPECT_EQ(RomRefusalOf(result).text, c.refusal);
@@ -127,8 +130,7 @@ TEST(OpenRomTest, TakesImagesWithoutACopierHeaderAndRefusesMother2InEitherPlace)
             else
             {
                 EXPECT_EQ(RomRefusalOf(result).text, "");
-                EXPECT_EQ(result.map.HeaderSize(), c.headerSize);
-                fclose(result.stream);
+                EXPECT_EQ(result.rom->map.HeaderSize(), c.headerSize);
             }
         }
         EXPECT_EQ(rom.Read(), image);
@@ -138,36 +140,35 @@ TEST(OpenRomTest, TakesImagesWithoutACopierHeaderAndRefusesMother2InEitherPlace)
 TEST(OpenRomTest, MissingFileFailsSilently)
 {
     const RomOpenResult result = OpenRom("");
-    EXPECT_EQ(result.stream, nullptr);
+    EXPECT_FALSE(result.rom);
     EXPECT_EQ(RomRefusalOf(result).text, "");
     const RomOpenResult missing = OpenRom("no-such-folder/no-such-rom.smc");
-    EXPECT_EQ(missing.stream, nullptr);
+    EXPECT_FALSE(missing.rom);
     EXPECT_EQ(RomRefusalOf(missing).text, "");
 }
 
-// The Open command keeps the ROM it has until a new one is accepted.
+// The Open command keeps the ROM it has until a new one is accepted: opening
+// another, refused or accepted, leaves the open one as it was.
 TEST(OpenRomTest, LeavesTheOpenRomInUse)
 {
     ScratchFile first(".smc", MakeRomImage("EARTH BOUND    "));
     ScratchFile refused(".smc", MakeRomImage("MOTHER-2       "));
     ScratchFile second(".smc", MakeRomImage("EARTH BOUND (J)"));
-    g_romFile = OpenRom(first.c_str()).stream;
-    ASSERT_NE(g_romFile, nullptr);
-    FILE* const open = g_romFile;
+    std::optional<OpenedRom> open = OpenRom(first.c_str()).rom;
+    ASSERT_TRUE(open);
+    FILE* const stream = open->Stream();
 
-    EXPECT_EQ(OpenRom(refused.c_str()).stream, nullptr);
-    EXPECT_EQ(g_romFile, open);
-    EXPECT_EQ(IdentifyRom(g_romFile), KindEarthBound);
+    EXPECT_FALSE(OpenRom(refused.c_str()).rom);
+    EXPECT_EQ(open->Stream(), stream);
+    EXPECT_EQ(IdentifyRom(open->Stream()), KindEarthBound);
 
-    const RomOpenResult accepted = OpenRom(second.c_str());
-    ASSERT_NE(accepted.stream, nullptr);
-    EXPECT_EQ(g_romFile, open);
-    EXPECT_EQ(IdentifyRom(g_romFile), KindEarthBound);
+    RomOpenResult accepted = OpenRom(second.c_str());
+    ASSERT_TRUE(accepted.rom);
+    EXPECT_EQ(IdentifyRom(open->Stream()), KindEarthBound);
 
-    CloseRom();
-    g_romFile = accepted.stream;
-    EXPECT_EQ(IdentifyRom(g_romFile), KindEarthBoundJ);
-    CloseRom();
+    open = std::move(accepted.rom);
+    EXPECT_EQ(open->kind, KindEarthBoundJ);
+    EXPECT_EQ(IdentifyRom(open->Stream()), KindEarthBoundJ);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(SpriteTableTest, LoadsAll110EntriesFromAFileEndingAtTheTable)
 {
     // The file ends exactly where the table does: nothing beyond is needed.
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    ", kSpriteTableEnd));
-    LoadSpriteTable(Open(rom), RomMap());
+    LoadSpriteTable(Open(rom), RomMap(kCopierHeaderSize));
 
     EXPECT_EQ(g_spriteTable[0].GetOffset(), 0xE64EE);
     EXPECT_EQ(g_spriteTable[1].GetOffset(), 0xE64F3);
@@ -54,7 +54,7 @@ TEST_F(SpriteTableTest, WritesPointerLeastSignificantByteFirstAndNothingElse)
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     Bytes expected = rom.Read();
     FILE* stream = Open(rom);
-    LoadSpriteTable(stream, RomMap());
+    LoadSpriteTable(stream, RomMap(kCopierHeaderSize));
     SpritePointerEntry& entry = g_spriteTable[1];
 
     EXPECT_TRUE(entry.WritePointer(stream, 0x00D51234));
@@ -104,7 +104,7 @@ TEST_F(SpriteTableTest, FileEndingInsideTheTable)
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    ", length));
     const Bytes before = rom.Read();
     FILE* stream = Open(rom);
-    LoadSpriteTable(stream, RomMap());
+    LoadSpriteTable(stream, RomMap(kCopierHeaderSize));
 
     EXPECT_EQ(g_spriteTable[2].pointer, FixturePointer(2));
     EXPECT_EQ(g_spriteTable[3].pointer, 0xFFFF0000u | (FixturePointer(3) & 0xFFFF));
@@ -130,7 +130,7 @@ TEST_F(SpriteTableTest, WriteToAStreamThatRefusesIsReported)
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     const Bytes before = rom.Read();
     FILE* stream = Open(rom, "rb");
-    LoadSpriteTable(stream, RomMap());
+    LoadSpriteTable(stream, RomMap(kCopierHeaderSize));
 
     EXPECT_FALSE(g_spriteTable[0].WritePointer(stream, 0x00D51234));
     EXPECT_FALSE(g_spriteTable[0].WriteSize(stream, 5));

@@ -178,7 +178,7 @@ TEST(PngInteropTest, LibspngDecodesEveryExportedPicture)
     int exported = 0;
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
     {
-        const PictureExport result = ExportPicture(stream, RomMap(), entry, png.c_str());
+        const PictureExport result = ExportPicture(stream, RomMap(kCopierHeaderSize), entry, png.c_str());
         if (result.picture.problem != PictureProblem::None)
             continue;
         SCOPED_TRACE("entry " + std::to_string(entry));
@@ -433,13 +433,13 @@ TEST(PngInteropTest, ReadsImageMagicksPng8)
     FILE* stream = fopen(rom.c_str(), "rb+");
     ASSERT_NE(stream, nullptr);
     const ImportPlan plan =
-        ImportPicture(stream, RomMap(), Request(44, png.path(), Placement::FreeSpace, 0, 12), nullptr);
+        ImportPicture(stream, RomMap(kCopierHeaderSize), Request(44, png.path(), Placement::FreeSpace, 0, 12), nullptr);
     ASSERT_EQ(plan.outcome, ImportOutcome::Done);
-    const EntryPicture shown = ReadEntryPicture(stream, RomMap(), 44);
+    const EntryPicture shown = ReadEntryPicture(stream, RomMap(kCopierHeaderSize), 44);
     fclose(stream);
     ASSERT_EQ(shown.problem, PictureProblem::None);
     Palette written{};
-    ASSERT_TRUE(PaletteColoursIn(rom.Read(), RomMap(), 12, written));
+    ASSERT_TRUE(PaletteColoursIn(rom.Read(), RomMap(kCopierHeaderSize), 12, written));
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
             ASSERT_EQ(written[shown.pixels[static_cast<size_t>(y * 64 + x)]], AsShown(colours[MixedColour(x, y)]))

@@ -46,17 +46,26 @@ protected:
     // Runs the converter over the ROM, opened as the main window opens it.
     void RunConverter(const std::function<void(const WindowDriver&, HWND)>& script)
     {
-        const RomOpenResult opened = OpenRom(rom_.c_str());
-        g_romFile = opened.stream;
-        ASSERT_NE(g_romFile, nullptr);
-        CInsertDialog dialog(opened.map);
+        RomOpenResult opened = OpenRom(rom_.c_str());
+        ASSERT_TRUE(opened.rom);
+        opened_ = &*opened.rom;
+        CInsertDialog dialog(*opened.rom);
         RunDialog(dialog, [&](WindowDriver& driver) {
             HWND converter = driver.WaitForWindowTitled(kConverterCaption);
             ASSERT_NE(converter, nullptr) << "the converter did not come up";
             script(driver, converter);
         });
-        CloseRom();
+        opened_ = nullptr;
     }
+
+    // The converter's ROM opened again on its thread for reading: it takes no byte.
+    bool ReopenForReading(HWND converter)
+    {
+        return RunOnUiThread(converter, [&] { opened_->file = FileHandle::Open(rom_.path(), FileAccess::Read); }) &&
+               opened_->file.IsOpen();
+    }
+
+    OpenedRom* opened_ = nullptr;
 
     static void Browse(const WindowDriver& driver, HWND converter, const std::string& path)
     {
@@ -245,10 +254,7 @@ TEST_F(ConverterTest, FailedWriteIsReported)
     ScratchFile bmp(".bmp", Picture(8, 8));
     const Bytes before = rom_.Read();
     RunConverter([&](const WindowDriver& driver, HWND converter) {
-        ASSERT_TRUE(RunOnUiThread(converter, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom_.c_str(), "rb"); // takes no byte
-        }));
+        ASSERT_TRUE(ReopenForReading(converter)); // takes no byte
         Browse(driver, converter, bmp.path());
         EXPECT_MESSAGE_BOX_WITH_REASON(Convert(driver, converter, "C00000"), "Vorlin",
                                        "Error writing to the ROM file.");

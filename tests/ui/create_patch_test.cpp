@@ -40,13 +40,11 @@ MadePatch MadeByEditLayer(const std::string& cleanPath, const std::string& romPa
 {
     const RomOpenResult clean = OpenRomForReading(cleanPath);
     const RomOpenResult rom = OpenRomForReading(romPath);
-    if (clean.stream == nullptr || rom.stream == nullptr)
+    if (!clean.rom || !rom.rom)
         return {};
     ScratchFile out(extension);
-    const PatchMade made =
-        MakePatchFile(clean.stream, clean.map, rom.stream, rom.map, PatchFormatOfName(out.path()), out.path(), {});
-    fclose(clean.stream);
-    fclose(rom.stream);
+    const PatchMade made = MakePatchFile(clean.rom->Stream(), clean.rom->map, rom.rom->Stream(), rom.rom->map,
+                                         PatchFormatOfName(out.path()), out.path(), {});
     const std::string warning = PatchChecksumWarning(made);
     return {out.Read(), PatchMadeText(made) + (warning.empty() ? "" : "\n" + warning)};
 }

@@ -312,7 +312,8 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         {
             SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI, entry " + std::to_string(entry));
             driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
-            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), RomMap(), entry));
+            const std::string line =
+                DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), RomMap(kCopierHeaderSize), entry));
             ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
             const std::vector<PlacedControl> placed =
                 CheckLayout(main, IDD_MAIN, nullptr, {IDC_PICTURE_LINE, IDC_COLOUR_LINE});
@@ -382,7 +383,8 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         {
             SCOPED_TRACE("import dialog at " + std::to_string(dpi) + " DPI, entry " + std::to_string(entry));
             driver.SelectListItem(main, IDC_SPRITE_LIST, entry);
-            const std::string line = DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), RomMap(), entry));
+            const std::string line =
+                DescribeEntryPicture(ReadEntryPictureIn(GameRomImage(), RomMap(kCopierHeaderSize), entry));
             ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));
             driver.Command(main, ID_OTHER_IMPORT);
             HWND import = driver.WaitForWindowTitled("Import picture into Enemy pic " + std::to_string(entry));
@@ -412,7 +414,7 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, crowdedRom.path()));
         {
             SCOPED_TRACE("the crowded ROM at " + std::to_string(dpi) + " DPI");
-            const RomMap map = RomMap().WithFileLength(static_cast<int64_t>(crowded.image.size()));
+            const RomMap map(kCopierHeaderSize);
             driver.SelectListItem(main, IDC_SPRITE_LIST, crowded.shownEntry);
             const std::string line = DescribeEntryPicture(ReadEntryPictureIn(crowded.image, map, crowded.shownEntry));
             ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PICTURE_LINE) == line; }));

@@ -33,16 +33,6 @@ void ExpectEditMenu(HWND main, const std::string& undo, const std::string& redo)
     EXPECT_EQ(MenuItemGrayed(main, ID_EDIT_REDO), redo.empty());
 }
 
-// `image` with entry `index` holding `pointer` and `size`.
-Bytes WithEntry(Bytes image, int index, uint32_t pointer, uint8_t size)
-{
-    const size_t at = kSpriteTableStart + size_t{kSpriteEntrySize} * index;
-    const uint8_t bytes[5] = {static_cast<uint8_t>(pointer), static_cast<uint8_t>(pointer >> 8),
-                              static_cast<uint8_t>(pointer >> 16), 0, size};
-    std::copy(bytes, bytes + 5, image.begin() + static_cast<std::ptrdiff_t>(at));
-    return image;
-}
-
 // Entry `index` is selected and its fields show these values.
 bool EntryShown(HWND main, int index, uint32_t pointer, int size)
 {
@@ -264,10 +254,7 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
-        ASSERT_TRUE(RunOnUiThread(main, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom.c_str(), "rb"); // takes no byte
-        }));
+        ASSERT_TRUE(ReopenRom(main, FileAccess::Read)); // takes no byte
 
         driver.Focus(main, IDC_SPRITE_LIST);
         ASSERT_TRUE(driver.PressWithControl('Z'));
@@ -281,10 +268,7 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
         ASSERT_TRUE(Settle(main));
         ExpectEditMenu(main, "apply to Enemy pic 1", "");
 
-        ASSERT_TRUE(RunOnUiThread(main, [&] {
-            fclose(g_romFile);
-            g_romFile = fopen(rom.c_str(), "rb+");
-        }));
+        ASSERT_TRUE(ReopenRom(main, FileAccess::Update));
         driver.Command(main, ID_EDIT_UNDO);
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);

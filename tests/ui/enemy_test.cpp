@@ -34,12 +34,12 @@ namespace {
 Bytes ThroughEditLayer(const Bytes& image, const std::function<void(FILE*, const RomMap&)>& edit)
 {
     ScratchFile copy(".smc", image);
-    const RomOpenResult opened = OpenRom(copy.c_str());
-    EXPECT_NE(opened.stream, nullptr);
-    if (opened.stream == nullptr)
+    RomOpenResult opened = OpenRom(copy.c_str());
+    EXPECT_TRUE(opened.rom);
+    if (!opened.rom)
         return {};
-    edit(opened.stream, opened.map);
-    fclose(opened.stream);
+    edit(opened.rom->Stream(), opened.rom->map);
+    opened.rom.reset();
     return copy.Read();
 }
 
@@ -253,7 +253,7 @@ TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
     const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = 0;
-        request.bitmapPath = picture.path();
+        ReadPictureFile(picture.path(), request.picture);
         request.palette = 7;
         EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
     });
@@ -301,7 +301,7 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
     const Bytes imported = ThroughEditLayer(expanded, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = kShownByNoEnemy;
-        request.bitmapPath = picture.path();
+        ReadPictureFile(picture.path(), request.picture);
         request.placement = Placement::FreeSpace;
         EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
     });

@@ -23,12 +23,12 @@ namespace {
 // `extension`, from the ROM at `romPath` opened as the main window opens it.
 Bytes ExportedByEditLayer(const std::string& romPath, int entry, int palette, const char* extension = ".png")
 {
-    const RomOpenResult opened = OpenRomForReading(romPath.c_str());
-    if (opened.stream == nullptr)
+    RomOpenResult opened = OpenRomForReading(romPath.c_str());
+    if (!opened.rom)
         return {};
     ScratchFile bitmap(extension);
-    const PictureExport result = ExportPicture(opened.stream, opened.map, entry, bitmap.c_str(), palette);
-    fclose(opened.stream);
+    const PictureExport result = ExportPicture(opened.rom->Stream(), opened.rom->map, entry, bitmap.c_str(), palette);
+    opened.rom.reset();
     return result.outcome == ExportOutcome::Done ? bitmap.Read() : Bytes();
 }
 

@@ -26,11 +26,6 @@ namespace {
 // The sharers' stream, near the end of the 3 MiB image ($EFFFFF).
 constexpr uint32_t kSharedStream = 0xEFFF00;
 
-RomMap MapOf(const Bytes& image)
-{
-    return RomMap().WithFileLength(static_cast<int64_t>(image.size()));
-}
-
 // A hash of the place: nothing to compress.
 uint8_t NoisePixel(int x, int y)
 {
@@ -82,7 +77,7 @@ CrowdedRom MakeCrowdedRom(const TextWidth& nameWidth)
 {
     CrowdedRom crowded;
     MemoryFile rom{GameRomImage()};
-    const RomMap map = MapOf(rom.bytes);
+    const RomMap map(kCopierHeaderSize);
     const std::vector<EnemyEntry> table = EnemyTableIn(rom.bytes, map);
 
     // The three widest names first, then every enemy after the last of them.
@@ -129,7 +124,7 @@ CrowdedRom MakeCrowdedRom(const TextWidth& nameWidth)
     ScratchFile flat(".bmp", MakePicture(32, 32, [](int, int) { return uint8_t{3}; }));
     ImportRequest import;
     import.entry = crowded.shownEntry;
-    import.bitmapPath = flat.path();
+    ReadPictureFile(flat.path(), import.picture);
     import.placement = Placement::AtAddress;
     import.address = kSharedStream;
     import.overwrite = true;
@@ -196,7 +191,7 @@ std::vector<std::string> PictureLineTexts(const CrowdedRom& crowded)
     std::vector<std::string> texts;
     for (const Bytes* image : {&GameRomImage(), &crowded.image})
     {
-        const RomMap map = MapOf(*image);
+        const RomMap map(kCopierHeaderSize);
         for (int entry = 0; entry < kSpriteEntryCount; ++entry)
             Add(texts, DescribeEntryPicture(ReadEntryPictureIn(*image, map, entry)));
         const std::vector<EnemyEntry> table = EnemyTableIn(*image, map);
@@ -241,7 +236,7 @@ std::vector<std::string> InPlaceReasonTexts(const CrowdedRom& crowded, const Lin
     // Of the crowded ROM, the entries it changed (from entry 99 on).
     for (const Bytes* image : {&GameRomImage(), &crowded.image})
     {
-        const RomMap map = MapOf(*image);
+        const RomMap map(kCopierHeaderSize);
         const int first = image == &crowded.image ? crowded.wrongLengthEntry : 0;
         for (int entry = first; entry < kSpriteEntryCount; ++entry)
         {
@@ -286,7 +281,7 @@ std::vector<std::string> ImportPlanTexts(const CrowdedRom& crowded, const LinePi
     // In place over the shared stream: the nine others share it and show it.
     requests.push_back(Request(crowded.shownEntry, pictures.Flat(), Placement::InPlace, 0, crowded.palette));
     std::vector<std::string> texts;
-    const RomMap map = MapOf(crowded.image);
+    const RomMap map(kCopierHeaderSize);
     for (const ImportRequest& request : requests)
     {
         MemoryFile rom{crowded.image};
@@ -302,9 +297,9 @@ std::vector<std::string> ConverterPlanTexts(const CrowdedRom& crowded, const Lin
     const uint32_t addresses[] = {0xBFFFFF, 0xFFFFF0, crowded.sharedStream - 0xB000, 0xFF4000, 0xC00000};
     std::vector<std::string> texts;
     MemoryFile rom{crowded.image};
-    const RomMap map = MapOf(crowded.image);
+    const RomMap map(kCopierHeaderSize);
     for (const std::string& picture : pictures.All())
         for (uint32_t address : addresses)
-            Add(texts, DescribePlan(PlanInsertionFromHeader(picture.c_str(), address, rom, map)));
+            Add(texts, DescribePlan(PlanInsertPicture(rom, map, LoadBitmapFile(picture.c_str()), address)));
     return texts;
 }

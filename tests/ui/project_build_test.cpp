@@ -10,9 +10,9 @@
 // builds the same project with vorlin-cli.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "edit/give_to_enemy.h"
 #include "edit/picture_import.h"
@@ -76,26 +76,15 @@ public:
     ProjectFolder()
     {
         if (const char* given = std::getenv("VORLIN_PROJECT_DIR"); given != nullptr && *given != '\0')
-        {
             path_ = given;
-            return;
-        }
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = std::filesystem::temp_directory_path() / ("vorlin-project-" + std::to_string(stamp));
-        owned_ = true;
-        std::filesystem::create_directories(path_);
+        else
+            path_ = scratch_.emplace().path();
     }
-    ~ProjectFolder()
-    {
-        std::error_code ignored;
-        if (owned_)
-            std::filesystem::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
 
 private:
-    std::filesystem::path path_;
-    bool owned_ = false;
+    std::optional<ScratchFolder> scratch_;
+    std::string path_;
 };
 
 // A bitmap, or for a ".png" an indexed PNG as a pixel editor saves it.
@@ -116,18 +105,19 @@ Bytes PictureFile(const ProjectPicture& picture)
 Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
 {
     ScratchFile copy(".smc", original);
-    const RomOpenResult opened = OpenRom(copy.c_str());
-    if (opened.stream == nullptr)
+    RomOpenResult opened = OpenRom(copy.c_str());
+    if (!opened.rom)
         return {};
-    bool done = ExpandRom(opened.stream, opened.map, nullptr).outcome == ExpansionOutcome::Done;
+    bool done = ExpandRom(opened.rom->Stream(), opened.rom->map, nullptr).outcome == ExpansionOutcome::Done;
     for (const ProjectPicture& picture : kPictures)
     {
         ImportRequest request;
         request.entry = picture.entry;
-        request.bitmapPath = project / picture.file;
+        ReadPictureFile(project / picture.file, request.picture);
         request.placement = picture.placement;
         request.address = picture.address;
-        done = done && ImportPicture(opened.stream, opened.map, request, nullptr).outcome == ImportOutcome::Done;
+        done = done &&
+               ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr).outcome == ImportOutcome::Done;
     }
     for (const ProjectEnemy& enemy : kEnemies)
     {
@@ -135,9 +125,10 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
         request.enemy = enemy.number;
         request.entry = enemy.entry;
         request.palette = enemy.palette;
-        done = done && GiveToEnemy(opened.stream, opened.map, request, nullptr).outcome == EnemyGiveOutcome::Done;
+        done = done &&
+               GiveToEnemy(opened.rom->Stream(), opened.rom->map, request, nullptr).outcome == EnemyGiveOutcome::Done;
     }
-    fclose(opened.stream);
+    opened.rom.reset();
     return done ? copy.Read() : Bytes();
 }
 

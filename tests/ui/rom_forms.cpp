@@ -15,7 +15,7 @@ Bytes FixtureImage(bool copierHeader)
 
 RomMap FixtureMap(bool copierHeader)
 {
-    return RomMap(copierHeader ? kCopierHeaderSize : 0, static_cast<int64_t>(FixtureImage(copierHeader).size()));
+    return RomMap(copierHeader ? kCopierHeaderSize : 0);
 }
 
 std::string TableOffsetText(bool copierHeader, int index)

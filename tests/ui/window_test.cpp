@@ -3,8 +3,9 @@
 
 #include "res/resource.h"
 #include <cstdio>
+#include <optional>
 
-#include "rom/rom_file.h"
+#include "rom/rom_open.h"
 #include "rom/sprite_table.h"
 #include "support/rom_image.h"
 #include "ui/framework/win_app.h"
@@ -19,6 +20,11 @@ CWinApp g_testApp("Vorlin");
 
 } // namespace
 
+struct MainDialogTestAccess
+{
+    static std::optional<OpenedRom>& Rom(CMainDialog& dialog) { return dialog.m_rom; }
+};
+
 void WindowTest::SetUpTestSuite()
 {
     g_testApp.SetInstance(GetModuleHandleA(nullptr));
@@ -26,22 +32,37 @@ void WindowTest::SetUpTestSuite()
 
 void WindowTest::TearDown()
 {
-    CloseRom();
     g_romJournal.Clear();
 }
 
 void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script)
 {
+    // The window goes with its ROM, as at the end of the process: the test's
+    // ROM file can go then.
     CMainDialog dialog;
     g_testApp.m_pMainWnd = &dialog;
+    m_mainDialog = &dialog;
     RunDialog(dialog, [&](WindowDriver& driver) {
         HWND main = driver.WaitForWindowTitled("Vorlin - No File Loaded");
         ASSERT_NE(main, nullptr) << "the main window did not come up";
         script(driver, main);
     });
     g_testApp.m_pMainWnd = nullptr;
-    // As the end of the process would: the test's ROM file can go then.
-    CloseRom();
+    m_mainDialog = nullptr;
+}
+
+bool WindowTest::ReopenRom(HWND main, FileAccess access)
+{
+    bool reopened = false;
+    const bool ran = RunOnUiThread(main, [&] {
+        std::optional<OpenedRom>& rom = MainDialogTestAccess::Rom(*m_mainDialog);
+        if (!rom)
+            return;
+        const std::string path = rom->Path();
+        rom->file = FileHandle::Open(path, access);
+        reopened = rom->file.IsOpen();
+    });
+    return ran && reopened;
 }
 
 bool IsTextWithReason(const std::string& text, const std::string& first)

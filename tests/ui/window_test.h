@@ -9,8 +9,11 @@
 #include <string>
 
 #include "dialog_session.h"
+#include "io/file_handle.h"
 #include "support/scratch_file.h"
 #include "window_driver.h"
+
+class CMainDialog;
 
 class WindowTest : public testing::Test
 {
@@ -20,6 +23,13 @@ protected:
 
     // Runs the main window until it ends; the script gets its handle.
     void RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script);
+
+    // The main window's open ROM opened again, on the window's own thread,
+    // with `access`: opened for reading, it takes no byte written.
+    bool ReopenRom(HWND main, FileAccess access);
+
+private:
+    CMainDialog* m_mainDialog = nullptr;
 };
 
 // A window test run on both forms of the fixture ROM (tests/ui/rom_forms.h):
