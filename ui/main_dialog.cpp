@@ -228,8 +228,18 @@ void CMainDialog::OnApplyChanges()
     if (!UpdateData(TRUE))
         return;
 
-    const uint32_t pointer = ParseHexField(m_strPointer);
-    const uint8_t size = static_cast<uint8_t>(ParseDecField(m_strSize) & 0xFF);
+    uint32_t pointer = 0;
+    uint8_t size = 0;
+    if (!ParsePointerField(m_strPointer, pointer))
+    {
+        RefuseField(IDC_SNES_POINTER, "The SNES Pointer field must hold a hexadecimal number.");
+        return;
+    }
+    if (!ParseSizeField(m_strSize, size))
+    {
+        RefuseField(IDC_SIZE, "The Size field must hold a size value from 0 to 255.");
+        return;
+    }
     char text[64];
     snprintf(text, sizeof text, "$%.6X\n%d", static_cast<unsigned>(pointer), size);
     MessageBox(text);
@@ -240,6 +250,15 @@ void CMainDialog::OnApplyChanges()
         MessageBox(failure.c_str());
     ShowEntry(index);
     UpdateMenu();
+}
+
+void CMainDialog::RefuseField(int id, const char* text)
+{
+    MessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+    // As a field over its length is refused: the focus on it, its text selected.
+    CWnd field = GetDlgItem(id);
+    SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field.m_hWnd), TRUE);
+    field.SendMessage(EM_SETSEL, 0, -1);
 }
 
 void CMainDialog::OnGfxConvert()

@@ -35,6 +35,9 @@ private:
     void OnFileClose();
     void OnFileExit();
     void OnSelchangeSpriteList();
+    // Writes the pointer and size typed, after the box that repeats them; a
+    // field that does not hold a number of its kind is refused first, and
+    // nothing is written.
     void OnApplyChanges();
     void OnGfxConvert();
     void OnAbout();
@@ -85,6 +88,9 @@ private:
     // enemy, the selected entry and the palette on screen; false when there
     // is no ROM, no enemy chosen or no entry selected.
     bool MakeGiveRequest(EnemyGiveRequest& request) const;
+    // Shows why field `id` is refused, then puts the focus on it with its
+    // text selected.
+    void RefuseField(int id, const char* text);
     // Places a drop-down list at `units` (x, y, width, height) of the
     // template, the height being that of the dropped-down list.
     void PlaceDropDownList(int id, RECT units);

@@ -263,7 +263,7 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
         ASSERT_TRUE(ReopenRom(main, FileAccess::Read)); // takes no byte
 
         driver.Focus(main, IDC_SPRITE_LIST);
@@ -297,7 +297,7 @@ TEST_F(EditMenuTest, FileChangedOutsideRefusesUndoAndClearsTheJournal)
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
         ASSERT_TRUE(Settle(main));
         FILE* other = fopen(rom.c_str(), "ab");
         ASSERT_NE(other, nullptr);

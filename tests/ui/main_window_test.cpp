@@ -82,20 +82,78 @@ TEST_F(MainWindowTest, AppliesPointerAndSizeToTheFile)
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
 
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
         EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "D51234"; }));
         EXPECT_EQ(ControlText(main, IDC_SIZE), "44");
         const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
         std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
         EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
 
-        // An empty pointer text is the pointer 0.
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "", "7"), "Vorlin", "$000000\n7");
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "000000"; }));
-        const Bytes zero = {0x00, 0x00, 0x00, 0x00, 0x07};
-        std::copy(zero.begin(), zero.end(), expected.begin() + 0xE64F3);
+        // A "0x" in front and a size of 0 are numbers too.
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "0xC2", "0"), "Vorlin", "$0000C2\n0");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "0000C2"; }));
+        const Bytes small = {0xC2, 0x00, 0x00, 0x00, 0x00};
+        std::copy(small.begin(), small.end(), expected.begin() + 0xE64F3);
         EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
     });
+}
+
+// What is not wholly a number of its field's kind is refused before the box
+// that repeats the numbers, the field named and focused, and nothing is
+// written: the typos a reading that stops at the first stray character
+// would write as other numbers.
+TEST_F(MainWindowTest, ApplyRefusesWhatIsNotANumberAndWritesNothing)
+{
+    const char kPointerRefused[] = "The SNES Pointer field must hold a hexadecimal number.";
+    const char kSizeRefused[] = "The Size field must hold a size value from 0 to 255.";
+    // clang-format off
+    const struct
+    {
+        const char* pointer;
+        const char* size;
+        const char* text;
+        int focused;
+    } cases[] = {
+        {"d51234", "300", kSizeRefused,    IDC_SIZE},
+        {"d51234", "256", kSizeRefused,    IDC_SIZE},
+        {"d51234", "",    kSizeRefused,    IDC_SIZE},
+        {"d51234", "-1",  kSizeRefused,    IDC_SIZE},
+        {"d51234", "1e2", kSizeRefused,    IDC_SIZE},
+        {"ZZZZZZ", "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"12G45",  "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"",       "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"$C2",    "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"C2 00",  "7",   kPointerRefused, IDC_SNES_POINTER},
+    };
+    // clang-format on
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    const Bytes image = rom.Read();
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.pointer) + " / " + c.size);
+            // Put in as pasted: the size field takes only digits typed.
+            driver.SetText(main, IDC_SNES_POINTER, c.pointer);
+            driver.SetText(main, IDC_SIZE, c.size);
+            driver.Click(main, IDC_APPLY);
+            EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", c.text);
+            ASSERT_TRUE(Settle(main));
+            EXPECT_EQ(driver.FindMessageBox(), nullptr) << "Apply went on after the refusal";
+            EXPECT_EQ(driver.FocusedWindow(), GetDlgItem(main, c.focused));
+            EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+        }
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_UNDO)) << "a refused Apply left an edit to undo";
+        // A pointer with a minus sign is negated, as vorlin-cli's set takes it.
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "-1", "7"), "Vorlin", "$FFFFFFFF\n7");
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kLengthPrompt);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kLengthPrompt);
+    });
+    Bytes expected = image;
+    const Bytes written = {0xFF, 0xFF, 0xFF, 0xFF, 0x07};
+    std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
+    EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
 }
 
 TEST_F(MainWindowTest, RefusedRomLeavesTheOpenOneInUse)

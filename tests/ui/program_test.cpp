@@ -56,7 +56,7 @@ void ApplyThenEnd(const ScratchFile& rom, Ending ending,
     const WindowDriver& driver = program.Driver();
     ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
     ASSERT_TRUE(SelectEntry(driver, main, 1));
-    EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+    EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
     ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
     furtherSteps(driver, main);
 

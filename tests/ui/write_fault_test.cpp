@@ -111,7 +111,7 @@ protected:
     static void ApplyExpecting(const WindowDriver& driver, HWND main, int index, const std::string& failure)
     {
         ASSERT_TRUE(SelectEntry(driver, main, index));
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
         if (!failure.empty())
             EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", failure);
         ASSERT_TRUE(Settle(main));
