@@ -76,6 +76,6 @@
 #define ID_EDIT_UNDO             57643
 #define ID_EDIT_REDO             57644
 
-// The main window's keys for the Edit menu and Import picture
+// The main window's keys for Open, the Edit menu and Import picture
 #define IDR_MAIN_ACCELERATORS    138
 // clang-format on

@@ -16,6 +16,7 @@
 #include "rom/sprite_table.h"
 #include "texts/edit_names.h"
 #include "texts/expansion_texts.h"
+#include "texts/file_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
 #include "ui/about_box.h"
@@ -61,6 +62,13 @@ bool IsTypingField(HWND window)
     char className[16] = {};
     ::GetClassNameA(window, className, sizeof className);
     return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) == 0;
+}
+
+// The file's name without its folder.
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool IsFieldsOwnKey(const MSG& message)
@@ -114,7 +122,7 @@ BOOL CMainDialog::OnInitDialog()
         snprintf(name, sizeof name, "Palette %d", number);
         paletteList.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     }
-    OnFileClose();
+    CloseRom();
     return TRUE;
 }
 
@@ -164,22 +172,34 @@ void CMainDialog::OnFileOpen()
 {
     CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
                            "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
-    fileDialog.DoModal();
+    if (fileDialog.DoModal() != IDOK)
+        return;
+    OpenRomFile(static_cast<const char*>(fileDialog.GetPathName()));
+}
 
-    const std::string path = static_cast<const char*>(fileDialog.GetPathName());
+void CMainDialog::OpenRomFile(const std::string& path)
+{
     // The ROM open here, chosen again, is opened anew: the lock this window
     // holds on it would refuse it otherwise.
     if (m_rom && IdentityOfPath(path) == m_rom->AsInput().identity)
-        OnFileClose();
+        CloseRom();
     RomOpenResult opened = OpenRom(path);
     if (const RomRefusal refusal = RomRefusalOf(opened); !refusal.text.empty())
         MessageBox(refusal.text.c_str(), refusal.caption);
+    else if (!opened.rom)
+    {
+        // The next edit would go into the ROM still open: say which it is.
+        std::string text = FileFailureText(opened.failure);
+        if (m_rom)
+            text += "\n" + FileNameOf(m_rom->Path()) + " stays open.";
+        MessageBox(text.c_str());
+    }
     if (!opened.rom)
         return;
 
-    OnFileClose();
+    CloseRom();
     m_rom = std::move(opened.rom);
-    SetWindowText("Vorlin 1.0 - File Loaded");
+    SetWindowText(("Vorlin 1.0 - File Loaded - " + FileNameOf(m_rom->Path())).c_str());
     LoadSpriteTable(m_rom->Stream(), m_rom->map);
     FillSpriteList(0);
     FillEnemyList();
@@ -188,6 +208,11 @@ void CMainDialog::OnFileOpen()
 }
 
 void CMainDialog::OnFileClose()
+{
+    CloseRom();
+}
+
+void CMainDialog::CloseRom()
 {
     m_rom.reset();
     g_romJournal.Clear();
@@ -203,7 +228,7 @@ void CMainDialog::OnFileClose()
 
 void CMainDialog::OnFileExit()
 {
-    OnFileClose();
+    CloseRom();
     AfxGetApp()->m_pMainWnd->SendMessage(WM_CLOSE);
 }
 

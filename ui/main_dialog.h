@@ -31,6 +31,7 @@ private:
     // Minimised: draws the icon; otherwise FALSE, for the default painting.
     BOOL OnPaint();
     HCURSOR OnQueryDragIcon();
+    // The Open dialog, then OpenRomFile with the path chosen; a cancel does nothing.
     void OnFileOpen();
     void OnFileClose();
     void OnFileExit();
@@ -56,6 +57,11 @@ private:
     void OnSwatchChosen();
     void OnSwatchPointed();
 
+    // Opens the ROM at `path` in place of the one open: a file that is not
+    // taken shows why and leaves the window as it was.
+    void OpenRomFile(const std::string& path);
+    // Closes the ROM and forgets its edits: the no-ROM state.
+    void CloseRom();
     // Shows the entry's offset, then its pointer and size read again from
     // the file, then its picture.
     void ShowEntry(int index);
@@ -118,7 +124,7 @@ private:
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;
-    // Ctrl+Z and Ctrl+Y for Undo and Redo, Ctrl+I for Import picture.
+    // Ctrl+O for Open, Ctrl+Z and Ctrl+Y for Undo and Redo, Ctrl+I for Import picture.
     HACCEL m_hAccel;
     // The selected entry's picture as last read, and the palette it is drawn
     // in: the palette list's choice, which is never written.

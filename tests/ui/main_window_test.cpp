@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/cli_process.h"
+#include "cli/read_only_file.h"
 #include "io/file_handle.h"
 #include "res/resource.h"
 #include "rom/rom_file.h"
@@ -172,14 +173,20 @@ TEST_F(MainWindowTest, RefusedRomLeavesTheOpenOneInUse)
                            "This program does not work with the Mother 2 ROM.");
         ChooseThroughOpen(driver, main, unknown.path());
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Bad ROM", "This is an unrecognized ROM.");
-        // A cancelled file dialog and a file that is not there are silent.
+        // A cancelled file dialog is silent; a file that is not there is
+        // named, and so is the ROM that stays open.
         driver.Command(main, ID_FILE_OPEN);
         EXPECT_TRUE(driver.CancelFileDialog());
-        ChooseThroughOpen(driver, main, open.path() + ".missing");
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);
+        ChooseThroughOpen(driver, main, open.path() + ".missing");
+        const MessageBoxSeen missing = driver.AcceptMessageBox();
+        EXPECT_EQ(missing.caption, "Vorlin");
+        EXPECT_TRUE(IsTextWithReasonThen(missing.text, open.path() + ".missing cannot be opened",
+                                         FileNameOf(open.path()) + " stays open."))
+            << missing.text;
 
-        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+        EXPECT_EQ(WindowText(main), LoadedTitle(open.path()));
         ExpectFixtureEntryShown(main, 2);
         EXPECT_MESSAGE_BOX(Apply(driver, main, "c20000", "1"), "Vorlin", "$C20000\n1");
         EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "C20000"; }));
@@ -218,12 +225,41 @@ TEST_F(MainWindowTest, ARomAnotherVorlinHoldsIsRefusedAndTheOneOpenIsHeld)
         ChooseThroughOpen(driver, main, rom.path());
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr) << "the window refused the ROM it holds itself";
-        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+        EXPECT_EQ(WindowText(main), LoadedTitle(rom.path()));
         driver.Command(main, ID_FILE_CLOSE);
         ASSERT_TRUE(Settle(main));
         EXPECT_FALSE(EditedByAnotherVorlin(rom.path()));
     });
     EXPECT_EQ(rom.Read(), image);
+}
+
+// A ROM that may be read but not written is refused by name with the
+// system's reason, as vorlin-cli refuses it; with another ROM open, the box
+// says that one stays open, and the title has named it all along.
+TEST_F(MainWindowTest, ARomThatCannotBeWrittenIsRefusedByName)
+{
+    ScratchFile open(".sfc", MakeRomImage("EARTH BOUND    "));
+    ScratchFile held(".smc", MakeRomImage("EARTH BOUND    "));
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ReadOnlyFile readOnly(held.path());
+        ChooseThroughOpen(driver, main, held.path());
+        EXPECT_MESSAGE_BOX_WITH_REASON(driver.AcceptMessageBox(), "Vorlin",
+                                       held.path() + " cannot be opened for writing");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(WindowText(main), "Vorlin - No File Loaded");
+
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, open.path()));
+        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded - " + FileNameOf(open.path()));
+        ChooseThroughOpen(driver, main, held.path());
+        const MessageBoxSeen seen = driver.AcceptMessageBox();
+        EXPECT_EQ(seen.caption, "Vorlin");
+        EXPECT_TRUE(IsTextWithReasonThen(seen.text, held.path() + " cannot be opened for writing",
+                                         FileNameOf(open.path()) + " stays open."))
+            << seen.text;
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(WindowText(main), LoadedTitle(open.path()));
+        ExpectFixtureEntryShown(main, 0);
+    });
 }
 
 TEST_F(MainWindowTest, SecondAcceptedRomReplacesTheFirst)

@@ -72,6 +72,24 @@ bool IsTextWithReason(const std::string& text, const std::string& first)
            text.find('\n', head.size()) == std::string::npos;
 }
 
+bool IsTextWithReasonThen(const std::string& text, const std::string& first, const std::string& last)
+{
+    const std::string tail = "\n" + last;
+    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
+           IsTextWithReason(text.substr(0, text.size() - tail.size()), first);
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string LoadedTitle(const std::string& path)
+{
+    return "Vorlin 1.0 - File Loaded - " + FileNameOf(path);
+}
+
 void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path)
 {
     driver.Command(main, ID_FILE_OPEN);
@@ -81,7 +99,7 @@ void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string&
 bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path)
 {
     ChooseThroughOpen(driver, main, path);
-    return WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; });
+    return WaitUntil([&] { return WindowText(main) == LoadedTitle(path); });
 }
 
 MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer, const std::string& size)
