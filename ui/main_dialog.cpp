@@ -113,7 +113,7 @@ BOOL CMainDialog::OnInitDialog()
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_rom.reset();
     PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 95, 80});
-    PlaceDropDownList(IDC_PALETTE_LIST, {302, 221, 70, 80});
+    PlaceDropDownList(IDC_PALETTE_LIST, {302, 229, 70, 80});
     PlaceDropDownList(IDC_ENEMY_LIST, {7, 118, 180, 80});
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     for (int number = 0; number < kPaletteCount; ++number)
@@ -123,6 +123,7 @@ BOOL CMainDialog::OnInitDialog()
         paletteList.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     }
     CloseRom();
+    UpdateMenu();
     return TRUE;
 }
 
@@ -175,6 +176,7 @@ void CMainDialog::OnFileOpen()
     if (fileDialog.DoModal() != IDOK)
         return;
     OpenRomFile(static_cast<const char*>(fileDialog.GetPathName()));
+    UpdateMenu();
 }
 
 void CMainDialog::OpenRomFile(const std::string& path)
@@ -210,6 +212,7 @@ void CMainDialog::OpenRomFile(const std::string& path)
 void CMainDialog::OnFileClose()
 {
     CloseRom();
+    UpdateMenu();
 }
 
 void CMainDialog::CloseRom()
@@ -223,7 +226,7 @@ void CMainDialog::CloseRom()
     GetDlgItem(IDC_SNES_POINTER).SetWindowText("");
     GetDlgItem(IDC_SIZE).SetWindowText("");
     GetDlgItem(IDC_PTR_LOCATION).SetWindowText("");
-    ShowPicture(-1);
+    ShowPicture(-1, -1);
 }
 
 void CMainDialog::OnFileExit()
@@ -235,6 +238,7 @@ void CMainDialog::OnFileExit()
 void CMainDialog::OnSelchangeSpriteList()
 {
     ShowEntry(SelectedEntry());
+    UpdateMenu();
 }
 
 int CMainDialog::SelectedEntry() const
@@ -273,7 +277,7 @@ void CMainDialog::OnApplyChanges()
             WriteResultText(ApplyEntry(m_rom->Stream(), m_rom->map, index, pointer, size, &g_romJournal));
         !failure.empty())
         MessageBox(failure.c_str());
-    ShowEntry(index);
+    ShowEntry(index, m_shownPalette);
     UpdateMenu();
 }
 
@@ -293,7 +297,7 @@ void CMainDialog::OnGfxConvert()
     CInsertDialog dialog(*m_rom);
     dialog.DoModal();
     // The tiles may have gone over the graphics of the entry shown.
-    ShowEntry(SelectedEntry());
+    ShowEntry(SelectedEntry(), m_shownPalette);
     UpdateMenu();
 }
 
@@ -303,8 +307,11 @@ void CMainDialog::OnImportPicture()
     if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
     CImportDialog dialog(index, m_picture, m_shownPalette, *m_rom);
-    if (dialog.DoModal() == IDOK)
-        ShowEntry(index);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // In the palette the import wrote, else in the one it was shown in.
+    const int written = g_romJournal.UndoEdit().palette;
+    ShowEntry(index, written >= 0 ? written : m_shownPalette);
     UpdateMenu();
 }
 
@@ -341,7 +348,7 @@ void CMainDialog::OnExpandRom()
     if (!result.Done())
         MessageBox(ExpansionResultText(result).c_str());
     // A pointer that led past the old end now leads into the new bytes.
-    ShowEntry(SelectedEntry());
+    ShowEntry(SelectedEntry(), m_shownPalette);
     UpdateMenu();
 }
 
@@ -365,6 +372,7 @@ void CMainDialog::TakeJournalStep(bool undo)
 {
     if (!m_rom)
         return;
+    const int shown = m_shownPalette;
     const EditDescription what = undo ? g_romJournal.UndoEdit() : g_romJournal.RedoEdit();
     const JournalStep step = undo ? g_romJournal.Undo(m_rom->Stream()) : g_romJournal.Redo(m_rom->Stream());
     if (const std::string failure = JournalFailureText(step, undo); !failure.empty())
@@ -380,15 +388,18 @@ void CMainDialog::TakeJournalStep(bool undo)
         CWnd list = GetDlgItem(IDC_SPRITE_LIST);
         if (step.entryIndex >= 0)
             list.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(step.entryIndex));
-        ShowEntry(static_cast<int>(list.SendMessage(CB_GETCURSEL)));
-        // The colours changed show in the palette they changed.
-        if (what.kind == EditKind::ColourChange)
-            ShowPalette(what.palette);
+        // In the palette the edit wrote, else in the one on screen.
+        const int palette = what.palette >= 0 ? what.palette : shown;
+        const int index = static_cast<int>(list.SendMessage(CB_GETCURSEL));
+        if (index >= 0)
+            ShowEntry(index, palette);
+        else
+            ShowPalette(palette);
     }
     UpdateMenu();
 }
 
-void CMainDialog::ShowEntry(int index)
+void CMainDialog::ShowEntry(int index, int palette)
 {
     if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
@@ -404,7 +415,7 @@ void CMainDialog::ShowEntry(int index)
     snprintf(text, sizeof text, "%d", entry.ReadSize(m_rom->Stream()));
     GetDlgItem(IDC_SIZE).SetWindowText(text);
     UpdateData(TRUE);
-    ShowPicture(index);
+    ShowPicture(index, palette);
 }
 
 void CMainDialog::FillSpriteList(int selectIndex)
@@ -429,7 +440,6 @@ void CMainDialog::EnableRomControls(bool enable)
     GetMenu().EnableMenuItem(ID_FILE_CLOSE, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_GFX, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_IMPORT, enable ? MF_ENABLED : MF_GRAYED);
-    UpdateMenu();
 }
 
 void CMainDialog::UpdateMenu()

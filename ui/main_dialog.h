@@ -63,16 +63,19 @@ private:
     // Closes the ROM and forgets its edits: the no-ROM state.
     void CloseRom();
     // Shows the entry's offset, then its pointer and size read again from
-    // the file, then its picture.
-    void ShowEntry(int index);
-    // Reads the entry's picture from the file and shows it in its own
-    // palette with its line, or the reason it cannot be shown; with no ROM
-    // (or no entry), an empty area and no line.
-    void ShowPicture(int index);
+    // the file, then its picture in `palette` (-1: its own).
+    void ShowEntry(int index, int palette = -1);
+    // Reads the entry's picture from the file and shows it in `palette` (-1:
+    // its own, its first enemy's) with its line, or the reason it cannot be
+    // shown; with no ROM (or no entry), an empty area and no line.
+    void ShowPicture(int index, int palette);
+    // The line under the picture read: what it is, the palette on screen
+    // and, where its enemies show it in others, those.
+    void ShowPictureLine();
     int SelectedEntry() const;
     void FillSpriteList(int selectIndex);
     // Selects palette `number` (0 to 31) in the palette list and draws the
-    // picture and the swatches in it; nothing is written.
+    // picture, its line and the swatches in it; nothing is written.
     void ShowPalette(int number);
     // Reads the colours of the palette on screen from the file and draws the
     // picture, the swatches and the colour line in them; the swatches are
@@ -104,11 +107,13 @@ private:
     // that need an open ROM.
     void EnableRomControls(bool enable);
     // Undoes (`undo` true) or redoes the journal's edit, then shows its
-    // entry again from the file; a failure shows its box.
+    // entry again from the file, in the palette the edit wrote or else the
+    // one on screen; a failure shows its box.
     void TakeJournalStep(bool undo);
     // Names the edits Undo and Redo would act on, graying what has none;
     // grays Export when no picture is shown and Expand when the ROM is
-    // already 4 MiB; then updates Give to enemy.
+    // already 4 MiB; then updates Give to enemy. Each action that changes
+    // what they depend on calls it once, when it is done.
     void UpdateMenu();
     // Grays Give to enemy when no enemy or entry is chosen, with no ROM, and
     // while the enemy already has the entry and the palette selected.
@@ -129,6 +134,8 @@ private:
     // The selected entry's picture as last read, and the palette it is drawn
     // in: the palette list's choice, which is never written.
     EntryPicture m_picture;
+    // An entry's picture was read (shown, or its problem told).
+    bool m_pictureRead = false;
     bool m_pictureShown = false;
     int m_shownPalette = 0;
     Palette m_shownColours{};

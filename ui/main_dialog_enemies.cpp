@@ -41,6 +41,7 @@ void CMainDialog::ChooseEnemy(int number)
 void CMainDialog::OnSelchangeEnemyList()
 {
     ShowEnemy(ChosenEnemy());
+    UpdateMenu();
 }
 
 void CMainDialog::ShowEnemy(int number)
@@ -58,7 +59,7 @@ void CMainDialog::ShowEnemy(int number)
         for (int field : {IDC_PTR_LOCATION, IDC_SNES_POINTER, IDC_SIZE})
             GetDlgItem(field).SetWindowText("");
         UpdateData(TRUE);
-        ShowPicture(-1);
+        ShowPicture(-1, -1);
         const std::string why = plan.Done() ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
         GetDlgItem(IDC_PICTURE_LINE).SetWindowText(why.c_str());
         // Its palette's swatches all the same, to change its colours by.
@@ -67,9 +68,7 @@ void CMainDialog::ShowEnemy(int number)
         return;
     }
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(entry));
-    ShowEntry(entry);
-    if (enemy.palette < kPaletteCount)
-        ShowPalette(enemy.palette);
+    ShowEntry(entry, enemy.palette);
 }
 
 bool CMainDialog::MakeGiveRequest(EnemyGiveRequest& request) const

@@ -78,10 +78,12 @@ bool ChooseEnemy(const WindowDriver& driver, HWND main, const std::string& text)
     return Settle(main);
 }
 
-// The line the edit layer gives entry `entry` of `file`.
-std::string LineOf(const Bytes& file, bool copierHeader, int entry)
+// The line the edit layer gives entry `entry` of `file` shown in `palette`
+// (-1: its own).
+std::string LineOf(const Bytes& file, bool copierHeader, int entry, int palette = -1)
 {
-    return DescribeEntryPicture(ReadEntryPictureIn(file, FixtureMap(copierHeader), entry));
+    const EntryPicture picture = ReadEntryPictureIn(file, FixtureMap(copierHeader), entry);
+    return DescribeShownPicture(picture, palette >= 0 ? palette : picture.palette);
 }
 
 // Entry `entry` and palette `palette` are selected, and `expected` is shown.
@@ -143,7 +145,7 @@ TEST_P(EnemyListTest, ListsEveryEnemyByNameAndChoosingOneShowsItsPictureInItsPal
         ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
         EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_SPRITE_LIST) == 0; }));
         ExpectShown(main, 0, 11, FixtureEntryExpected(0, 11));
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(image, CopierHeader(), 0));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(image, CopierHeader(), 0, 11));
         EXPECT_EQ(ChosenEnemy(main), 110);
 
         // An enemy with no picture selects no entry, and the line says so.
@@ -204,7 +206,7 @@ TEST_P(EnemyListTest, GiveWritesTheEntryAndThePaletteSelectedAndUndoTakesItBack)
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(ChosenEnemy(main), kStarman);
         ExpectShown(main, 12, 20, FixtureEntryExpected(12, 20));
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(given, CopierHeader(), 12));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(given, CopierHeader(), 12, 20));
         EXPECT_NE(
             ControlText(main, IDC_PICTURE_LINE).find(", shown by Moody Moth (12), Starman (26) and Kooky Gnat (122)"),
             std::string::npos)
@@ -236,7 +238,7 @@ TEST_P(EnemyListTest, GiveWritesTheEntryAndThePaletteSelectedAndUndoTakesItBack)
             ASSERT_TRUE(WaitUntil([&] { return !IsEnabled(main, IDC_GIVE_TO_ENEMY); })) << name;
         }
         EXPECT_EQ(rom.Read(), thrice) << DescribeDifferences(thrice, rom.Read());
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(thrice, CopierHeader(), 12));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(thrice, CopierHeader(), 12, 22));
         const std::string line = ControlText(main, IDC_PICTURE_LINE);
         EXPECT_EQ(line.substr(line.find(", shown by")),
                   ", shown by Moody Moth (12), Starman (26), Starman Super (27) and 2 more");
@@ -283,6 +285,75 @@ TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(rom.Read(), imported) << DescribeDifferences(imported, rom.Read());
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO), "&Undo " + ImportName(0, 7) + "\tCtrl+Z");
+    });
+}
+
+// An import that writes the chosen enemy's palette shows the picture in that
+// palette, not in the first enemy's, and so do its Undo and Redo; an edit
+// that writes no palette leaves the one on screen, and the line names it.
+TEST_P(EnemyListTest, AnImportUndoAndRedoShowThePaletteTheImportWrote)
+{
+    const Bytes image = FixtureImage(CopierHeader());
+    ScratchFile rom(".smc", image);
+    ScratchFile picture(".bmp", MakePicture(32, 32));
+    const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
+        ImportRequest request;
+        request.entry = 0;
+        request.bitmapPath = picture.path();
+        request.palette = 11;
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+    });
+    Palette written{};
+    ASSERT_TRUE(PaletteColoursIn(imported, FixtureMap(CopierHeader()), 11, written));
+    AreaColours writtenColours{};
+    for (size_t i = 0; i < writtenColours.size(); ++i)
+        writtenColours[i] = uint32_t{written[i].red} << 16 | uint32_t{written[i].green} << 8 | written[i].blue;
+    const ExpectedPicture importedShown = MixedPictureExpected(32, 32, writtenColours);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        // Odd Sprout (110) shows entry 0 in palette 11; Angry Moth (0), the first, in 3.
+        ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
+        EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
+        driver.Command(main, ID_OTHER_IMPORT);
+        HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_IMPORT_PATH, picture.path()));
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        ASSERT_TRUE(Settle(main));
+        ASSERT_EQ(rom.Read(), imported) << DescribeDifferences(imported, rom.Read());
+
+        const auto expectPalette11 = [&](const Bytes& file, const ExpectedPicture& shown) {
+            ExpectShown(main, 0, 11, shown);
+            EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(file, CopierHeader(), 0, 11));
+            EXPECT_FALSE(IsEnabled(main, IDC_GIVE_TO_ENEMY)) << "Odd Sprout has the entry and the palette";
+        };
+        expectPalette11(imported, importedShown);
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == image; })) << DescribeDifferences(image, rom.Read());
+        ASSERT_TRUE(Settle(main));
+        expectPalette11(image, FixtureEntryExpected(0, 11));
+        driver.Command(main, ID_EDIT_REDO);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == imported; })) << DescribeDifferences(imported, rom.Read());
+        ASSERT_TRUE(Settle(main));
+        expectPalette11(imported, importedShown);
+
+        // Apply writes no palette: the one chosen stays, and the line says
+        // which the game shows the picture in.
+        driver.SelectListItem(main, IDC_PALETTE_LIST, 7);
+        ASSERT_TRUE(Settle(main));
+        const std::string pointer = ControlText(main, IDC_SNES_POINTER);
+        const std::string size = ControlText(main, IDC_SIZE);
+        EXPECT_MESSAGE_BOX(Apply(driver, main, pointer, size), "Vorlin", "$" + pointer + "\n" + size);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(Selected(main, IDC_PALETTE_LIST), 7);
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(Selected(main, IDC_PALETTE_LIST), 7);
+        const std::string line = ControlText(main, IDC_PICTURE_LINE);
+        EXPECT_EQ(line, LineOf(imported, CopierHeader(), 0, 7));
+        EXPECT_NE(line.find(", palette 7 (the game shows it in 3 and 11), shown by"), std::string::npos) << line;
     });
 }
 
@@ -356,8 +427,8 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
         ASSERT_TRUE(Settle(main));
         ExpectShown(main, kShownByNoEnemy, 20, NewPicture(20));
         const std::string line = ControlText(main, IDC_PICTURE_LINE);
-        EXPECT_EQ(line, LineOf(givenSuper, true, kShownByNoEnemy));
-        EXPECT_EQ(line.substr(line.find(", palette")), ", palette 5, shown by Starman (26) and Starman Super (27)");
+        EXPECT_EQ(line, LineOf(givenSuper, true, kShownByNoEnemy, 20));
+        EXPECT_EQ(line.substr(line.find(", palette")), ", palette 20, shown by Starman (26) and Starman Super (27)");
 
         // Each step undone, the last first: each enemy shown again as it was.
         const struct
