@@ -36,6 +36,7 @@
 #define IDC_GIVE_TO_ENEMY        1015
 #define IDC_PALETTE_COLOURS      1016
 #define IDC_COLOUR_LINE          1017
+#define IDC_ENEMY_FIND           1018
 
 // Controls of the converter
 #define IDC_BROWSE               1004

@@ -50,6 +50,7 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, 0, ID_OTHER_EXPAND, Handler<&CMainDialog::OnExpandRom>},
     {WM_COMMAND, CBN_SELCHANGE, IDC_ENEMY_LIST, Handler<&CMainDialog::OnSelchangeEnemyList>},
     {WM_COMMAND, BN_CLICKED, IDC_GIVE_TO_ENEMY, Handler<&CMainDialog::OnGiveToEnemy>},
+    {WM_COMMAND, EN_CHANGE, IDC_ENEMY_FIND, Handler<&CMainDialog::OnEnemyFindChange>},
     {WM_COMMAND, kSwatchChosen, IDC_PALETTE_COLOURS, Handler<&CMainDialog::OnSwatchChosen>},
     {WM_COMMAND, kSwatchPointed, IDC_PALETTE_COLOURS, Handler<&CMainDialog::OnSwatchPointed>},
 };
@@ -62,13 +63,6 @@ bool IsTypingField(HWND window)
     char className[16] = {};
     ::GetClassNameA(window, className, sizeof className);
     return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) == 0;
-}
-
-// The file's name without its folder.
-std::string FileNameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool IsFieldsOwnKey(const MSG& message)
@@ -112,9 +106,10 @@ BOOL CMainDialog::OnInitDialog()
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_rom.reset();
-    PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 95, 80});
-    PlaceDropDownList(IDC_PALETTE_LIST, {302, 229, 70, 80});
-    PlaceDropDownList(IDC_ENEMY_LIST, {7, 118, 180, 80});
+    PlaceDropDownList(IDC_SPRITE_LIST, {7, 19, 95, 80}, 8);
+    PlaceDropDownList(IDC_PALETTE_LIST, {302, 229, 70, 80}, 8);
+    // The enemies' list shows 16 of its rows at once.
+    PlaceDropDownList(IDC_ENEMY_LIST, {7, 118, 180, 160}, 16);
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     for (int number = 0; number < kPaletteCount; ++number)
     {
@@ -131,18 +126,27 @@ BOOL CMainDialog::OnInitDialog()
 // its height, in dialog units so that it scales with the DPI: x, y, width and
 // height each converted, as the template's controls are. Common controls 6
 // take the extent from the number of items instead.
-void CMainDialog::PlaceDropDownList(int id, RECT units)
+void CMainDialog::PlaceDropDownList(int id, RECT units, int rows)
 {
     MapDialogRect(&units);
     CWnd list = GetDlgItem(id);
     list.MoveWindow(units.left, units.top, units.right, units.bottom, TRUE);
-    list.SendMessage(CB_SETMINVISIBLE, 8);
+    list.SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(rows));
 }
 
 BOOL CMainDialog::PreTranslateMessage(MSG* message)
 {
     if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd))
         return FALSE;
+    // Enter or Down in the Find field opens the enemy list, to choose from.
+    if (message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_DOWN) &&
+        message->hwnd == GetDlgItem(IDC_ENEMY_FIND).m_hWnd)
+    {
+        CWnd list = GetDlgItem(IDC_ENEMY_LIST);
+        SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list.m_hWnd), TRUE);
+        list.SendMessage(CB_SHOWDROPDOWN, TRUE);
+        return TRUE;
+    }
     if (IsTypingField(message->hwnd) && IsFieldsOwnKey(*message))
         return FALSE;
     return ::TranslateAcceleratorA(m_hWnd, m_hAccel, message) != 0;
@@ -184,7 +188,11 @@ void CMainDialog::OpenRomFile(const std::string& path)
     // The ROM open here, chosen again, is opened anew: the lock this window
     // holds on it would refuse it otherwise.
     if (m_rom && IdentityOfPath(path) == m_rom->AsInput().identity)
+    {
+        if (!MayLeave(false))
+            return;
         CloseRom();
+    }
     RomOpenResult opened = OpenRom(path);
     if (const RomRefusal refusal = RomRefusalOf(opened); !refusal.text.empty())
         MessageBox(refusal.text.c_str(), refusal.caption);
@@ -193,15 +201,17 @@ void CMainDialog::OpenRomFile(const std::string& path)
         // The next edit would go into the ROM still open: say which it is.
         std::string text = FileFailureText(opened.failure);
         if (m_rom)
-            text += "\n" + FileNameOf(m_rom->Path()) + " stays open.";
+            text += "\n" + RomFileName() + " stays open.";
         MessageBox(text.c_str());
     }
-    if (!opened.rom)
+    // The question once the new ROM is taken: a refused one leaves the
+    // open ROM and its Undo as they were without asking.
+    if (!opened.rom || !MayLeave(false))
         return;
 
     CloseRom();
     m_rom = std::move(opened.rom);
-    SetWindowText(("Vorlin 1.0 - File Loaded - " + FileNameOf(m_rom->Path())).c_str());
+    SetWindowText(("Vorlin 1.0 - File Loaded - " + RomFileName()).c_str());
     LoadSpriteTable(m_rom->Stream(), m_rom->map);
     FillSpriteList(0);
     FillEnemyList();
@@ -209,8 +219,17 @@ void CMainDialog::OpenRomFile(const std::string& path)
     EnableRomControls(true);
 }
 
+std::string CMainDialog::RomFileName() const
+{
+    const std::string& path = m_rom->Path();
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void CMainDialog::OnFileClose()
 {
+    if (!MayLeave(false))
+        return;
     CloseRom();
     UpdateMenu();
 }
@@ -222,6 +241,7 @@ void CMainDialog::CloseRom()
     SetWindowText("Vorlin - No File Loaded");
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_RESETCONTENT);
     GetDlgItem(IDC_ENEMY_LIST).SendMessage(CB_RESETCONTENT);
+    m_enemyItems.clear();
     EnableRomControls(false);
     GetDlgItem(IDC_SNES_POINTER).SetWindowText("");
     GetDlgItem(IDC_SIZE).SetWindowText("");

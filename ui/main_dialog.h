@@ -7,11 +7,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "edit/entry_picture.h"
 #include "edit/give_to_enemy.h"
 #include "res/resource.h"
 #include "rom/rom_open.h"
+#include "texts/enemy_texts.h"
 #include "ui/framework/dialog.h"
 
 struct MainDialogTestAccess;
@@ -26,6 +29,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     MessageMap GetMessageMap() const override;
     BOOL PreTranslateMessage(MSG* message) override;
+    // Enter and Escape end the program, after the question while Undo has
+    // steps (MayLeave); Enter first takes the fields' length checks.
+    void OnOK() override;
+    void OnCancel() override;
 
 private:
     // Minimised: draws the icon; otherwise FALSE, for the default painting.
@@ -50,6 +57,8 @@ private:
     void OnExportPicture();
     void OnExpandRom();
     void OnSelchangeEnemyList();
+    // The Find field changed: the list keeps the enemies whose text holds it.
+    void OnEnemyFindChange();
     void OnGiveToEnemy();
     // A swatch clicked, or Enter or Space on it: the Color dialog, starting
     // at the swatch's colour; OK writes the colour chosen into that colour of
@@ -83,8 +92,17 @@ private:
     void ShowColours();
     // The colour line: the swatch pointed at, or a word on what a click does.
     void ShowPointedColour();
-    // Lists the open ROM's enemies by name, none of them chosen.
+    // Lists the open ROM's enemies by name that the Find field keeps, none
+    // of them chosen.
     void FillEnemyList();
+    // Lists the enemies the Find field keeps, enemy `chosen` chosen when it
+    // is among them.
+    void ShowFoundEnemies(int chosen);
+    // Whether the window may end (`quitting`) or leave the open ROM: at
+    // once when there is no Undo step, else after a Yes to the question.
+    bool MayLeave(bool quitting);
+    // The open ROM's file name, without its folder.
+    std::string RomFileName() const;
     // The enemy chosen in the enemy list; -1 for none.
     int ChosenEnemy() const;
     // Chooses enemy `number` in the enemy list.
@@ -101,8 +119,9 @@ private:
     // text selected.
     void RefuseField(int id, const char* text);
     // Places a drop-down list at `units` (x, y, width, height) of the
-    // template, the height being that of the dropped-down list.
-    void PlaceDropDownList(int id, RECT units);
+    // template, the height being that of the dropped-down list, which shows
+    // `rows` rows where the extent comes from the items.
+    void PlaceDropDownList(int id, RECT units, int rows);
     // Enables or disables the pointer and size fields and the menu items
     // that need an open ROM.
     void EnableRomControls(bool enable);
@@ -126,6 +145,8 @@ private:
     // The open ROM, from Open to Close: its stream, its map, its path and
     // Vorlin's editing lock, which the dialogs are handed as one.
     std::optional<OpenedRom> m_rom;
+    // Every enemy of the open ROM as the list shows it, before the Find field.
+    std::vector<EnemyListItem> m_enemyItems;
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;

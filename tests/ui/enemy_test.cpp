@@ -59,6 +59,11 @@ int Selected(HWND main, int id)
     return static_cast<int>(SendDlgItemMessageA(main, id, CB_GETCURSEL, 0, 0));
 }
 
+int SelectedEntryOf(HWND main)
+{
+    return static_cast<int>(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0));
+}
+
 // The enemy the enemy list has chosen, by its item's number; -1 for none.
 int ChosenEnemy(HWND main)
 {
@@ -362,6 +367,68 @@ using EnemyByNameTest = WindowTest;
 // A user who knows only the enemy's name finds it, sees its picture in its
 // colours, imports a new picture and gives it to that enemy and to a second
 // one in another palette, and undoes each step.
+// The Find field keeps in the list the enemies whose text holds what is
+// typed, any case; the chosen one stays chosen while it is listed, and
+// hidden it is no longer chosen and Give grays; Down or Enter in the field
+// opens the list.
+TEST_F(EnemyByNameTest, TheFindFieldKeepsTheEnemiesWhoseTextHoldsWhatIsTyped)
+{
+    ScratchFile rom(".smc", GameRomImage());
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        const LRESULT all = SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETCOUNT, 0, 0);
+        EXPECT_EQ(all, kEnemyCount);
+        const auto listed = [&] {
+            std::vector<std::string> texts;
+            const LRESULT count = SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETCOUNT, 0, 0);
+            for (LRESULT item = 0; item < count; ++item)
+            {
+                char text[128] = {};
+                SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETLBTEXT, static_cast<WPARAM>(item),
+                                    reinterpret_cast<LPARAM>(text));
+                texts.push_back(text);
+            }
+            return texts;
+        };
+
+        ASSERT_TRUE(ChooseEnemy(driver, main, "Starman (26)"));
+        ASSERT_TRUE(SelectEntry(driver, main, 12));
+        EXPECT_TRUE(IsEnabled(main, IDC_GIVE_TO_ENEMY));
+        ASSERT_TRUE(driver.TypeText(main, IDC_ENEMY_FIND, "STARMAN"));
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Starman (26)", "Starman DX (28)", "Starman Super (27)"}));
+        EXPECT_EQ(ChosenEnemy(main), kStarman);
+        EXPECT_TRUE(IsEnabled(main, IDC_GIVE_TO_ENEMY));
+
+        // Not the first letter only: "Robo" keeps the robots, not "Ba (15)".
+        ASSERT_TRUE(driver.TypeText(main, IDC_ENEMY_FIND, "robo"));
+        ASSERT_TRUE(Settle(main));
+        const std::vector<std::string> robots = listed();
+        ASSERT_FALSE(robots.empty());
+        for (const std::string& text : robots)
+            EXPECT_NE(text.find("Robo"), std::string::npos) << text;
+        EXPECT_EQ(ChosenEnemy(main), -1);
+        EXPECT_FALSE(IsEnabled(main, IDC_GIVE_TO_ENEMY));
+        EXPECT_EQ(SelectedEntryOf(main), 12) << "hiding the enemy changed the entry shown";
+
+        for (WORD key : {VK_DOWN, VK_RETURN})
+        {
+            SCOPED_TRACE(key == VK_DOWN ? "Down" : "Enter");
+            driver.Focus(main, IDC_ENEMY_FIND);
+            ASSERT_TRUE(driver.PressKey(key));
+            EXPECT_TRUE(WaitUntil(
+                [&] { return SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETDROPPEDSTATE, 0, 0) != FALSE; }));
+            EXPECT_TRUE(IsWindow(main)) << "Enter ended the window";
+            SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_SHOWDROPDOWN, FALSE, 0);
+            ASSERT_TRUE(Settle(main));
+        }
+
+        ASSERT_TRUE(driver.TypeText(main, IDC_ENEMY_FIND, ""));
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETCOUNT, 0, 0), all);
+    });
+}
+
 TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
 {
     const Bytes image = GameRomImage();

@@ -11,6 +11,7 @@
 #include "support/bmp_file.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
+#include "texts/leave_texts.h"
 #include "window_test.h"
 
 namespace {
@@ -46,8 +47,9 @@ bool EndProgram(const WindowDriver& driver, HWND main, Ending ending)
 }
 
 // Starts Vorlin.exe, opens `rom`, applies D51234 and 300 to entry 1, takes
-// the further steps, then ends the program in the test's way.
-void ApplyThenEnd(const ScratchFile& rom, Ending ending,
+// the further steps, then ends the program in the test's way; while the
+// apply can still be undone, every way but Exit asks first, and Yes ends it.
+void ApplyThenEnd(const ScratchFile& rom, Ending ending, bool undoPending,
                   const std::function<void(const WindowDriver&, HWND)>& furtherSteps)
 {
     RunningProgram program;
@@ -61,6 +63,8 @@ void ApplyThenEnd(const ScratchFile& rom, Ending ending,
     furtherSteps(driver, main);
 
     ASSERT_TRUE(EndProgram(driver, main, ending));
+    if (undoPending && ending != Ending::Exit)
+        EXPECT_MESSAGE_BOX(driver.AnswerMessageBox(IDYES), "Vorlin", QuitQuestionText());
     DWORD exitCode = 1;
     ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
     EXPECT_EQ(exitCode, 0u);
@@ -70,7 +74,7 @@ TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
 {
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     Bytes expected = rom.Read();
-    ApplyThenEnd(rom, GetParam(), [](const WindowDriver&, HWND) {});
+    ApplyThenEnd(rom, GetParam(), true, [](const WindowDriver&, HWND) {});
     const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
     std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
     EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
@@ -82,7 +86,7 @@ TEST_P(ProgramEndingTest, KeepsAnUndoneApplyUndoneOnDisk)
 {
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     const Bytes before = rom.Read();
-    ApplyThenEnd(rom, GetParam(), [](const WindowDriver& driver, HWND main) {
+    ApplyThenEnd(rom, GetParam(), false, [](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(SelectEntry(driver, main, 2));
         driver.Command(main, ID_EDIT_UNDO);
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == Hex6(kSpriteTableStart + 5); }));

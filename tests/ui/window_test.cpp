@@ -46,6 +46,10 @@ void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWN
         HWND main = driver.WaitForWindowTitled("Vorlin - No File Loaded");
         ASSERT_NE(main, nullptr) << "the main window did not come up";
         script(driver, main);
+        // The Undo steps a script leaves would bring up the question at the
+        // end of the run; the tests of the question answer it themselves.
+        if (IsWindow(main))
+            RunOnUiThread(main, [] { g_romJournal.Clear(); });
     });
     g_testApp.m_pMainWnd = nullptr;
     m_mainDialog = nullptr;
