@@ -1,7 +1,14 @@
 // CSpriteToolApp and its one global object.
 #include "ui/app.h"
 
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <string>
+
 #include "ui/main_dialog.h"
+#include "ui/wide_text.h"
 
 CSpriteToolApp theApp;
 
@@ -11,6 +18,15 @@ BOOL CSpriteToolApp::InitInstance()
     Enable3dControls();
 
     CMainDialog dialog;
+    // `Vorlin.exe PATH` opens PATH; the wide command line, so that any path
+    // comes whole. Further arguments are not used.
+    int count = 0;
+    if (LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count))
+    {
+        if (count > 1)
+            dialog.OpenAtStart(Utf8OfWide(arguments[1]));
+        ::LocalFree(arguments);
+    }
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;

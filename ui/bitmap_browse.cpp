@@ -10,16 +10,21 @@ void BrowseIntoField(CWnd& dialog, int fieldId, const char* filter)
     CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING, filter, &dialog);
     fileDialog.DoModal();
     const CString path = fileDialog.GetPathName();
-    if (path.IsEmpty())
-        return;
-    CWnd field = dialog.GetDlgItem(fieldId);
-    field.SetWindowText(path);
-    // The end of a long path, the file's name, in view.
-    field.SendMessage(EM_SETSEL, static_cast<WPARAM>(path.GetLength()), path.GetLength());
-    field.SendMessage(EM_SCROLLCARET);
+    if (!path.IsEmpty())
+        PutPathIntoField(dialog, fieldId, static_cast<const char*>(path));
 }
 
 } // namespace
+
+void PutPathIntoField(CWnd& dialog, int fieldId, const std::string& path)
+{
+    CWnd field = dialog.GetDlgItem(fieldId);
+    field.SetWindowText(path.c_str());
+    // The end of a long path, the file's name, in view.
+    const LPARAM end = static_cast<LPARAM>(::GetWindowTextLengthA(field.m_hWnd));
+    field.SendMessage(EM_SETSEL, static_cast<WPARAM>(end), end);
+    field.SendMessage(EM_SCROLLCARET);
+}
 
 void BrowseBitmapIntoField(CWnd& dialog, int fieldId)
 {

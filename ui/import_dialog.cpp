@@ -57,6 +57,8 @@ BOOL CImportDialog::OnInitDialog()
     ::ShowWindow(GetDlgItem(IDC_EXPAND_FIRST).m_hWnd, m_expandable ? SW_SHOW : SW_HIDE);
     UpdateInPlace();
     OnPlacementClicked();
+    if (!m_takenPath.empty())
+        PutPathIntoField(*this, IDC_IMPORT_PATH, m_takenPath);
     return TRUE;
 }
 

@@ -51,24 +51,29 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, CBN_SELCHANGE, IDC_ENEMY_LIST, Handler<&CMainDialog::OnSelchangeEnemyList>},
     {WM_COMMAND, BN_CLICKED, IDC_GIVE_TO_ENEMY, Handler<&CMainDialog::OnGiveToEnemy>},
     {WM_COMMAND, EN_CHANGE, IDC_ENEMY_FIND, Handler<&CMainDialog::OnEnemyFindChange>},
+    {WM_COMMAND, 0, ID_EDIT_COPY_PICTURE, Handler<&CMainDialog::OnEditCopyPicture>},
+    {WM_DROPFILES, 0, 0, Handler<&CMainDialog::OnDropFiles>},
+    {kOpenStartRom, 0, 0, Handler<&CMainDialog::OnOpenStartRom>},
     {WM_COMMAND, kSwatchChosen, IDC_PALETTE_COLOURS, Handler<&CMainDialog::OnSwatchChosen>},
     {WM_COMMAND, kSwatchPointed, IDC_PALETTE_COLOURS, Handler<&CMainDialog::OnSwatchPointed>},
 };
 
 namespace {
 
-// A field the user types into, where Ctrl+Z and Ctrl+Y are the field's own keys.
-bool IsTypingField(HWND window)
-{
-    char className[16] = {};
-    ::GetClassNameA(window, className, sizeof className);
-    return lstrcmpiA(className, "Edit") == 0 && (::GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) == 0;
-}
-
+// Keys a text field keeps for itself: Ctrl+C and Ctrl+V (copy and paste
+// its text) in every field, Ctrl+Z and Ctrl+Y in those the user types into.
 bool IsFieldsOwnKey(const MSG& message)
 {
-    return (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
-           (message.wParam == 'Z' || message.wParam == 'Y');
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        return false;
+    char className[16] = {};
+    ::GetClassNameA(message.hwnd, className, sizeof className);
+    if (lstrcmpiA(className, "Edit") != 0)
+        return false;
+    if (message.wParam == 'C' || message.wParam == 'V')
+        return true;
+    const bool typing = (::GetWindowLongPtrA(message.hwnd, GWL_STYLE) & ES_READONLY) == 0;
+    return typing && (message.wParam == 'Z' || message.wParam == 'Y');
 }
 
 // "&Undo apply to Enemy pic 12\tCtrl+Z"; "&Undo\tCtrl+Z" when there is nothing to name.
@@ -118,8 +123,24 @@ BOOL CMainDialog::OnInitDialog()
         paletteList.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     }
     CloseRom();
+    ::DragAcceptFiles(m_hWnd, TRUE);
+    // The ROM of the command line once the window is up, so that a refusal
+    // shows over it.
+    if (!m_startRom.empty())
+        ::PostMessageA(m_hWnd, kOpenStartRom, 0, 0);
     UpdateMenu();
     return TRUE;
+}
+
+void CMainDialog::OpenAtStart(const std::string& path)
+{
+    m_startRom = path;
+}
+
+void CMainDialog::OnOpenStartRom()
+{
+    OpenRomFile(m_startRom);
+    UpdateMenu();
 }
 
 // The list's place in the template, with the dropped-down list's extent as
@@ -147,7 +168,7 @@ BOOL CMainDialog::PreTranslateMessage(MSG* message)
         list.SendMessage(CB_SHOWDROPDOWN, TRUE);
         return TRUE;
     }
-    if (IsTypingField(message->hwnd) && IsFieldsOwnKey(*message))
+    if (IsFieldsOwnKey(*message))
         return FALSE;
     return ::TranslateAcceleratorA(m_hWnd, m_hAccel, message) != 0;
 }
@@ -323,10 +344,16 @@ void CMainDialog::OnGfxConvert()
 
 void CMainDialog::OnImportPicture()
 {
+    ImportPicture(std::string());
+}
+
+void CMainDialog::ImportPicture(const std::string& path)
+{
     const int index = SelectedEntry();
     if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
     CImportDialog dialog(index, m_picture, m_shownPalette, *m_rom);
+    dialog.TakePath(path);
     if (dialog.DoModal() != IDOK)
         return;
     // In the palette the import wrote, else in the one it was shown in.
@@ -473,6 +500,7 @@ void CMainDialog::UpdateMenu()
     menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | MF_STRING | redoState, ID_EDIT_REDO,
                     EditMenuText("&Redo", EditName(g_romJournal.RedoEdit()), "Ctrl+Y").c_str());
     menu.EnableMenuItem(ID_OTHER_EXPORT, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
+    menu.EnableMenuItem(ID_EDIT_COPY_PICTURE, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
     const bool expandable = open && PlanExpansion(m_rom->Stream(), m_rom->map).Done();
     menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
     UpdateGiveButton();

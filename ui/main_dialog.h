@@ -23,6 +23,8 @@ class CMainDialog : public CDialog
 {
 public:
     CMainDialog();
+    // The ROM of the command line, opened as Open opens it once the window is up.
+    void OpenAtStart(const std::string& path);
 
 protected:
     BOOL OnInitDialog() override;
@@ -54,6 +56,10 @@ private:
     void OnDrawPicture(WPARAM, LPARAM drawItem);
     void OnSelchangePaletteList();
     void OnImportPicture();
+    // A file dropped from Explorer (the first of several).
+    void OnDropFiles(WPARAM drop, LPARAM);
+    void OnEditCopyPicture();
+    void OnOpenStartRom();
     void OnExportPicture();
     void OnExpandRom();
     void OnSelchangeEnemyList();
@@ -66,6 +72,9 @@ private:
     void OnSwatchChosen();
     void OnSwatchPointed();
 
+    // The import dialog for the selected entry, with `path` in its Bitmap
+    // field as Browse puts it there (none when empty).
+    void ImportPicture(const std::string& path);
     // Opens the ROM at `path` in place of the one open: a file that is not
     // taken shows why and leaves the window as it was.
     void OpenRomFile(const std::string& path);
@@ -139,18 +148,22 @@ private:
     void UpdateGiveButton();
 
     static const MessageMapEntry s_messageMap[];
+    // Posted by OnInitDialog when there is a ROM to open at start.
+    static constexpr UINT kOpenStartRom = WM_APP + 1;
     // The window tests put a stream that takes no byte in the open ROM's place.
     friend struct MainDialogTestAccess;
 
     // The open ROM, from Open to Close: its stream, its map, its path and
     // Vorlin's editing lock, which the dialogs are handed as one.
     std::optional<OpenedRom> m_rom;
+    std::string m_startRom;
     // Every enemy of the open ROM as the list shows it, before the Find field.
     std::vector<EnemyListItem> m_enemyItems;
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;
-    // Ctrl+O for Open, Ctrl+Z and Ctrl+Y for Undo and Redo, Ctrl+I for Import picture.
+    // Ctrl+O for Open, Ctrl+Z and Ctrl+Y for Undo and Redo, Ctrl+C for Copy
+    // picture (Ctrl+V for Paste beside it), Ctrl+I for Import picture.
     HACCEL m_hAccel;
     // The selected entry's picture as last read, and the palette it is drawn
     // in: the palette list's choice, which is never written.

@@ -14,6 +14,7 @@
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
 #include "texts/edit_names.h"
+#include "texts/leave_texts.h"
 #include "ui/rom_journal.h"
 #include "window_test.h"
 
@@ -126,7 +127,9 @@ TEST_F(EditMenuTest, EditMenuNamesWhatUndoAndRedoWouldDo)
         ExpectEditMenu(main, "apply to Enemy pic 13", "");
         EXPECT_EQ(rom.Read(), applied13) << DescribeDifferences(applied13, rom.Read());
 
+        // Undo still has a step: Close asks first.
         driver.Command(main, ID_FILE_CLOSE);
+        EXPECT_MESSAGE_BOX(driver.AnswerMessageBox(IDYES), "Vorlin", CloseRomQuestionText(FileNameOf(rom.path())));
         ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin - No File Loaded"; }));
         ExpectEditMenu(main, "", "");
     });

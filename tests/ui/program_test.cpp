@@ -3,7 +3,10 @@
 // a whole edit from opening a ROM to pointing an entry at an inserted picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "res/resource.h"
 #include "rom/sprite_table.h"
@@ -146,6 +149,46 @@ TEST(ProgramTest, InsertsAPictureAndPointsAnEntryAtIt)
     const Bytes entry = {0x00, 0x00, 0xC8, 0x00, 0x06};
     std::copy(entry.begin(), entry.end(), pointed.begin() + 0xE64F3);
     EXPECT_EQ(CheckTileRun(pointed, rom.Read(), 0x80200, 3, 2, picture.pixel), "");
+}
+
+// `Vorlin.exe PATH` opens PATH as File > Open does, whatever its name, and
+// takes no further argument; a ROM that cannot be opened is refused with
+// Open's message, and the window starts with none.
+TEST(ProgramTest, OpensTheRomItsCommandLineNames)
+{
+    namespace fs = std::filesystem;
+    ScratchFolder folder;
+    const Bytes image = MakeRomImage("EARTH BOUND    ");
+    for (const char* name : {"game.smc", u8"アースバウンド ü (1).sfc"})
+    {
+        SCOPED_TRACE(name);
+        const std::string path = folder / name;
+        {
+            std::ofstream out(fs::u8path(path), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        }
+        ProgramStart start;
+        start.arguments = {path, "further.smc"};
+        start.title = LoadedTitle(path);
+        RunningProgram program(start);
+        HWND main = program.MainWindow();
+        ASSERT_NE(main, nullptr) << "Vorlin.exe did not show the ROM loaded";
+        EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), "0E64EE");
+        EXPECT_EQ(SendDlgItemMessageW(main, IDC_SPRITE_LIST, CB_GETCOUNT, 0, 0), 110);
+        program.Driver().Command(main, ID_FILE_EXIT);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.WaitForExit(exitCode));
+        std::ifstream in(fs::u8path(path), std::ios::binary);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), image);
+    }
+
+    ProgramStart start;
+    start.arguments = {folder / "missing.smc"};
+    RunningProgram program(start);
+    ASSERT_NE(program.MainWindow(), nullptr);
+    EXPECT_MESSAGE_BOX_WITH_REASON(program.Driver().AcceptMessageBox(), "Vorlin",
+                                   folder / "missing.smc" + " cannot be opened");
+    EXPECT_EQ(WindowText(program.MainWindow()), "Vorlin - No File Loaded");
 }
 
 } // namespace
