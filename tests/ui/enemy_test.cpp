@@ -252,18 +252,25 @@ TEST_P(EnemyListTest, GiveWritesTheEntryAndThePaletteSelectedAndUndoTakesItBack)
     EXPECT_EQ(rom.Read(), thrice) << DescribeDifferences(thrice, rom.Read());
 }
 
+// What the edit layer's import of the picture at `path` into entry 0, its
+// colours written to `palette`, makes of `image`.
+Bytes ImportedIntoEntry0(const Bytes& image, const std::string& path, int palette)
+{
+    return ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
+        ImportRequest request;
+        request.entry = 0;
+        request.bitmapPath = path;
+        request.palette = palette;
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+    });
+}
+
 TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
 {
     const Bytes image = FixtureImage(CopierHeader());
     ScratchFile rom(".smc", image);
     ScratchFile picture(".bmp", MakePicture(32, 32));
-    const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
-        ImportRequest request;
-        request.entry = 0;
-        request.bitmapPath = picture.path();
-        request.palette = 7;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
-    });
+    const Bytes imported = ImportedIntoEntry0(image, picture.path(), 7);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         // The chosen enemy's palette, not that of the first enemy that shows the picture.
@@ -301,13 +308,7 @@ TEST_P(EnemyListTest, AnImportUndoAndRedoShowThePaletteTheImportWrote)
     const Bytes image = FixtureImage(CopierHeader());
     ScratchFile rom(".smc", image);
     ScratchFile picture(".bmp", MakePicture(32, 32));
-    const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
-        ImportRequest request;
-        request.entry = 0;
-        request.bitmapPath = picture.path();
-        request.palette = 11;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
-    });
+    const Bytes imported = ImportedIntoEntry0(image, picture.path(), 11);
     Palette written{};
     ASSERT_TRUE(PaletteColoursIn(imported, FixtureMap(CopierHeader()), 11, written));
     AreaColours writtenColours{};

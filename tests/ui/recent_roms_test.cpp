@@ -108,15 +108,10 @@ TEST(RecentRomsProgramTest, TheListIsKeptBesideTheExeAcrossARestart)
     const std::string exe = folder / "Vorlin.exe";
     fs::copy_file(fs::u8path(ProgramBesideTests()), fs::u8path(exe));
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    ProgramStart start;
+    start.exe = exe;
     const auto run = [&](const std::function<void(const WindowDriver&, HWND)>& steps) {
-        ProgramStart start;
-        start.exe = exe;
-        RunningProgram program(start);
-        ASSERT_NE(program.MainWindow(), nullptr);
-        steps(program.Driver(), program.MainWindow());
-        program.Driver().Command(program.MainWindow(), ID_FILE_EXIT);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode));
+        RunProgramThenExit(start, steps);
     };
     const std::string ini = folder / "Vorlin.ini";
     run([&](const WindowDriver& driver, HWND main) { ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path())); });

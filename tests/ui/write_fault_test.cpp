@@ -318,16 +318,10 @@ TEST(SettingsPlaceTest, AReadOnlyExeFolderKeepsTheSettingsInAppData)
     ScratchFolder appData;
     ASSERT_TRUE(SetEnvironmentVariableA("APPDATA", appData.path().c_str()));
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    ProgramStart start;
+    start.exe = readOnly + "\\Vorlin.exe";
     const auto run = [&](const std::function<void(const WindowDriver&, HWND)>& steps) {
-        ProgramStart start;
-        start.exe = readOnly + "\\Vorlin.exe";
-        RunningProgram program(start);
-        ASSERT_NE(program.MainWindow(), nullptr);
-        steps(program.Driver(), program.MainWindow());
-        program.Driver().Command(program.MainWindow(), ID_FILE_EXIT);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode));
-        EXPECT_EQ(exitCode, 0u);
+        RunProgramThenExit(start, steps);
     };
     run([&](const WindowDriver& driver, HWND main) { ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path())); });
     const Bytes kept = ReadWholeFile(appData / "Vorlin\\Vorlin.ini");
