@@ -72,6 +72,7 @@
 #define ID_OTHER_IMPORT          32778
 #define ID_OTHER_EXPORT          32779
 #define ID_OTHER_EXPAND          32780
+#define ID_FILE_CREATE_PATCH     32781
 #define ID_FILE_RECENT_FIRST     32790
 #define ID_FILE_RECENT_LAST      32797
 #define ID_FILE_CLEAR_RECENT     32798

@@ -195,7 +195,12 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
         dry.push_back("--dry-run");
         const CliRun dryRun = RunCli(dry);
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-        EXPECT_EQ(dryRun.out, c.out);
+        EXPECT_EQ(dryRun.out, AsDryRun(c.out));
+        // With the runs the give would write: none when nothing changes.
+        MemoryFile memory{before};
+        const EnemyGivePlan plan = PlanEnemyGive(memory, RomMap(kCopierHeaderSize), c.request);
+        dry.push_back("--verbose");
+        EXPECT_EQ(RunCli(dry).out, AsDryRun(c.out + RunLines(plan.runs)));
         EXPECT_FILE_EQ(before, rom_.Read());
 
         const CliRun run = RunCli(arguments);
@@ -212,8 +217,7 @@ TEST_F(CliEnemyTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
     const RomMap map(kCopierHeaderSize);
     ScratchFile cut(".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + map.EnemyOffset(230) + 50));
     ScratchFile mother2(".smc", MakeRomImage("MOTHER-2       "));
-    const std::string missingFolder =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingFolder = InMissingFolder("out.bmp");
     const std::map<std::string, std::string> paths = {
         {"{rom}", rom_.path()}, {"{cut}", cut.path()}, {"{mother2}", mother2.path()}};
     // clang-format off

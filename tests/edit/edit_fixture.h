@@ -8,6 +8,8 @@
 #include <string>
 
 #include "edit/edit_journal.h"
+#include "edit/folder_import.h"
+#include "edit/picture_folder.h"
 #include "edit/picture_import.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
@@ -92,14 +94,15 @@ protected:
     bool withHeader_ = true;
 };
 
-// An import of the bitmap at `bmp` into entry `entry`; `overwrite`, the
-// user's yes to bytes that are not free space.
-inline ImportRequest Request(int entry, const std::string& bmp, Placement placement, uint32_t address = 0,
+// An import of the picture in the file at `path`, read as the front ends
+// read it, into entry `entry`; `overwrite`, the user's yes to bytes that are
+// not free space.
+inline ImportRequest Request(int entry, const std::string& path, Placement placement, uint32_t address = 0,
                              int palette = -1, bool overwrite = false)
 {
     ImportRequest request;
     request.entry = entry;
-    request.bitmapPath = bmp;
+    ReadPictureFile(path, request.picture);
     request.placement = placement;
     request.address = address;
     request.palette = palette;
@@ -107,14 +110,23 @@ inline ImportRequest Request(int entry, const std::string& bmp, Placement placem
     return request;
 }
 
-// The game image with entry `entry`'s pointer and size value changed.
-inline Bytes WithEntry(Bytes image, int entry, uint32_t pointer, uint8_t sizeValue)
+// The picture in the file at `path`, read as the front ends read it: empty
+// but for its source when the file is refused.
+inline Picture PictureOfFile(const std::string& path)
 {
-    const size_t at = kSpriteTableStart + size_t{kSpriteEntrySize} * entry;
-    for (int k = 0; k < 4; ++k)
-        image[at + k] = static_cast<uint8_t>(pointer >> (8 * k));
-    image[at + 4] = sizeValue;
-    return image;
+    Picture picture;
+    ReadPictureFile(path, picture);
+    return picture;
+}
+
+// An import of the folder's pictures, read as import-all reads them.
+inline FolderImportRequest FolderRequest(const std::string& folder, bool palettes = false)
+{
+    FolderImportRequest request;
+    request.palettes = palettes;
+    std::string reason;
+    ReadFolderPictures(folder, IsFolderPictureName, request.files, reason);
+    return request;
 }
 
 #define EXPECT_FILE_EQ(expected, actual) EXPECT_EQ(DescribeDifferences(expected, actual), "identical")

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/canvas_read.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -27,7 +29,7 @@ ReadBack ReadPicture(const std::string& path)
 {
     ReadBack back;
     const auto canvas = std::make_unique<SpriteCanvas>();
-    back.read = ReadPictureFile(path.c_str(), *canvas);
+    back.read = ReadOntoCanvas(path, *canvas);
     for (int y = 0; y < back.read.height; ++y)
         back.pixels.insert(back.pixels.end(), canvas->pixels + y * kCanvasSide,
                            canvas->pixels + y * kCanvasSide + back.read.width);
@@ -73,8 +75,7 @@ TEST_F(PictureExportTest, WritesTheGamesIndicesWithThePaletteAsColourTable)
 
 TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
 {
-    const std::string missingFolder =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingFolder = InMissingFolder("out.bmp");
     const std::string missingPng = missingFolder + ".png";
     const std::string out = (std::filesystem::temp_directory_path() / "vorlin-export-refused.bmp").string();
     const std::string noFolder =

@@ -259,7 +259,7 @@ Bytes ImportedIntoEntry0(const Bytes& image, const std::string& path, int palett
     return ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = 0;
-        request.bitmapPath = path;
+        ReadPictureFile(path, request.picture);
         request.palette = palette;
         EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
     });
@@ -440,7 +440,7 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
     const Bytes imported = ThroughEditLayer(expanded, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = kShownByNoEnemy;
-        request.bitmapPath = picture.path();
+        ReadPictureFile(picture.path(), request.picture);
         request.placement = Placement::FreeSpace;
         EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
     });
