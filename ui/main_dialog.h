@@ -148,8 +148,9 @@ private:
     void TakeJournalStep(bool undo);
     // Names the edits Undo and Redo would act on, graying what has none;
     // grays Export when no picture is shown and Expand when the ROM is
-    // already 4 MiB; lists the recent ROMs; then updates Give to enemy. Each action that changes
-    // what they depend on calls it once, when it is done.
+    // already 4 MiB; lists the recent ROMs; then updates Give to enemy.
+    // Each action that changes what they depend on calls it once, when it
+    // is done.
     void UpdateMenu();
     // Grays Give to enemy when no enemy or entry is chosen, with no ROM, and
     // while the enemy already has the entry and the palette selected.

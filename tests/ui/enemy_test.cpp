@@ -265,6 +265,20 @@ Bytes ImportedIntoEntry0(const Bytes& image, const std::string& path, int palett
     });
 }
 
+// Opens the ROM, chooses Odd Sprout (110), which shows entry 0 in palette 11
+// where Angry Moth (0), the first enemy that shows it, has 3, and opens the
+// import dialog; null when it did not come.
+HWND ImportDialogForOddSprout(const WindowDriver& driver, HWND main, const std::string& rom)
+{
+    EXPECT_TRUE(OpenRomThroughMenu(driver, main, rom));
+    if (!ChooseEnemy(driver, main, "Odd Sprout (110)"))
+        return nullptr;
+    // The chosen enemy's palette, not that of the first enemy that shows the picture.
+    EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
+    driver.Command(main, ID_OTHER_IMPORT);
+    return driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+}
+
 TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
 {
     const Bytes image = FixtureImage(CopierHeader());
@@ -272,12 +286,7 @@ TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
     ScratchFile picture(".bmp", MakePicture(32, 32));
     const Bytes imported = ImportedIntoEntry0(image, picture.path(), 7);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        // The chosen enemy's palette, not that of the first enemy that shows the picture.
-        ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
-        EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
-        driver.Command(main, ID_OTHER_IMPORT);
-        HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+        HWND dialog = ImportDialogForOddSprout(driver, main, rom.path());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(ControlText(dialog, IDC_WRITE_PALETTE), "&Write the picture's colours to palette 11");
         driver.Click(dialog, IDCANCEL);
@@ -316,12 +325,7 @@ TEST_P(EnemyListTest, AnImportUndoAndRedoShowThePaletteTheImportWrote)
         writtenColours[i] = uint32_t{written[i].red} << 16 | uint32_t{written[i].green} << 8 | written[i].blue;
     const ExpectedPicture importedShown = MixedPictureExpected(32, 32, writtenColours);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        // Odd Sprout (110) shows entry 0 in palette 11; Angry Moth (0), the first, in 3.
-        ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
-        EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
-        driver.Command(main, ID_OTHER_IMPORT);
-        HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+        HWND dialog = ImportDialogForOddSprout(driver, main, rom.path());
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
         EXPECT_TRUE(driver.TypeText(dialog, IDC_IMPORT_PATH, picture.path()));
