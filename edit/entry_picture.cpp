@@ -24,6 +24,7 @@ void FindEnemies(const FileImage& file, const RomMap& map, EntryPicture& picture
             continue;
         picture.enemies.push_back(n);
         picture.enemyNames.push_back(enemy.name);
+        picture.enemyPalettes.push_back(enemy.palette);
         if (!picture.paletteFromEnemy && enemy.palette < kPaletteCount)
         {
             picture.palette = enemy.palette;

@@ -64,6 +64,8 @@ struct EntryPicture
     // as the ROM holds them (black where it lies outside the file).
     std::vector<int> enemies;
     std::vector<std::string> enemyNames;
+    // Each of them's palette byte, in the same order (over 31: none).
+    std::vector<int> enemyPalettes;
     int palette = 0;
     bool paletteFromEnemy = false;
     Palette colours{};

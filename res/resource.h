@@ -36,6 +36,7 @@
 #define IDC_GIVE_TO_ENEMY        1015
 #define IDC_PALETTE_COLOURS      1016
 #define IDC_COLOUR_LINE          1017
+#define IDC_ENEMY_FIND           1018
 
 // Controls of the converter
 #define IDC_BROWSE               1004
@@ -72,11 +73,15 @@
 #define ID_OTHER_EXPORT          32779
 #define ID_OTHER_EXPAND          32780
 #define ID_FILE_CREATE_PATCH     32781
+#define ID_FILE_RECENT_FIRST     32790
+#define ID_FILE_RECENT_LAST      32797
+#define ID_FILE_CLEAR_RECENT     32798
 #define ID_FILE_OPEN             57601
 #define ID_FILE_CLOSE            57602
 #define ID_EDIT_UNDO             57643
 #define ID_EDIT_REDO             57644
+#define ID_EDIT_COPY_PICTURE     57634
 
-// The main window's keys for the Edit menu and Import picture
+// The main window's keys for Open, the Edit menu and Import picture
 #define IDR_MAIN_ACCELERATORS    138
 // clang-format on

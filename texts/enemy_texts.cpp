@@ -48,6 +48,16 @@ std::vector<EnemyListItem> EnemyListItems(const std::vector<EnemyEntry>& table)
     return items;
 }
 
+std::vector<EnemyListItem> EnemyListItemsContaining(const std::vector<EnemyListItem>& items, const std::string& typed)
+{
+    const std::string part = Lowered(typed);
+    std::vector<EnemyListItem> kept;
+    for (const EnemyListItem& item : items)
+        if (Lowered(item.text).find(part) != std::string::npos)
+            kept.push_back(item);
+    return kept;
+}
+
 std::string EnemyPictureText(const EnemyEntry& enemy)
 {
     const int entry = EnemyPictureEntry(enemy);

@@ -21,6 +21,10 @@ struct EnemyListItem
 // number.
 std::vector<EnemyListItem> EnemyListItems(const std::vector<EnemyEntry>& table);
 
+// The items whose text contains `typed`, letter case aside, in their order;
+// all of them for an empty `typed`.
+std::vector<EnemyListItem> EnemyListItemsContaining(const std::vector<EnemyListItem>& items, const std::string& typed);
+
 // The picture an enemy shows: "Enemy pic 12", "no picture", or, for a
 // number past the table, "picture number 201".
 std::string EnemyPictureText(const EnemyEntry& enemy);

@@ -1,6 +1,8 @@
 // The texts of an entry's picture.
 #include "texts/picture_texts.h"
 
+#include <algorithm>
+
 #include "texts/file_texts.h"
 #include "texts/insertion_texts.h"
 #include "texts/rom_texts.h"
@@ -58,10 +60,28 @@ std::string PictureProblemText(const EntryPicture& picture)
 
 std::string DescribeEntryPicture(const EntryPicture& picture)
 {
+    return DescribeShownPicture(picture, picture.palette);
+}
+
+std::string DescribeShownPicture(const EntryPicture& picture, int shown)
+{
     if (picture.problem != PictureProblem::None)
         return PictureProblemText(picture);
-    return DrawnSize(picture) + ", " + ByteCount(picture.streamBytes) + " compressed, palette " +
-           std::to_string(picture.palette) + ", shown by " + EnemyNamesInALineText(picture.enemies, picture.enemyNames);
+    // The palettes the game shows the picture in, each once, in the enemies' order.
+    std::vector<int> used;
+    for (int palette : picture.enemyPalettes)
+        if (palette < kPaletteCount && std::find(used.begin(), used.end(), palette) == used.end())
+            used.push_back(palette);
+    std::string palette = "palette " + std::to_string(shown);
+    if (!used.empty() && std::find(used.begin(), used.end(), shown) == used.end())
+    {
+        std::vector<std::string> numbers;
+        for (int number : used)
+            numbers.push_back(std::to_string(number));
+        palette += " (the game shows it in " + ShortListText(numbers) + ")";
+    }
+    return DrawnSize(picture) + ", " + ByteCount(picture.streamBytes) + " compressed, " + palette + ", shown by " +
+           EnemyNamesInALineText(picture.enemies, picture.enemyNames);
 }
 
 std::string NoSuchPaletteText(int number)

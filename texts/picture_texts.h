@@ -18,6 +18,12 @@ std::string PictureProblemText(const EntryPicture& picture);
 // 3 more" (ShortListText); the problem's text when there is one.
 std::string DescribeEntryPicture(const EntryPicture& picture);
 
+// The same line for the picture drawn in palette `shown`: that palette is
+// named, and where none of the enemies that show the picture has it, the
+// palettes they have (ShortListText): "64 x 64, 1,234 bytes compressed,
+// palette 24 (the game shows it in 5), shown by Starman (26)".
+std::string DescribeShownPicture(const EntryPicture& picture, int shown);
+
 // "There is no palette 40: the palettes are 0 to 31."
 std::string NoSuchPaletteText(int number);
 

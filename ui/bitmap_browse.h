@@ -6,6 +6,11 @@
 
 #include "ui/framework/wnd.h"
 
+#include <string>
+
+// Puts `path` into the field as Browse does, the file's name in view.
+void PutPathIntoField(CWnd& dialog, int fieldId, const std::string& path);
+
 // Cancelling leaves the field as it is.
 void BrowseBitmapIntoField(CWnd& dialog, int fieldId);
 void BrowsePictureIntoField(CWnd& dialog, int fieldId);

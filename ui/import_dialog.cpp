@@ -60,6 +60,8 @@ BOOL CImportDialog::OnInitDialog()
     LoadPicture();
     UpdateInPlace();
     OnPlacementClicked();
+    if (!m_takenPath.empty())
+        PutPathIntoField(*this, IDC_IMPORT_PATH, m_takenPath);
     return TRUE;
 }
 

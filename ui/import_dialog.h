@@ -25,6 +25,9 @@ public:
     // the palette the main window shows it in, which the check box offers to
     // write; `rom`: the open ROM, which outlives the dialog.
     CImportDialog(int entry, const EntryPicture& current, int palette, const OpenedRom& rom);
+    // A picture's path (one dropped on the main window) put into the Bitmap
+    // field as Browse puts it, once the dialog is up; none when empty.
+    void TakePath(const std::string& path) { m_takenPath = path; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -63,6 +66,7 @@ private:
     // The ROM is shorter than 4 MiB: "Expand the ROM to 4 MiB to make room" is offered.
     bool m_expandable = false;
     CString m_strPath;
+    std::string m_takenPath;
     CString m_strAddress;
     // The picture the path field names, read when the field last changed, and
     // its file's refusal: what the preview shows, the line plans and Import

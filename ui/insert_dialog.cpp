@@ -5,6 +5,7 @@
 #include "texts/insertion_texts.h"
 #include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
+#include "ui/file_drop.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/rom_journal.h"
 
@@ -13,6 +14,7 @@ const MessageMapEntry CInsertDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_CONVERT_INSERT, Handler<&CInsertDialog::OnConvertInsert>},
     {WM_COMMAND, EN_CHANGE, IDC_BMP_FILE, Handler<&CInsertDialog::ShowPlan>},
     {WM_COMMAND, EN_CHANGE, IDC_INSERT_ADDRESS, Handler<&CInsertDialog::ShowPlan>},
+    {WM_DROPFILES, 0, 0, Handler<&CInsertDialog::OnDropFiles>},
 };
 
 MessageMap CInsertDialog::GetMessageMap() const
@@ -33,7 +35,16 @@ BOOL CInsertDialog::OnInitDialog()
     face.lfHeight = face.lfHeight * 7 / 8;
     if (m_planFont.CreateFontIndirect(&face))
         GetDlgItem(IDC_INSERT_PLAN).SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_planFont.m_hFont));
+    ::DragAcceptFiles(m_hWnd, TRUE);
     return TRUE;
+}
+
+void CInsertDialog::OnDropFiles(WPARAM drop, LPARAM)
+{
+    // As Browse puts a chosen path there; the field's change does the rest.
+    const std::string path = FirstDroppedPath(reinterpret_cast<HDROP>(drop));
+    if (!path.empty())
+        PutPathIntoField(*this, IDC_BMP_FILE, path);
 }
 
 void CInsertDialog::DoDataExchange(CDataExchange* pDX)

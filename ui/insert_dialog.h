@@ -22,6 +22,8 @@ protected:
 
 private:
     void OnBrowse();
+    // A file dropped from Explorer goes into the path field as Browse's would.
+    void OnDropFiles(WPARAM drop, LPARAM);
     void OnConvertInsert();
     // The line under the address: what Convert would do with the picture
     // the path field names, at the address as typed so far; empty while the

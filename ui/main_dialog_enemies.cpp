@@ -10,14 +10,31 @@
 
 void CMainDialog::FillEnemyList()
 {
+    m_enemyItems = EnemyListItems(ReadEnemyTable(m_rom->Stream(), m_rom->map));
+    ShowFoundEnemies(-1);
+}
+
+void CMainDialog::ShowFoundEnemies(int chosen)
+{
     CWnd list = GetDlgItem(IDC_ENEMY_LIST);
     list.SendMessage(CB_RESETCONTENT);
-    for (const EnemyListItem& item : EnemyListItems(ReadEnemyTable(m_rom->Stream(), m_rom->map)))
+    const std::string typed = static_cast<const char*>(GetDlgItem(IDC_ENEMY_FIND).GetWindowText());
+    // Added in the list's order; CBS_SORT is not set.
+    for (const EnemyListItem& item : EnemyListItemsContaining(m_enemyItems, typed))
     {
         const LRESULT at = list.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
         list.SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(item.number));
     }
     list.SendMessage(CB_SETCURSEL, WPARAM(-1));
+    ChooseEnemy(chosen);
+}
+
+void CMainDialog::OnEnemyFindChange()
+{
+    // The chosen enemy stays chosen while it is listed; hidden, it is no
+    // longer chosen, and Give has no enemy to write to.
+    ShowFoundEnemies(ChosenEnemy());
+    UpdateMenu();
 }
 
 int CMainDialog::ChosenEnemy() const
@@ -41,6 +58,7 @@ void CMainDialog::ChooseEnemy(int number)
 void CMainDialog::OnSelchangeEnemyList()
 {
     ShowEnemy(ChosenEnemy());
+    UpdateMenu();
 }
 
 void CMainDialog::ShowEnemy(int number)
@@ -58,7 +76,7 @@ void CMainDialog::ShowEnemy(int number)
         for (int field : {IDC_PTR_LOCATION, IDC_SNES_POINTER, IDC_SIZE})
             GetDlgItem(field).SetWindowText("");
         UpdateData(TRUE);
-        ShowPicture(-1);
+        ShowPicture(-1, -1);
         const std::string why = plan.Done() ? EnemyWithoutPictureText(number, enemy) : DescribeEnemyGive(plan);
         GetDlgItem(IDC_PICTURE_LINE).SetWindowText(why.c_str());
         // Its palette's swatches all the same, to change its colours by.
@@ -67,9 +85,7 @@ void CMainDialog::ShowEnemy(int number)
         return;
     }
     GetDlgItem(IDC_SPRITE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(entry));
-    ShowEntry(entry);
-    if (enemy.palette < kPaletteCount)
-        ShowPalette(enemy.palette);
+    ShowEntry(entry, enemy.palette);
 }
 
 bool CMainDialog::MakeGiveRequest(EnemyGiveRequest& request) const

@@ -18,14 +18,17 @@ void CMainDialog::OnSelchangePaletteList()
     if (!m_rom || number < 0 || number >= kPaletteCount)
         return;
     ShowPalette(number);
+    UpdateMenu();
 }
 
 void CMainDialog::ShowPalette(int number)
 {
     m_shownPalette = number;
     GetDlgItem(IDC_PALETTE_LIST).SendMessage(CB_SETCURSEL, static_cast<WPARAM>(number));
+    // The line of an enemy that shows no picture stays.
+    if (m_pictureRead)
+        ShowPictureLine();
     ShowColours();
-    UpdateGiveButton();
 }
 
 void CMainDialog::ShowColours()

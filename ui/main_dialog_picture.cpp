@@ -7,25 +7,29 @@
 #include "texts/picture_texts.h"
 #include "ui/picture_view.h"
 
-void CMainDialog::ShowPicture(int index)
+void CMainDialog::ShowPicture(int index, int palette)
 {
     m_pictureShown = false;
     m_picture = EntryPicture();
-    std::string line;
-    if (m_rom && index >= 0 && index < kSpriteEntryCount)
+    m_pictureRead = m_rom && index >= 0 && index < kSpriteEntryCount;
+    if (m_pictureRead)
     {
         m_picture = ReadEntryPicture(m_rom->Stream(), m_rom->map, index);
         m_pictureShown = m_picture.problem == PictureProblem::None;
-        line = DescribeEntryPicture(m_picture);
     }
-    m_shownPalette = m_picture.palette;
+    m_shownPalette = palette >= 0 && palette < kPaletteCount ? palette : m_picture.palette;
     CWnd paletteList = GetDlgItem(IDC_PALETTE_LIST);
     // With no ROM the list shows no palette.
     paletteList.SendMessage(CB_SETCURSEL, m_rom ? static_cast<WPARAM>(m_shownPalette) : WPARAM(-1));
     paletteList.ModifyStyle(WS_DISABLED, m_pictureShown ? 0 : WS_DISABLED);
-    GetDlgItem(IDC_PICTURE_LINE).SetWindowText(line.c_str());
+    ShowPictureLine();
     ShowColours();
-    UpdateMenu();
+}
+
+void CMainDialog::ShowPictureLine()
+{
+    const std::string line = m_pictureRead ? DescribeShownPicture(m_picture, m_shownPalette) : std::string();
+    GetDlgItem(IDC_PICTURE_LINE).SetWindowText(line.c_str());
 }
 
 void CMainDialog::OnDrawPicture(WPARAM, LPARAM drawItem)

@@ -201,6 +201,41 @@ TEST_F(EntryPictureTest, DescribesThePictureTheEnemiesAndThePalette)
     }
 }
 
+// The line names the palette on screen, and the game's where no enemy of
+// the picture has that one.
+TEST_F(EntryPictureTest, DescribesThePaletteOnScreenBesideTheGames)
+{
+    const auto compressed = [&](int index) {
+        return ", " + GroupedDigits(static_cast<int64_t>(GameRomEntries()[static_cast<size_t>(index)].streamBytes)) +
+               " bytes compressed";
+    };
+    struct Case
+    {
+        int entry;
+        int shown;
+        std::string line;
+    };
+    const std::string entry0 = "32 x 32" + compressed(0);
+    const Case cases[] = {
+        // Odd Sprout (110) shows entry 0 in palette 11, Angry Moth (0) in 3.
+        {0, 11, entry0 + ", palette 11, shown by Angry Moth (0) and Odd Sprout (110)"},
+        {0, 24, entry0 + ", palette 24 (the game shows it in 3 and 11), shown by Angry Moth (0) and Odd Sprout (110)"},
+        {kStarman, 20,
+         "128 x 128" + compressed(kStarman) + ", palette 20 (the game shows it in 5), shown by Starman (26)"},
+        // Enemy 108's palette byte means none.
+        {kFirstEnemyWithoutPalette, 4,
+         "32 x 32" + compressed(kFirstEnemyWithoutPalette) +
+             ", palette 4 (the game shows it in 9), shown by Moody Sprout (108) and Enemy 130"},
+        {kShownByNoEnemy, 7, "32 x 32" + compressed(kShownByNoEnemy) + ", palette 7, shown by no enemy"},
+        {kWrongLength, 7, "The picture's stream decodes to 512 bytes; size value 4 (64 x 64) takes 2,048."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.entry) + " in palette " + std::to_string(c.shown));
+        EXPECT_EQ(DescribeShownPicture(ReadEntryPicture(stream_, map_, c.entry), c.shown), c.line);
+    }
+}
+
 TEST_F(EntryPictureTest, AnEntryWhoseEnemiesHaveNoPaletteShowsPaletteZero)
 {
     Bytes image = GameRomImage();

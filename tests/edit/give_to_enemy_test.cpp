@@ -231,6 +231,26 @@ TEST_F(GiveToEnemyTest, TheEnemyListIsSortedByNameThenNumber)
         EXPECT_LT(item.number, 100) << item.text;
 }
 
+// The Find field keeps the items whose text contains what is typed, any
+// case, the number included, in the list's order.
+TEST_F(GiveToEnemyTest, TheEnemyListKeepsTheItemsThatContainWhatIsTyped)
+{
+    const std::vector<EnemyListItem> items = EnemyListItems(ReadEnemyTable(stream_, map_));
+    const auto kept = [&](const std::string& typed) {
+        std::vector<std::string> texts;
+        for (const EnemyListItem& item : EnemyListItemsContaining(items, typed))
+            texts.push_back(item.text);
+        return texts;
+    };
+    EXPECT_EQ(kept("").size(), items.size());
+    EXPECT_EQ(kept("STARMAN"), (std::vector<std::string>{"Starman (26)", "Starman DX (28)", "Starman Super (27)"}));
+    EXPECT_EQ(kept("man d"), std::vector<std::string>{"Starman DX (28)"});
+    EXPECT_EQ(kept("(140)"), std::vector<std::string>{"Spiteful Crow (140)"});
+    EXPECT_EQ(kept("CUTE li"), std::vector<std::string>{"cute Li'l UFO (41)"});
+    EXPECT_EQ(kept("enemy 1"), std::vector<std::string>{"Enemy 130"});
+    EXPECT_TRUE(kept("no such enemy").empty());
+}
+
 TEST(EnemyTextTest, SaysWhatAnEnemyShows)
 {
     EnemyEntry enemy;

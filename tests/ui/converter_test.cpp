@@ -451,7 +451,7 @@ TEST_F(ConverterFromMainWindowTest, OpensOnlyWithARomOpen)
         // Escape closes it; the main window stays as it was.
         ASSERT_TRUE(driver.PressKey(VK_ESCAPE));
         EXPECT_TRUE(driver.WaitUntilClosed(converter));
-        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+        EXPECT_EQ(WindowText(main), LoadedTitle(rom.path()));
     });
 }
 

@@ -342,11 +342,18 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
         ExpectEveryTextFits(main, IDC_PICTURE_LINE, PictureLineTexts(crowded), "the line under the picture");
         ExpectEveryTextFits(main, IDC_COLOUR_LINE, ColourLineTexts(WidthIn(main, IDC_COLOUR_LINE)), "the colour line");
 
-        // Dropped down, each list shows about eight of its entries or enemies.
-        for (int id : {IDC_SPRITE_LIST, IDC_ENEMY_LIST})
+        // Dropped down, the entry list shows about eight of its entries and
+        // the enemy list at least sixteen of its enemies.
+        const struct
         {
-            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI, list " + std::to_string(id));
-            HWND combo = GetDlgItem(main, id);
+            int id;
+            double fewest;
+            double most;
+        } lists[] = {{IDC_SPRITE_LIST, 7.0, 9.0}, {IDC_ENEMY_LIST, 16.0, 20.0}};
+        for (const auto& shown : lists)
+        {
+            SCOPED_TRACE("main window at " + std::to_string(dpi) + " DPI, list " + std::to_string(shown.id));
+            HWND combo = GetDlgItem(main, shown.id);
             COMBOBOXINFO info = {};
             info.cbSize = sizeof info;
             ASSERT_TRUE(GetComboBoxInfo(combo, &info));
@@ -357,8 +364,8 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             const LRESULT itemHeight = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
             ASSERT_GT(itemHeight, 0);
             const double itemsShown = static_cast<double>(dropped.bottom) / static_cast<double>(itemHeight);
-            EXPECT_GE(itemsShown, 7.0);
-            EXPECT_LE(itemsShown, 9.0);
+            EXPECT_GE(itemsShown, shown.fewest);
+            EXPECT_LE(itemsShown, shown.most);
             SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
         }
 

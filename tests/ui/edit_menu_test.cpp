@@ -14,6 +14,7 @@
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
 #include "texts/edit_names.h"
+#include "texts/leave_texts.h"
 #include "ui/rom_journal.h"
 #include "window_test.h"
 
@@ -116,7 +117,9 @@ TEST_F(EditMenuTest, EditMenuNamesWhatUndoAndRedoWouldDo)
         ExpectEditMenu(main, "apply to Enemy pic 13", "");
         EXPECT_EQ(rom.Read(), applied13) << DescribeDifferences(applied13, rom.Read());
 
+        // Undo still has a step: Close asks first.
         driver.Command(main, ID_FILE_CLOSE);
+        EXPECT_MESSAGE_BOX(driver.AnswerMessageBox(IDYES), "Vorlin", CloseRomQuestionText(FileNameOf(rom.path())));
         ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin - No File Loaded"; }));
         ExpectEditMenu(main, "", "");
     });
@@ -253,7 +256,7 @@ TEST_F(EditMenuTest, FailedUndoIsReportedAndCanBeTriedAgain)
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
         ASSERT_TRUE(ReopenRom(main, FileAccess::Read)); // takes no byte
 
         driver.Focus(main, IDC_SPRITE_LIST);
@@ -287,7 +290,7 @@ TEST_F(EditMenuTest, FileChangedOutsideRefusesUndoAndClearsTheJournal)
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
         ASSERT_TRUE(Settle(main));
         FILE* other = fopen(rom.c_str(), "ab");
         ASSERT_NE(other, nullptr);

@@ -59,6 +59,11 @@ int Selected(HWND main, int id)
     return static_cast<int>(SendDlgItemMessageA(main, id, CB_GETCURSEL, 0, 0));
 }
 
+int SelectedEntryOf(HWND main)
+{
+    return static_cast<int>(SendDlgItemMessageA(main, IDC_SPRITE_LIST, CB_GETCURSEL, 0, 0));
+}
+
 // The enemy the enemy list has chosen, by its item's number; -1 for none.
 int ChosenEnemy(HWND main)
 {
@@ -78,10 +83,12 @@ bool ChooseEnemy(const WindowDriver& driver, HWND main, const std::string& text)
     return Settle(main);
 }
 
-// The line the edit layer gives entry `entry` of `file`.
-std::string LineOf(const Bytes& file, bool copierHeader, int entry)
+// The line the edit layer gives entry `entry` of `file` shown in `palette`
+// (-1: its own).
+std::string LineOf(const Bytes& file, bool copierHeader, int entry, int palette = -1)
 {
-    return DescribeEntryPicture(ReadEntryPictureIn(file, FixtureMap(copierHeader), entry));
+    const EntryPicture picture = ReadEntryPictureIn(file, FixtureMap(copierHeader), entry);
+    return DescribeShownPicture(picture, palette >= 0 ? palette : picture.palette);
 }
 
 // Entry `entry` and palette `palette` are selected, and `expected` is shown.
@@ -143,7 +150,7 @@ TEST_P(EnemyListTest, ListsEveryEnemyByNameAndChoosingOneShowsItsPictureInItsPal
         ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
         EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_SPRITE_LIST) == 0; }));
         ExpectShown(main, 0, 11, FixtureEntryExpected(0, 11));
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(image, CopierHeader(), 0));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(image, CopierHeader(), 0, 11));
         EXPECT_EQ(ChosenEnemy(main), 110);
 
         // An enemy with no picture selects no entry, and the line says so.
@@ -204,7 +211,7 @@ TEST_P(EnemyListTest, GiveWritesTheEntryAndThePaletteSelectedAndUndoTakesItBack)
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(ChosenEnemy(main), kStarman);
         ExpectShown(main, 12, 20, FixtureEntryExpected(12, 20));
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(given, CopierHeader(), 12));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(given, CopierHeader(), 12, 20));
         EXPECT_NE(
             ControlText(main, IDC_PICTURE_LINE).find(", shown by Moody Moth (12), Starman (26) and Kooky Gnat (122)"),
             std::string::npos)
@@ -236,7 +243,7 @@ TEST_P(EnemyListTest, GiveWritesTheEntryAndThePaletteSelectedAndUndoTakesItBack)
             ASSERT_TRUE(WaitUntil([&] { return !IsEnabled(main, IDC_GIVE_TO_ENEMY); })) << name;
         }
         EXPECT_EQ(rom.Read(), thrice) << DescribeDifferences(thrice, rom.Read());
-        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(thrice, CopierHeader(), 12));
+        EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(thrice, CopierHeader(), 12, 22));
         const std::string line = ControlText(main, IDC_PICTURE_LINE);
         EXPECT_EQ(line.substr(line.find(", shown by")),
                   ", shown by Moody Moth (12), Starman (26), Starman Super (27) and 2 more");
@@ -245,25 +252,41 @@ TEST_P(EnemyListTest, GiveWritesTheEntryAndThePaletteSelectedAndUndoTakesItBack)
     EXPECT_EQ(rom.Read(), thrice) << DescribeDifferences(thrice, rom.Read());
 }
 
+// What the edit layer's import of the picture at `path` into entry 0, its
+// colours written to `palette`, makes of `image`.
+Bytes ImportedIntoEntry0(const Bytes& image, const std::string& path, int palette)
+{
+    return ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
+        ImportRequest request;
+        request.entry = 0;
+        ReadPictureFile(path, request.picture);
+        request.palette = palette;
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+    });
+}
+
+// Opens the ROM, chooses Odd Sprout (110), which shows entry 0 in palette 11
+// where Angry Moth (0), the first enemy that shows it, has 3, and opens the
+// import dialog; null when it did not come.
+HWND ImportDialogForOddSprout(const WindowDriver& driver, HWND main, const std::string& rom)
+{
+    EXPECT_TRUE(OpenRomThroughMenu(driver, main, rom));
+    if (!ChooseEnemy(driver, main, "Odd Sprout (110)"))
+        return nullptr;
+    // The chosen enemy's palette, not that of the first enemy that shows the picture.
+    EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
+    driver.Command(main, ID_OTHER_IMPORT);
+    return driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+}
+
 TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
 {
     const Bytes image = FixtureImage(CopierHeader());
     ScratchFile rom(".smc", image);
     ScratchFile picture(".bmp", MakePicture(32, 32));
-    const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
-        ImportRequest request;
-        request.entry = 0;
-        ReadPictureFile(picture.path(), request.picture);
-        request.palette = 7;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
-    });
+    const Bytes imported = ImportedIntoEntry0(image, picture.path(), 7);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        // The chosen enemy's palette, not that of the first enemy that shows the picture.
-        ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
-        EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
-        driver.Command(main, ID_OTHER_IMPORT);
-        HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+        HWND dialog = ImportDialogForOddSprout(driver, main, rom.path());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(ControlText(dialog, IDC_WRITE_PALETTE), "&Write the picture's colours to palette 11");
         driver.Click(dialog, IDCANCEL);
@@ -286,11 +309,131 @@ TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
     });
 }
 
+// An import that writes the chosen enemy's palette shows the picture in that
+// palette, not in the first enemy's, and so do its Undo and Redo; an edit
+// that writes no palette leaves the one on screen, and the line names it.
+TEST_P(EnemyListTest, AnImportUndoAndRedoShowThePaletteTheImportWrote)
+{
+    const Bytes image = FixtureImage(CopierHeader());
+    ScratchFile rom(".smc", image);
+    ScratchFile picture(".bmp", MakePicture(32, 32));
+    const Bytes imported = ImportedIntoEntry0(image, picture.path(), 11);
+    Palette written{};
+    ASSERT_TRUE(PaletteColoursIn(imported, FixtureMap(CopierHeader()), 11, written));
+    AreaColours writtenColours{};
+    for (size_t i = 0; i < writtenColours.size(); ++i)
+        writtenColours[i] = uint32_t{written[i].red} << 16 | uint32_t{written[i].green} << 8 | written[i].blue;
+    const ExpectedPicture importedShown = MixedPictureExpected(32, 32, writtenColours);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        HWND dialog = ImportDialogForOddSprout(driver, main, rom.path());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_IMPORT_PATH, picture.path()));
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        ASSERT_TRUE(Settle(main));
+        ASSERT_EQ(rom.Read(), imported) << DescribeDifferences(imported, rom.Read());
+
+        const auto expectPalette11 = [&](const Bytes& file, const ExpectedPicture& shown) {
+            ExpectShown(main, 0, 11, shown);
+            EXPECT_EQ(ControlText(main, IDC_PICTURE_LINE), LineOf(file, CopierHeader(), 0, 11));
+            EXPECT_FALSE(IsEnabled(main, IDC_GIVE_TO_ENEMY)) << "Odd Sprout has the entry and the palette";
+        };
+        expectPalette11(imported, importedShown);
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == image; })) << DescribeDifferences(image, rom.Read());
+        ASSERT_TRUE(Settle(main));
+        expectPalette11(image, FixtureEntryExpected(0, 11));
+        driver.Command(main, ID_EDIT_REDO);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == imported; })) << DescribeDifferences(imported, rom.Read());
+        ASSERT_TRUE(Settle(main));
+        expectPalette11(imported, importedShown);
+
+        // Apply writes no palette: the one chosen stays, and the line says
+        // which the game shows the picture in.
+        driver.SelectListItem(main, IDC_PALETTE_LIST, 7);
+        ASSERT_TRUE(Settle(main));
+        const std::string pointer = ControlText(main, IDC_SNES_POINTER);
+        const std::string size = ControlText(main, IDC_SIZE);
+        EXPECT_MESSAGE_BOX(Apply(driver, main, pointer, size), "Vorlin", "$" + pointer + "\n" + size);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(Selected(main, IDC_PALETTE_LIST), 7);
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(Selected(main, IDC_PALETTE_LIST), 7);
+        const std::string line = ControlText(main, IDC_PICTURE_LINE);
+        EXPECT_EQ(line, LineOf(imported, CopierHeader(), 0, 7));
+        EXPECT_NE(line.find(", palette 7 (the game shows it in 3 and 11), shown by"), std::string::npos) << line;
+    });
+}
+
 using EnemyByNameTest = WindowTest;
 
 // A user who knows only the enemy's name finds it, sees its picture in its
 // colours, imports a new picture and gives it to that enemy and to a second
 // one in another palette, and undoes each step.
+// The Find field keeps in the list the enemies whose text holds what is
+// typed, any case; the chosen one stays chosen while it is listed, and
+// hidden it is no longer chosen and Give grays; Down or Enter in the field
+// opens the list.
+TEST_F(EnemyByNameTest, TheFindFieldKeepsTheEnemiesWhoseTextHoldsWhatIsTyped)
+{
+    ScratchFile rom(".smc", GameRomImage());
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        const LRESULT all = SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETCOUNT, 0, 0);
+        EXPECT_EQ(all, kEnemyCount);
+        const auto listed = [&] {
+            std::vector<std::string> texts;
+            const LRESULT count = SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETCOUNT, 0, 0);
+            for (LRESULT item = 0; item < count; ++item)
+            {
+                char text[128] = {};
+                SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETLBTEXT, static_cast<WPARAM>(item),
+                                    reinterpret_cast<LPARAM>(text));
+                texts.push_back(text);
+            }
+            return texts;
+        };
+
+        ASSERT_TRUE(ChooseEnemy(driver, main, "Starman (26)"));
+        ASSERT_TRUE(SelectEntry(driver, main, 12));
+        EXPECT_TRUE(IsEnabled(main, IDC_GIVE_TO_ENEMY));
+        ASSERT_TRUE(driver.TypeText(main, IDC_ENEMY_FIND, "STARMAN"));
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Starman (26)", "Starman DX (28)", "Starman Super (27)"}));
+        EXPECT_EQ(ChosenEnemy(main), kStarman);
+        EXPECT_TRUE(IsEnabled(main, IDC_GIVE_TO_ENEMY));
+
+        // Not the first letter only: "Robo" keeps the robots, not "Ba (15)".
+        ASSERT_TRUE(driver.TypeText(main, IDC_ENEMY_FIND, "robo"));
+        ASSERT_TRUE(Settle(main));
+        const std::vector<std::string> robots = listed();
+        ASSERT_FALSE(robots.empty());
+        for (const std::string& text : robots)
+            EXPECT_NE(text.find("Robo"), std::string::npos) << text;
+        EXPECT_EQ(ChosenEnemy(main), -1);
+        EXPECT_FALSE(IsEnabled(main, IDC_GIVE_TO_ENEMY));
+        EXPECT_EQ(SelectedEntryOf(main), 12) << "hiding the enemy changed the entry shown";
+
+        for (WORD key : {VK_DOWN, VK_RETURN})
+        {
+            SCOPED_TRACE(key == VK_DOWN ? "Down" : "Enter");
+            driver.Focus(main, IDC_ENEMY_FIND);
+            ASSERT_TRUE(driver.PressKey(key));
+            EXPECT_TRUE(WaitUntil(
+                [&] { return SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETDROPPEDSTATE, 0, 0) != FALSE; }));
+            EXPECT_TRUE(IsWindow(main)) << "Enter ended the window";
+            SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_SHOWDROPDOWN, FALSE, 0);
+            ASSERT_TRUE(Settle(main));
+        }
+
+        ASSERT_TRUE(driver.TypeText(main, IDC_ENEMY_FIND, ""));
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(SendDlgItemMessageA(main, IDC_ENEMY_LIST, CB_GETCOUNT, 0, 0), all);
+    });
+}
+
 TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
 {
     const Bytes image = GameRomImage();
@@ -356,8 +499,8 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
         ASSERT_TRUE(Settle(main));
         ExpectShown(main, kShownByNoEnemy, 20, NewPicture(20));
         const std::string line = ControlText(main, IDC_PICTURE_LINE);
-        EXPECT_EQ(line, LineOf(givenSuper, true, kShownByNoEnemy));
-        EXPECT_EQ(line.substr(line.find(", palette")), ", palette 5, shown by Starman (26) and Starman Super (27)");
+        EXPECT_EQ(line, LineOf(givenSuper, true, kShownByNoEnemy, 20));
+        EXPECT_EQ(line.substr(line.find(", palette")), ", palette 20, shown by Starman (26) and Starman Super (27)");
 
         // Each step undone, the last first: each enemy shown again as it was.
         const struct

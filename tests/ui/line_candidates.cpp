@@ -193,7 +193,20 @@ std::vector<std::string> PictureLineTexts(const CrowdedRom& crowded)
     {
         const RomMap map(kCopierHeaderSize);
         for (int entry = 0; entry < kSpriteEntryCount; ++entry)
-            Add(texts, DescribeEntryPicture(ReadEntryPictureIn(*image, map, entry)));
+        {
+            EntryPicture picture = ReadEntryPictureIn(*image, map, entry);
+            Add(texts, DescribeEntryPicture(picture));
+            // In a palette none of its enemies has, of two digits; and, with
+            // each enemy in a palette of its own, the most the line names.
+            int unused = kPaletteCount - 1;
+            while (std::find(picture.enemyPalettes.begin(), picture.enemyPalettes.end(), unused) !=
+                   picture.enemyPalettes.end())
+                --unused;
+            Add(texts, DescribeShownPicture(picture, unused));
+            for (size_t k = 0; k < picture.enemyPalettes.size(); ++k)
+                picture.enemyPalettes[k] = 10 + static_cast<int>(k % 21);
+            Add(texts, DescribeShownPicture(picture, kPaletteCount - 1));
+        }
         const std::vector<EnemyEntry> table = EnemyTableIn(*image, map);
         for (size_t n = 0; n < table.size(); ++n)
         {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "cli/cli_process.h"
+#include "cli/read_only_file.h"
 #include "io/file_handle.h"
 #include "res/resource.h"
 #include "rom/rom_file.h"
@@ -82,20 +83,78 @@ TEST_F(MainWindowTest, AppliesPointerAndSizeToTheFile)
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, 1));
 
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
         EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "D51234"; }));
         EXPECT_EQ(ControlText(main, IDC_SIZE), "44");
         const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
         std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
         EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
 
-        // An empty pointer text is the pointer 0.
-        EXPECT_MESSAGE_BOX(Apply(driver, main, "", "7"), "Vorlin", "$000000\n7");
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "000000"; }));
-        const Bytes zero = {0x00, 0x00, 0x00, 0x00, 0x07};
-        std::copy(zero.begin(), zero.end(), expected.begin() + 0xE64F3);
+        // A "0x" in front and a size of 0 are numbers too.
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "0xC2", "0"), "Vorlin", "$0000C2\n0");
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "0000C2"; }));
+        const Bytes small = {0xC2, 0x00, 0x00, 0x00, 0x00};
+        std::copy(small.begin(), small.end(), expected.begin() + 0xE64F3);
         EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
     });
+}
+
+// What is not wholly a number of its field's kind is refused before the box
+// that repeats the numbers, the field named and focused, and nothing is
+// written: the typos a reading that stops at the first stray character
+// would write as other numbers.
+TEST_F(MainWindowTest, ApplyRefusesWhatIsNotANumberAndWritesNothing)
+{
+    const char kPointerRefused[] = "The SNES Pointer field must hold a hexadecimal number.";
+    const char kSizeRefused[] = "The Size field must hold a size value from 0 to 255.";
+    // clang-format off
+    const struct
+    {
+        const char* pointer;
+        const char* size;
+        const char* text;
+        int focused;
+    } cases[] = {
+        {"d51234", "300", kSizeRefused,    IDC_SIZE},
+        {"d51234", "256", kSizeRefused,    IDC_SIZE},
+        {"d51234", "",    kSizeRefused,    IDC_SIZE},
+        {"d51234", "-1",  kSizeRefused,    IDC_SIZE},
+        {"d51234", "1e2", kSizeRefused,    IDC_SIZE},
+        {"ZZZZZZ", "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"12G45",  "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"",       "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"$C2",    "7",   kPointerRefused, IDC_SNES_POINTER},
+        {"C2 00",  "7",   kPointerRefused, IDC_SNES_POINTER},
+    };
+    // clang-format on
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    const Bytes image = rom.Read();
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        ASSERT_TRUE(SelectEntry(driver, main, 1));
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.pointer) + " / " + c.size);
+            // Put in as pasted: the size field takes only digits typed.
+            driver.SetText(main, IDC_SNES_POINTER, c.pointer);
+            driver.SetText(main, IDC_SIZE, c.size);
+            driver.Click(main, IDC_APPLY);
+            EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", c.text);
+            ASSERT_TRUE(Settle(main));
+            EXPECT_EQ(driver.FindMessageBox(), nullptr) << "Apply went on after the refusal";
+            EXPECT_EQ(driver.FocusedWindow(), GetDlgItem(main, c.focused));
+            EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+        }
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_UNDO)) << "a refused Apply left an edit to undo";
+        // A pointer with a minus sign is negated, as vorlin-cli's set takes it.
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "-1", "7"), "Vorlin", "$FFFFFFFF\n7");
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kLengthPrompt);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", kLengthPrompt);
+    });
+    Bytes expected = image;
+    const Bytes written = {0xFF, 0xFF, 0xFF, 0xFF, 0x07};
+    std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
+    EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
 }
 
 TEST_F(MainWindowTest, RefusedRomLeavesTheOpenOneInUse)
@@ -114,14 +173,20 @@ TEST_F(MainWindowTest, RefusedRomLeavesTheOpenOneInUse)
                            "This program does not work with the Mother 2 ROM.");
         ChooseThroughOpen(driver, main, unknown.path());
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Bad ROM", "This is an unrecognized ROM.");
-        // A cancelled file dialog and a file that is not there are silent.
+        // A cancelled file dialog is silent; a file that is not there is
+        // named, and so is the ROM that stays open.
         driver.Command(main, ID_FILE_OPEN);
         EXPECT_TRUE(driver.CancelFileDialog());
-        ChooseThroughOpen(driver, main, open.path() + ".missing");
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);
+        ChooseThroughOpen(driver, main, open.path() + ".missing");
+        const MessageBoxSeen missing = driver.AcceptMessageBox();
+        EXPECT_EQ(missing.caption, "Vorlin");
+        EXPECT_TRUE(IsTextWithReasonThen(missing.text, open.path() + ".missing cannot be opened",
+                                         FileNameOf(open.path()) + " stays open."))
+            << missing.text;
 
-        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+        EXPECT_EQ(WindowText(main), LoadedTitle(open.path()));
         ExpectFixtureEntryShown(main, 2);
         EXPECT_MESSAGE_BOX(Apply(driver, main, "c20000", "1"), "Vorlin", "$C20000\n1");
         EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "C20000"; }));
@@ -160,12 +225,41 @@ TEST_F(MainWindowTest, ARomAnotherVorlinHoldsIsRefusedAndTheOneOpenIsHeld)
         ChooseThroughOpen(driver, main, rom.path());
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr) << "the window refused the ROM it holds itself";
-        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded");
+        EXPECT_EQ(WindowText(main), LoadedTitle(rom.path()));
         driver.Command(main, ID_FILE_CLOSE);
         ASSERT_TRUE(Settle(main));
         EXPECT_FALSE(EditedByAnotherVorlin(rom.path()));
     });
     EXPECT_EQ(rom.Read(), image);
+}
+
+// A ROM that may be read but not written is refused by name with the
+// system's reason, as vorlin-cli refuses it; with another ROM open, the box
+// says that one stays open, and the title has named it all along.
+TEST_F(MainWindowTest, ARomThatCannotBeWrittenIsRefusedByName)
+{
+    ScratchFile open(".sfc", MakeRomImage("EARTH BOUND    "));
+    ScratchFile held(".smc", MakeRomImage("EARTH BOUND    "));
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ReadOnlyFile readOnly(held.path());
+        ChooseThroughOpen(driver, main, held.path());
+        EXPECT_MESSAGE_BOX_WITH_REASON(driver.AcceptMessageBox(), "Vorlin",
+                                       held.path() + " cannot be opened for writing");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(WindowText(main), "Vorlin - No File Loaded");
+
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, open.path()));
+        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded - " + FileNameOf(open.path()));
+        ChooseThroughOpen(driver, main, held.path());
+        const MessageBoxSeen seen = driver.AcceptMessageBox();
+        EXPECT_EQ(seen.caption, "Vorlin");
+        EXPECT_TRUE(IsTextWithReasonThen(seen.text, held.path() + " cannot be opened for writing",
+                                         FileNameOf(open.path()) + " stays open."))
+            << seen.text;
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(WindowText(main), LoadedTitle(open.path()));
+        ExpectFixtureEntryShown(main, 0);
+    });
 }
 
 TEST_F(MainWindowTest, SecondAcceptedRomReplacesTheFirst)

@@ -345,7 +345,7 @@ TEST_P(PaletteColoursTest, TheKeysChooseASwatchAndOpenTheColorDialog)
         driver.Click(dialog, IDCANCEL);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
         ASSERT_TRUE(Settle(main));
-        EXPECT_EQ(WindowText(main), "Vorlin 1.0 - File Loaded") << "Enter ended the main window";
+        EXPECT_EQ(WindowText(main), LoadedTitle(rom.path())) << "Enter ended the main window";
 
         // Space: again, and OK writes colour 14.
         driver.Focus(main, IDC_PALETTE_COLOURS);
@@ -357,6 +357,8 @@ TEST_P(PaletteColoursTest, TheKeysChooseASwatchAndOpenTheColorDialog)
         driver.Click(dialog, IDOK);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
         ASSERT_TRUE(WaitUntil([&] { return rom.Read() == changed; })) << DescribeDifferences(changed, rom.Read());
+        // The menu is named once the handler that wrote has ended.
+        ASSERT_TRUE(Settle(main));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
                   "&Undo change colour 14 of palette " + std::to_string(palette) + "\tCtrl+Z");
     });

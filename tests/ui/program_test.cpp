@@ -3,7 +3,10 @@
 // a whole edit from opening a ROM to pointing an entry at an inserted picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "res/resource.h"
 #include "rom/sprite_table.h"
@@ -11,6 +14,7 @@
 #include "support/bmp_file.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
+#include "texts/leave_texts.h"
 #include "window_test.h"
 
 namespace {
@@ -46,8 +50,9 @@ bool EndProgram(const WindowDriver& driver, HWND main, Ending ending)
 }
 
 // Starts Vorlin.exe, opens `rom`, applies D51234 and 300 to entry 1, takes
-// the further steps, then ends the program in the test's way.
-void ApplyThenEnd(const ScratchFile& rom, Ending ending,
+// the further steps, then ends the program in the test's way; while the
+// apply can still be undone, every way but Exit asks first, and Yes ends it.
+void ApplyThenEnd(const ScratchFile& rom, Ending ending, bool undoPending,
                   const std::function<void(const WindowDriver&, HWND)>& furtherSteps)
 {
     RunningProgram program;
@@ -56,11 +61,13 @@ void ApplyThenEnd(const ScratchFile& rom, Ending ending,
     const WindowDriver& driver = program.Driver();
     ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
     ASSERT_TRUE(SelectEntry(driver, main, 1));
-    EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "300"), "Vorlin", "$D51234\n44");
+    EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "44"), "Vorlin", "$D51234\n44");
     ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "44"; }));
     furtherSteps(driver, main);
 
     ASSERT_TRUE(EndProgram(driver, main, ending));
+    if (undoPending && ending != Ending::Exit)
+        EXPECT_MESSAGE_BOX(driver.AnswerMessageBox(IDYES), "Vorlin", QuitQuestionText());
     DWORD exitCode = 1;
     ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
     EXPECT_EQ(exitCode, 0u);
@@ -70,7 +77,7 @@ TEST_P(ProgramEndingTest, KeepsAppliedChangesOnDisk)
 {
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     Bytes expected = rom.Read();
-    ApplyThenEnd(rom, GetParam(), [](const WindowDriver&, HWND) {});
+    ApplyThenEnd(rom, GetParam(), true, [](const WindowDriver&, HWND) {});
     const Bytes written = {0x34, 0x12, 0xD5, 0x00, 0x2C};
     std::copy(written.begin(), written.end(), expected.begin() + 0xE64F3);
     EXPECT_EQ(rom.Read(), expected) << DescribeDifferences(expected, rom.Read());
@@ -82,7 +89,7 @@ TEST_P(ProgramEndingTest, KeepsAnUndoneApplyUndoneOnDisk)
 {
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
     const Bytes before = rom.Read();
-    ApplyThenEnd(rom, GetParam(), [](const WindowDriver& driver, HWND main) {
+    ApplyThenEnd(rom, GetParam(), false, [](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(SelectEntry(driver, main, 2));
         driver.Command(main, ID_EDIT_UNDO);
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_PTR_LOCATION) == Hex6(kSpriteTableStart + 5); }));
@@ -142,6 +149,43 @@ TEST(ProgramTest, InsertsAPictureAndPointsAnEntryAtIt)
     const Bytes entry = {0x00, 0x00, 0xC8, 0x00, 0x06};
     std::copy(entry.begin(), entry.end(), pointed.begin() + 0xE64F3);
     EXPECT_EQ(CheckTileRun(pointed, rom.Read(), 0x80200, 3, 2, picture.pixel), "");
+}
+
+// `Vorlin.exe PATH` opens PATH as File > Open does, whatever its name, and
+// takes no further argument; a ROM that cannot be opened is refused with
+// Open's message, and the window starts with none.
+TEST(ProgramTest, OpensTheRomItsCommandLineNames)
+{
+    namespace fs = std::filesystem;
+    ScratchFolder folder;
+    const Bytes image = MakeRomImage("EARTH BOUND    ");
+    for (const char* name : {"game.smc", u8"アースバウンド ü (1).sfc"})
+    {
+        SCOPED_TRACE(name);
+        const std::string path = folder / name;
+        {
+            std::ofstream out(fs::u8path(path), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+        }
+        ProgramStart start;
+        start.arguments = {path, "further.smc"};
+        start.title = LoadedTitle(path);
+        // The window is found by the title that names the ROM.
+        RunProgramThenExit(start, [&](const WindowDriver&, HWND main) {
+            EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), "0E64EE");
+            EXPECT_EQ(SendDlgItemMessageW(main, IDC_SPRITE_LIST, CB_GETCOUNT, 0, 0), 110);
+        });
+        std::ifstream in(fs::u8path(path), std::ios::binary);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), image);
+    }
+
+    ProgramStart start;
+    start.arguments = {folder / "missing.smc"};
+    RunningProgram program(start);
+    ASSERT_NE(program.MainWindow(), nullptr);
+    EXPECT_MESSAGE_BOX_WITH_REASON(program.Driver().AcceptMessageBox(), "Vorlin",
+                                   folder / "missing.smc" + " cannot be opened");
+    EXPECT_EQ(WindowText(program.MainWindow()), "Vorlin - No File Loaded");
 }
 
 } // namespace

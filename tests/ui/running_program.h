@@ -5,16 +5,40 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "window_driver.h"
+
+// How the program is started: which exe (Vorlin.exe beside the tests when
+// empty), with which arguments (UTF-8, each quoted), and the title its main
+// window is waited for by.
+struct ProgramStart
+{
+    std::string exe;
+    std::vector<std::string> arguments;
+    std::string title = "Vorlin - No File Loaded";
+};
+
+// Vorlin.exe in the test executable's folder.
+std::string ProgramBesideTests();
+
+class RunningProgram;
+
+// Starts the program, takes the steps in its main window, then ends it by
+// File > Exit and waits for it to end with exit code 0 (failing the test
+// otherwise).
+void RunProgramThenExit(const ProgramStart& start, const std::function<void(const WindowDriver&, HWND)>& steps);
 
 class RunningProgram
 {
 public:
-    // Starts Vorlin.exe from the test executable's folder and waits for its
-    // main window; MainWindow() is null if it did not come.
-    RunningProgram();
+    // Starts the program and waits for its main window; MainWindow() is
+    // null if it did not come.
+    RunningProgram() : RunningProgram(ProgramStart()) {}
+    explicit RunningProgram(const ProgramStart& start);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

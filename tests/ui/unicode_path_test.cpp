@@ -199,15 +199,16 @@ TEST_F(UnicodePathTest, LengthLimitCountsCharactersNotBytes)
         EXPECT_EQ(driver.FindMessageBox(), nullptr) << "Apply went on after the prompt";
         EXPECT_EQ(ReadWide(rom), expected);
 
-        // Six of them, twelve bytes, fit; the pointer they parse to is 0.
+        // Six of them, twelve bytes, fit: what refuses them is that they are
+        // not a number.
         driver.SetText(main, IDC_SNES_POINTER, "äöüßéè");
         EXPECT_TRUE(driver.TypeText(main, IDC_SIZE, "7"));
         driver.Click(main, IDC_APPLY);
-        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "$000000\n7");
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SNES_POINTER) == "000000"; }));
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin",
+                           "The SNES Pointer field must hold a hexadecimal number.");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr);
     });
-    const Bytes written = {0x00, 0x00, 0x00, 0x00, 0x07};
-    std::copy(written.begin(), written.end(), expected.begin() + kSpriteTableStart);
     EXPECT_EQ(ReadWide(rom), expected) << DescribeDifferences(expected, ReadWide(rom));
 }
 

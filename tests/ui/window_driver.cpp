@@ -182,6 +182,13 @@ void WindowDriver::Focus(HWND dialog, int id) const
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, id)), TRUE);
 }
 
+HWND WindowDriver::FocusedWindow() const
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(m_uiThread, &info) ? info.hwndFocus : nullptr;
+}
+
 bool WindowDriver::PressKey(WORD virtualKey) const
 {
     GUITHREADINFO info = {};

@@ -59,6 +59,8 @@ public:
     void SetText(HWND dialog, int id, const std::string& text) const;
     // Moves the focus as Tab does (which also makes a push button the default).
     void Focus(HWND dialog, int id) const;
+    // The UI thread's window that has the keyboard focus, or null.
+    HWND FocusedWindow() const;
     // A key pressed and released on the UI thread's focused window.
     bool PressKey(WORD virtualKey) const;
     // Ctrl held down while `virtualKey` is pressed and released, sent through

@@ -11,6 +11,7 @@
 #include "ui/framework/win_app.h"
 #include "ui/main_dialog.h"
 #include "ui/rom_journal.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void WindowTest::SetUpTestSuite()
 void WindowTest::TearDown()
 {
     g_romJournal.Clear();
+    // The recent ROMs and the folders one test left, kept in memory only.
+    g_settings.Load("");
 }
 
 void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script)
@@ -46,6 +49,10 @@ void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWN
         HWND main = driver.WaitForWindowTitled("Vorlin - No File Loaded");
         ASSERT_NE(main, nullptr) << "the main window did not come up";
         script(driver, main);
+        // The Undo steps a script leaves would bring up the question at the
+        // end of the run; the tests of the question answer it themselves.
+        if (IsWindow(main))
+            RunOnUiThread(main, [] { g_romJournal.Clear(); });
     });
     g_testApp.m_pMainWnd = nullptr;
     m_mainDialog = nullptr;
@@ -72,6 +79,24 @@ bool IsTextWithReason(const std::string& text, const std::string& first)
            text.find('\n', head.size()) == std::string::npos;
 }
 
+bool IsTextWithReasonThen(const std::string& text, const std::string& first, const std::string& last)
+{
+    const std::string tail = "\n" + last;
+    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
+           IsTextWithReason(text.substr(0, text.size() - tail.size()), first);
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string LoadedTitle(const std::string& path)
+{
+    return "Vorlin 1.0 - File Loaded - " + FileNameOf(path);
+}
+
 void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path)
 {
     driver.Command(main, ID_FILE_OPEN);
@@ -81,7 +106,7 @@ void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string&
 bool OpenRomThroughMenu(const WindowDriver& driver, HWND main, const std::string& path)
 {
     ChooseThroughOpen(driver, main, path);
-    return WaitUntil([&] { return WindowText(main) == "Vorlin 1.0 - File Loaded"; });
+    return WaitUntil([&] { return WindowText(main) == LoadedTitle(path); });
 }
 
 MessageBoxSeen Apply(const WindowDriver& driver, HWND main, const std::string& pointer, const std::string& size)

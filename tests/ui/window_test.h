@@ -40,6 +40,11 @@ protected:
     bool CopierHeader() const { return GetParam(); }
 };
 
+// The file's name without its folder.
+std::string FileNameOf(const std::string& path);
+// The main window's title with the ROM at `path` open.
+std::string LoadedTitle(const std::string& path);
+
 // Steps in the main window, whether it runs in the test or in Vorlin.exe.
 // File > Open, the path typed into the real file dialog, Open pressed.
 void ChooseThroughOpen(const WindowDriver& driver, HWND main, const std::string& path);
@@ -66,6 +71,9 @@ void Press(HWND dialog, int id);
 // Whether `text` is `first`, then on a second line the system's reason for
 // a failure: words that differ from system to system, one line, not empty.
 bool IsTextWithReason(const std::string& text, const std::string& first);
+
+// The same with a last line `last` after the reason.
+bool IsTextWithReasonThen(const std::string& text, const std::string& first, const std::string& last);
 
 #define EXPECT_MESSAGE_BOX_WITH_REASON(seen, expectedCaption, expectedFirst)                                           \
     do                                                                                                                 \
