@@ -126,8 +126,8 @@ TEST_F(CliPictureTest, ExportWritesWhatTheEditLayerWrites)
 
 TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
 {
-    ScratchFile exported(".bmp");
-    ASSERT_EQ(RunCli({"export", rom_.path(), "15", exported.path()}).exitCode, 0);
+    // In place of entry 15's own picture nothing would be written.
+    ScratchFile flat(".bmp", MakePicture(128, 64, [](int, int) { return uint8_t{1}; }));
     ScratchFile vivid(".bmp", VividPicture(128, 64));
     ScratchFile vividPng(".png", VividPng(128, 64));
     ScratchFile vivid8(".bmp", VividPicture(128, 64, 8));
@@ -139,8 +139,8 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
     };
     // clang-format off
     const Case cases[] = {
-        {"in place", {}, Request(15, exported.path(), Placement::InPlace)},
-        {"in place, named", {"--at", "in-place"}, Request(15, exported.path(), Placement::InPlace)},
+        {"in place", {}, Request(15, flat.path(), Placement::InPlace)},
+        {"in place, named", {"--at", "in-place"}, Request(15, flat.path(), Placement::InPlace)},
         {"at an address that is not free space, with a palette", {"--at", "c80000", "--palette", "5", "--overwrite"},
          Request(15, vivid.path(), Placement::AtAddress, 0xC80000, 5, true)},
         {"past the end", {"--at", "F20000"}, Request(15, vivid.path(), Placement::AtAddress, 0xF20000)},
@@ -174,7 +174,9 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, DescribeImport(plan) + "\n");
-        EXPECT_EQ(run.err, "");
+        // The tests' grey and vivid colours are in no palette of the game's: read index for index, with the warning.
+        const std::string warning = ColourWarningText(plan.colourMatch, ColourTextsFor::CommandLine);
+        EXPECT_EQ(run.err, warning.empty() ? "" : "vorlin-cli: warning: " + warning + "\n");
         EXPECT_FILE_EQ(expected, rom_.Read());
     }
 }
@@ -380,9 +382,12 @@ protected:
                          d.compression = 2;
                          return MakeBmp(d);
                      }()};
+    // 17 colours, one more than a palette holds.
     ScratchFile truecolour_{".bmp", [] {
                                 BmpDescription d;
                                 d.bitCount = 24;
+                                d.pixel = [](int x, int y) { return static_cast<uint8_t>((y * 8 + x) % 17); };
+                                d.colour = [](int index) { return 0x080808u * static_cast<uint32_t>(index); };
                                 return MakeBmp(d);
                             }()};
     // The ROM ends inside palette 31.
@@ -428,9 +433,9 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128.\n"},
         {"import a compressed bitmap", {"import", "{rom}", "3", "{rle}"}, 2,
          "vorlin-cli: PICTURE \"{rle}\": " + compressed + "\n"},
-        {"import a 24-bit bitmap", {"import", "{rom}", "3", "{24bit}"}, 2,
-         "vorlin-cli: PICTURE \"{24bit}\": The bitmap has 24 bits a pixel and no colour table: save it with a colour "
-         "table of 16 colours or fewer.\n"},
+        {"import a 24-bit bitmap of 17 colours with its colours", {"import", "{rom}", "3", "{24bit}", "--palette", "3"}, 2,
+         "vorlin-cli: PICTURE \"{24bit}\": The picture has 17 colours, more than the 16 of a palette: the 17th is "
+         "first met at 0, 2.\nSave the picture with 16 colours or fewer.\n"},
         {"import in place of no picture", {"import", "{rom}", "34", "{flat}"}, 2,
          "vorlin-cli: ENTRY \"34\": The picture cannot be imported in place.\n" + noPicture + "\n"},
         {"import in place, named, of no picture", {"import", "{rom}", "34", "{flat}", "--at", "in-place"}, 2,
@@ -462,9 +467,9 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          "vorlin-cli: N \"31\": The palette lies outside the ROM file.\n"},
         {"palette from a compressed bitmap", {"palette", "{rom}", "3", "--from", "{rle}"}, 2,
          "vorlin-cli: --from \"{rle}\": " + compressed + "\n"},
-        {"palette from a 24-bit bitmap", {"palette", "{rom}", "3", "--from", "{24bit}"}, 2,
-         "vorlin-cli: --from \"{24bit}\": The bitmap has 24 bits a pixel and no colour table: save it with a "
-         "colour table of 16 colours or fewer.\n"},
+        {"palette from a 24-bit bitmap of 17 colours", {"palette", "{rom}", "3", "--from", "{24bit}"}, 2,
+         "vorlin-cli: --from \"{24bit}\": The picture has 17 colours, more than the 16 of a palette: the 17th is "
+         "first met at 0, 2.\nSave the picture with 16 colours or fewer.\n"},
         {"palette --dry-run without --from", {"palette", "{rom}", "3", "--dry-run"}, 1, ""},
         {"palette --set without =", {"palette", "{rom}", "3", "--set", "5#FF0000"}, 2,
          "vorlin-cli: --set \"5#FF0000\": not a colour setting: give I=#RRGGBB\n"},
