@@ -141,6 +141,12 @@ std::string FolderImportTotal(const FolderImport& result, bool dryRun)
     return Pictures(written) + " written, " + unchanged;
 }
 
+std::string NotTakenText(const std::string& name)
+{
+    return "not taken: " + name + " (expected \"Enemy pic N.png\", N from 0 to " +
+           std::to_string(kSpriteEntryCount - 1) + ")";
+}
+
 std::string FolderImportFailureText(const FolderImport& result)
 {
     if (result.written.Failed())
