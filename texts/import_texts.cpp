@@ -104,6 +104,13 @@ std::string DescribeImport(const ImportPlan& plan, ColourTextsFor frontEnd)
            ImportSideEffects(plan);
 }
 
+std::string ImportDialogLine(const ImportPlan& plan)
+{
+    const std::string line = DescribeImport(plan, ColourTextsFor::Window);
+    const std::string warning = plan.Done() ? ColourWarningText(plan.colourMatch, ColourTextsFor::Window) : "";
+    return warning.empty() ? line : line + "\n" + warning;
+}
+
 std::string AddressFieldRefusalText(const std::string& typed)
 {
     if (typed.empty())

@@ -20,6 +20,11 @@
 // colours ends with `frontEnd`'s next step.
 std::string DescribeImport(const ImportPlan& plan, ColourTextsFor frontEnd = ColourTextsFor::CommandLine);
 
+// The import dialog's line: DescribeImport's in the window's words, and for
+// an import it would make, on a line of its own, the warning of colours the
+// palette does not hold.
+std::string ImportDialogLine(const ImportPlan& plan);
+
 // The question before an import at an address that is not free space
 // (NotFreeSpace): the refusal's text, then "Import the picture there all the
 // same?".

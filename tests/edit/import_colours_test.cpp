@@ -75,7 +75,9 @@ TEST_F(ImportColoursTest, EachFormOfOnePictureGivesTheFileOfItsIndexedImport)
         SCOPED_TRACE(c.name);
         EXPECT_FILE_EQ(expected, Imported(image, PictureInForm(c.form, 128, 64, MixedColour, Vivid)));
         if (c.form != PictureForm::IndexedBitmap)
+        {
             EXPECT_NE(lastLine_.find("; colours matched to palette 14"), std::string::npos) << lastLine_;
+        }
     }
 }
 
