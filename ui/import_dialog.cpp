@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "edit/rom_expansion.h"
 #include "rom/sprite_table.h"
 #include "sprite/picture_file.h"
+#include "texts/colour_match_texts.h"
 #include "texts/import_texts.h"
 #include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
@@ -24,7 +26,7 @@ const MessageMapEntry CImportDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_PLACE_AT, Handler<&CImportDialog::OnPlacementClicked>},
     {WM_COMMAND, BN_CLICKED, IDC_PLACE_FREE, Handler<&CImportDialog::OnPlacementClicked>},
     {WM_COMMAND, EN_CHANGE, IDC_PLACE_ADDRESS, Handler<&CImportDialog::ShowPlan>},
-    {WM_COMMAND, BN_CLICKED, IDC_WRITE_PALETTE, Handler<&CImportDialog::ShowPlan>},
+    {WM_COMMAND, BN_CLICKED, IDC_WRITE_PALETTE, Handler<&CImportDialog::OnWriteColoursClicked>},
     {WM_COMMAND, BN_CLICKED, IDC_EXPAND_FIRST, Handler<&CImportDialog::ShowPlan>},
     {WM_DRAWITEM, 0, IDC_IMPORT_PREVIEW, Handler<&CImportDialog::OnDrawPreview>},
 };
@@ -57,7 +59,11 @@ BOOL CImportDialog::OnInitDialog()
     // it starts unchecked.
     m_expandable = PlanExpansion(m_rom.Stream(), m_rom.map).Done();
     ::ShowWindow(GetDlgItem(IDC_EXPAND_FIRST).m_hWnd, m_expandable ? SW_SHOW : SW_HIDE);
-    LoadPicture();
+    // A picture handed over before the dialog opened is kept; else the path field's.
+    if (m_picture.source.empty())
+        LoadPicture();
+    else
+        UpdatePreview();
     UpdateInPlace();
     OnPlacementClicked();
     if (!m_takenPath.empty())
@@ -93,12 +99,40 @@ void CImportDialog::OnPlacementClicked()
     ShowPlan();
 }
 
+void CImportDialog::OnWriteColoursClicked()
+{
+    UpdatePreview();
+    UpdateInPlace();
+    ShowPlan();
+}
+
+void CImportDialog::TakePicture(Picture picture)
+{
+    m_picture = std::move(picture);
+    m_pictureRead = PictureFileRead{};
+    m_pictureRead.code = PictureFileCode::Ok;
+    m_pictureRead.format = m_picture.format;
+    m_pictureRead.source = m_picture.source;
+    if (m_hWnd == nullptr)
+        return;
+    UpdatePreview();
+    UpdateInPlace();
+    ShowPlan();
+}
+
 void CImportDialog::LoadPicture()
 {
     const std::string path = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
     m_pictureRead = ReadPictureFile(path, m_picture);
-    m_previewRead = m_pictureRead.code == PictureFileCode::Ok ? IndexedCanvasOf(m_picture, *m_preview) : m_pictureRead;
-    if (m_previewRead.code != PictureFileCode::Ok)
+    UpdatePreview();
+}
+
+void CImportDialog::UpdatePreview()
+{
+    m_previewMatch = ColourMatch{};
+    if (m_pictureRead.code == PictureFileCode::Ok)
+        m_previewMatch = MatchImportColours(m_rom.Stream(), m_rom.map, Request(), *m_preview);
+    else
         ClearCanvas(*m_preview);
     ::InvalidateRect(GetDlgItem(IDC_IMPORT_PREVIEW).m_hWnd, nullptr, FALSE);
 }
@@ -108,14 +142,14 @@ void CImportDialog::UpdateInPlace()
     std::string reason;
     if (m_current.problem != PictureProblem::None)
         reason = PictureProblemText(m_current);
-    else if (m_previewRead.code == PictureFileCode::Ok)
+    else if (m_pictureRead.code == PictureFileCode::Ok && m_previewMatch.code == ColourMatchCode::Ok)
     {
         ImportRequest inPlace = Request();
         inPlace.placement = Placement::InPlace;
         inPlace.expand = false;
         const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, inPlace, &m_compressed);
         if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
-            reason = DescribeImport(plan);
+            reason = DescribeImport(plan, ColourTextsFor::Window);
     }
     const bool allowed = reason.empty();
     CWnd inPlace = GetDlgItem(IDC_PLACE_IN_PLACE);
@@ -145,8 +179,10 @@ ImportRequest CImportDialog::Request() const
     request.picture = m_picture;
     request.placement = ChosenPlacement();
     ParseAddressField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText(), request.address);
+    // The palette on screen: the picture's colours are matched to it, or written into it.
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
     request.palette = writePalette ? m_palette : -1;
+    request.matchPalette = writePalette ? -1 : m_palette;
     // The box belongs to "In free space", and is there only while the ROM is shorter than 4 MiB.
     request.expand = m_expandable && request.placement == Placement::FreeSpace &&
                      GetDlgItem(IDC_EXPAND_FIRST).SendMessage(BM_GETCHECK) == BST_CHECKED;
@@ -172,7 +208,9 @@ void CImportDialog::ShowPlan()
     else if (const std::string refusal = AddressRefusal(); !refusal.empty())
         line = refusal;
     else
-        line = DescribeImport(PlanImport(m_rom.Stream(), m_rom.map, Request(), &m_compressed));
+    {
+        line = ImportDialogLine(PlanImport(m_rom.Stream(), m_rom.map, Request(), &m_compressed));
+    }
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 
@@ -201,12 +239,13 @@ void CImportDialog::OnOK()
         request.overwrite = true;
         result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal, &m_compressed);
     }
-    if (result.Done())
+    // The picture the entry shows already: nothing to write, as the line said.
+    if (result.Done() || (result.outcome == ImportOutcome::Unchanged && !result.written.Failed()))
     {
         EndDialog(IDOK);
         return;
     }
-    MessageBox(ImportFailureText(result).c_str());
+    MessageBox(ImportFailureText(result, ColourTextsFor::Window).c_str());
     ShowPlan();
 }
 
@@ -214,7 +253,7 @@ void CImportDialog::OnDrawPreview(WPARAM, LPARAM drawItem)
 {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
     IndexedPicture picture;
-    if (m_previewRead.code == PictureFileCode::Ok)
-        picture = {m_preview->pixels, m_previewRead.width, m_previewRead.height, kCanvasSide, m_previewRead.colours};
+    if (m_pictureRead.code == PictureFileCode::Ok && m_previewMatch.code == ColourMatchCode::Ok)
+        picture = {m_preview->pixels, m_picture.width, m_picture.height, kCanvasSide, m_previewMatch.colours};
     DrawPicture(item->hDC, item->rcItem, picture, ::GetSysColor(COLOR_BTNFACE));
 }

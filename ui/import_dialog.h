@@ -1,10 +1,12 @@
-// CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
-// entry as the game shows pictures. Reads the picture its path field names
-// once, whenever the field changes, and shows it in its own colours; offers
-// the places (in place, at an address, in free space, with the ROM expanded
-// to 4 MiB first when it is shorter) and writing the picture's colours to
-// the palette on screen, and says in a line, before anything is written,
-// what Import will do; Import makes it one edit, of the picture it shows.
+// CImportDialog: importing a picture (a PNG or a bitmap, or one handed to it)
+// into one entry as the game shows pictures. Reads the picture its path
+// field names once, whenever the field changes, or takes one from elsewhere
+// (TakePicture), and shows it as it will be written: its colours matched to
+// the palette on screen, or its own written there; offers the places (in
+// place, at an address, in free space, with the ROM expanded to 4 MiB first
+// when it is shorter) and writing the picture's colours to the palette on
+// screen, and says in a line, before anything is written, what Import will
+// do; Import makes it one edit, of the picture it shows.
 #pragma once
 
 #include <memory>
@@ -29,6 +31,12 @@ public:
     // field as Browse puts it, once the dialog is up; none when empty.
     void TakePath(const std::string& path) { m_takenPath = path; }
 
+    // The picture to import from now on, from any source (a file read, the
+    // clipboard): previewed, planned and written as a file's is. Before
+    // DoModal, the dialog opens with it; the path field stays as it is, and
+    // a change of it reads that file in its place.
+    void TakePicture(Picture picture);
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -42,9 +50,12 @@ private:
     void OnBrowse();
     void OnPathChange();
     void OnPlacementClicked();
+    void OnWriteColoursClicked();
     void OnDrawPreview(WPARAM, LPARAM drawItem);
-    // Reads the picture the path field names, and puts it on the preview.
+    // Reads the picture the path field names, and takes it.
     void LoadPicture();
+    // The picture on the preview's canvas, matched as Import would match it.
+    void UpdatePreview();
     // Grays "In place" when the current picture cannot be read or the
     // picture's stream would not fit there, with the reason beside it, and
     // moves the choice to "In free space" then.
@@ -68,14 +79,16 @@ private:
     CString m_strPath;
     std::string m_takenPath;
     CString m_strAddress;
-    // The picture the path field names, read when the field last changed, and
-    // its file's refusal: what the preview shows, the line plans and Import
-    // writes, whatever becomes of the file afterwards.
+    // The picture taken last (the path field's, read when the field last
+    // changed, or one handed over), and its file's refusal: what the preview
+    // shows, the line plans and Import writes, whatever becomes of the file
+    // afterwards.
     Picture m_picture;
     PictureFileRead m_pictureRead;
-    // The picture on the preview's canvas, when it goes on one.
+    // The picture on the preview's canvas, and its colours as matched; no
+    // picture is shown when they were refused.
     std::unique_ptr<SpriteCanvas> m_preview;
-    PictureFileRead m_previewRead;
+    ColourMatch m_previewMatch;
     // Its stream, compressed once for every place it is planned at.
     LastCompressed m_compressed;
 };
