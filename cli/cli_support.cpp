@@ -3,6 +3,7 @@
 
 #include "texts/file_texts.h"
 #include "texts/rom_texts.h"
+#include "texts/words.h"
 
 const char kNotAnEntry[] = "not an entry number from 0 to 109";
 const char kNotAnEnemy[] = "not an enemy number from 0 to 230";
@@ -25,14 +26,28 @@ ExitCode ComplainOfRom(const std::string& path, const WriteResult& written)
     return Complain(ExitCodeOf(written), "ROM", path, WriteResultText(written));
 }
 
-RomArgument::RomArgument(const std::string& path, bool forWriting)
+void PrintRuns(const RomMap& map, const std::vector<PlannedRun>& runs, const WriteFlags& flags, bool json)
+{
+    if (!flags.verbose)
+        return;
+    for (const PlannedRun& run : runs)
+        fprintf(json ? stderr : stdout, "%s\n", RunText(map, run.offset, run.bytes.size()).c_str());
+}
+
+void PrintDryRunEnd(const WriteFlags& flags, bool json)
+{
+    if (flags.dryRun)
+        fprintf(json ? stderr : stdout, "%s\n", kDryRunEnd);
+}
+
+RomArgument::RomArgument(const std::string& path, bool forWriting, const char* argument)
 {
     m_opened = forWriting ? OpenRom(path) : OpenRomForReading(path);
     const RomRefusal refusal = RomRefusalOf(m_opened);
     if (!refusal.text.empty())
-        Complain(ExitRefused, "ROM", path, refusal.text);
+        m_refusal = Complain(ExitRefused, argument, path, refusal.text);
     else if (!m_opened.rom)
-        ComplainOfFile("ROM", m_opened.failure);
+        m_refusal = ComplainOfFile(argument, m_opened.failure);
     else
         m_input = m_opened.rom->AsInput();
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "cli/exit_code.h"
+#include "edit/edit_runs.h"
 #include "edit/write_result.h"
 #include "io/file_identity.h"
 #include "rom/rom_open.h"
@@ -30,16 +32,27 @@ ExitCode ComplainOfFile(const char* argument, const FileFailure& failure);
 // system's reason, and gives ExitReadOrWriteFailed.
 ExitCode ComplainOfRom(const std::string& path, const WriteResult& written);
 
+// Behind a writing command's own lines: with --verbose, each run its edit
+// writes (or would write), a line each; then, for a dry run, that nothing was
+// written. Behind JSON, on standard error, so that standard output stays one
+// document.
+void PrintRuns(const RomMap& map, const std::vector<PlannedRun>& runs, const WriteFlags& flags, bool json = false);
+void PrintDryRunEnd(const WriteFlags& flags, bool json = false);
+
 // The ROM named on the command line, open for update (with Vorlin's editing
 // lock, while the command edits it) or for reading only, with its map;
 // closed when this goes. When it cannot be opened or is refused, the
-// message is shown and IsOpen() is false; the rest is asked only of an open one.
+// message is shown, naming the argument (ROM, or CLEAN for the clean ROM of
+// a patch), and IsOpen() is false; the rest is asked only of an open one.
 class RomArgument
 {
 public:
-    RomArgument(const std::string& path, bool forWriting);
+    RomArgument(const std::string& path, bool forWriting, const char* argument = "ROM");
 
     bool IsOpen() const { return m_opened.rom.has_value(); }
+    // Not open: the exit code of why, ExitRefused or, when a read of it
+    // failed, ExitReadOrWriteFailed.
+    ExitCode Refusal() const { return m_refusal; }
     FILE* Stream() const { return m_opened.rom->Stream(); }
     const RomMap& Map() const { return m_opened.rom->map; }
     RomKind Kind() const { return m_opened.rom->kind; }
@@ -52,4 +65,5 @@ public:
 private:
     RomOpenResult m_opened;
     InputFile m_input;
+    ExitCode m_refusal = ExitDone;
 };

@@ -36,9 +36,13 @@ void AddEntryOption(CLI::App* command, std::string& entry)
     command->add_option("ENTRY", entry, "the entry, 0 to 109")->required()->type_name("");
 }
 
-void AddDryRunFlag(CLI::App* command, bool& dryRun)
+void AddWriteFlags(CLI::App* command, WriteFlags& flags, const char* dryRunHelp)
 {
-    command->add_flag("--dry-run", dryRun, "print what would be written and write nothing");
+    command->add_flag("--dry-run", flags.dryRun,
+                      dryRunHelp != nullptr ? dryRunHelp : "print what would be written and write nothing");
+    command->add_flag("--verbose", flags.verbose,
+                      "print each run of bytes the edit writes (or would write), a line each: its file\n"
+                      "offset, its length and its addresses");
 }
 
 const std::string* GivenValue(const CLI::Option* option, const std::string& value)
@@ -63,6 +67,7 @@ ExitCode RunCommandLine(int argc, char** argv)
     AddPaletteCommands(app, commands);
     AddEnemyCommands(app, commands);
     AddFolderCommands(app, commands);
+    AddPatchCommands(app, commands);
 
     // CLI11 takes an unknown command for an argument it did not expect.
     if (argc > 1 && argv[1][0] != '-' &&

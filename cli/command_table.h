@@ -32,6 +32,15 @@ private:
     std::vector<std::pair<CLI::App*, std::function<ExitCode()>>> m_commands;
 };
 
+// The flags of every command that writes.
+struct WriteFlags
+{
+    // Plan and print, write nothing.
+    bool dryRun = false;
+    // Print the runs the edit writes too.
+    bool verbose = false;
+};
+
 // What CLI11 fills in for the commands of one file: each command takes the
 // fields it names.
 struct CommandArguments
@@ -50,23 +59,26 @@ struct CommandArguments
     bool json = false;
     bool overwrite = false;
     bool expand = false;
-    bool dryRun = false;
+    WriteFlags write;
 };
 
 // The arguments every command of that kind takes, in the same words: the ROM
-// named first, an entry, --dry-run.
+// named first, an entry, --dry-run and --verbose (`dryRunHelp` in place of
+// --dry-run's own words).
 void AddRomOption(CLI::App* command, std::string& rom);
 void AddEntryOption(CLI::App* command, std::string& entry);
-void AddDryRunFlag(CLI::App* command, bool& dryRun);
+void AddWriteFlags(CLI::App* command, WriteFlags& flags, const char* dryRunHelp = nullptr);
 
 // The value an option was given, or null when it was not given.
 const std::string* GivenValue(const CLI::Option* option, const std::string& value);
 
 // Each file of commands: info, list, set and expand; insert and extract;
-// show, export and import; palette; enemies and enemy; export-all and import-all.
+// show, export and import; palette; enemies and enemy; export-all and
+// import-all; checksum, patch and apply-patch.
 void AddRomCommands(CLI::App& app, CommandTable& table);
 void AddTileCommands(CLI::App& app, CommandTable& table);
 void AddPictureCommands(CLI::App& app, CommandTable& table);
 void AddPaletteCommands(CLI::App& app, CommandTable& table);
 void AddEnemyCommands(CLI::App& app, CommandTable& table);
 void AddFolderCommands(CLI::App& app, CommandTable& table);
+void AddPatchCommands(CLI::App& app, CommandTable& table);

@@ -9,6 +9,7 @@
 #include "cli/cli_support.h"
 #include "cli/command_table.h"
 #include "edit/give_to_enemy.h"
+#include "io/file_failure.h"
 #include "rom/enemy_table.h"
 #include "texts/enemy_texts.h"
 #include "texts/words.h"
@@ -55,8 +56,13 @@ ExitCode RunEnemies(const std::string& path, bool json)
 {
     RomArgument rom(path, false);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const std::vector<EnemyEntry> table = ReadEnemyTable(rom.Stream(), rom.Map());
+        return rom.Refusal();
+    ByteStream stream = rom.Stream();
+    ClearStreamError(stream);
+    ClearSystemError();
+    const std::vector<EnemyEntry> table = ReadEnemyTable(stream, rom.Map());
+    if (StreamHasError(stream))
+        return ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
     rom.Close();
     nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
     for (size_t n = 0; n < table.size(); ++n)
@@ -79,7 +85,7 @@ ExitCode RunEnemies(const std::string& path, bool json)
 // `picture` and `palette` null keep what the enemy has; with neither the
 // enemy is only printed.
 ExitCode RunEnemy(const std::string& path, const std::string& number, const std::string* picture,
-                  const std::string* palette, bool dryRun)
+                  const std::string* palette, const WriteFlags& flags)
 {
     EnemyGiveRequest request;
     if (!ParseEnemyArgument(number, request.enemy))
@@ -100,11 +106,11 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
     }
     const bool gives = picture != nullptr || palette != nullptr;
 
-    RomArgument rom(path, gives && !dryRun);
+    RomArgument rom(path, gives && !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const EnemyGivePlan plan = gives && !dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr)
-                                                : PlanEnemyGive(rom.Stream(), rom.Map(), request);
+        return rom.Refusal();
+    const EnemyGivePlan plan = gives && !flags.dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr)
+                                                      : PlanEnemyGive(rom.Stream(), rom.Map(), request);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
@@ -114,6 +120,8 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
         if (gives)
             printf("%s\n", DescribeEnemyGive(plan).c_str());
         PrintEnemy(request.enemy, plan.after);
+        PrintRuns(rom.Map(), plan.runs, flags);
+        PrintDryRunEnd(flags);
         return ExitDone;
     case EnemyGiveOutcome::NoSuchEnemy:
     case EnemyGiveOutcome::OutsideFile:
@@ -151,8 +159,8 @@ void AddEnemyCommands(CLI::App& app, CommandTable& table)
     CLI::Option* picture = enemy->add_option("--picture", a->picture, "the entry it is to show, 0 to 109, or none")
                                ->type_name("ENTRY|none");
     CLI::Option* palette = enemy->add_option("--palette", a->palette, "its palette, 0 to 31")->type_name("P");
-    AddDryRunFlag(enemy, a->dryRun);
+    AddWriteFlags(enemy, a->write);
     table.Add(enemy, [a, picture, palette] {
-        return RunEnemy(a->rom, a->enemy, GivenValue(picture, a->picture), GivenValue(palette, a->palette), a->dryRun);
+        return RunEnemy(a->rom, a->enemy, GivenValue(picture, a->picture), GivenValue(palette, a->palette), a->write);
     });
 }

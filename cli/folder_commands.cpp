@@ -6,6 +6,8 @@
 #include "cli/command_table.h"
 #include "edit/folder_export.h"
 #include "edit/folder_import.h"
+#include "edit/picture_folder.h"
+#include "sprite/folder_pictures.h"
 #include "texts/folder_texts.h"
 
 namespace {
@@ -16,7 +18,7 @@ struct FolderArguments
     std::string folder;
     std::string format = "png";
     bool palettes = false;
-    bool dryRun = false;
+    WriteFlags write;
 };
 
 ExitCode RunExportAll(const std::string& path, const std::string& folder, const std::string& formatName)
@@ -26,7 +28,7 @@ ExitCode RunExportAll(const std::string& path, const std::string& folder, const 
     const PictureFormat format = formatName == "png" ? PictureFormat::Png : PictureFormat::Bmp;
     RomArgument rom(path, false);
     if (!rom.IsOpen())
-        return ExitRefused;
+        return rom.Refusal();
     const FolderExport result = ExportFolder(rom.Stream(), rom.Map(), folder, format, rom.AsInputs());
     rom.Close();
     switch (result.outcome)
@@ -55,16 +57,18 @@ ExitCode RunExportAll(const std::string& path, const std::string& folder, const 
     }
 }
 
-ExitCode RunImportAll(const std::string& path, const std::string& folder, bool palettes, bool dryRun)
+ExitCode RunImportAll(const std::string& path, const std::string& folder, bool palettes, const WriteFlags& flags)
 {
-    RomArgument rom(path, !dryRun);
+    RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
+        return rom.Refusal();
     FolderImportRequest request;
-    request.folder = folder;
     request.palettes = palettes;
-    const FolderImport result = dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
-                                       : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
+    std::string reason;
+    if (!ReadFolderPictures(folder, IsFolderPictureName, request.files, reason))
+        return Complain(ExitRefused, "DIR", folder, FolderUnreadableText(reason));
+    const FolderImport result = flags.dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
+                                             : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
     if (result.written.Failed())
         return ComplainOfRom(path, result.written);
@@ -74,15 +78,14 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
         for (const FolderPicture& picture : result.pictures)
             if (picture.state != FolderPictureState::Unchanged)
                 printf("%s\n", DescribeFolderPicture(picture).c_str());
-        printf("%s\n", FolderImportTotal(result, dryRun).c_str());
+        PrintRuns(rom.Map(), result.runs, flags);
+        printf("%s\n", FolderImportTotal(result, flags.dryRun).c_str());
         return ExitDone;
     case FolderImportOutcome::Refused:
         for (const FolderPicture& picture : result.pictures)
             if (picture.state == FolderPictureState::Refused)
                 fprintf(stderr, "vorlin-cli: %s\n", DescribeFolderPicture(picture).c_str());
-        return Complain(ExitRefused, "DIR", folder, FolderImportTotal(result, dryRun));
-    case FolderImportOutcome::FolderUnreadable:
-        return Complain(ExitRefused, "DIR", folder, FolderImportFailureText(result));
+        return Complain(ExitRefused, "DIR", folder, FolderImportTotal(result, flags.dryRun));
     default:
         return Complain(ExitRefused, "ROM", path, FolderImportFailureText(result));
     }
@@ -120,6 +123,6 @@ void AddFolderCommands(CLI::App& app, CommandTable& table)
     importAll->add_flag("--palettes", a->palettes,
                         "also write each picture's colours into the palette export-all writes it in:\n"
                         "that of the lowest-numbered enemy that shows it (none when no enemy does)");
-    AddDryRunFlag(importAll, a->dryRun);
-    table.Add(importAll, [a] { return RunImportAll(a->rom, a->folder, a->palettes, a->dryRun); });
+    AddWriteFlags(importAll, a->write);
+    table.Add(importAll, [a] { return RunImportAll(a->rom, a->folder, a->palettes, a->write); });
 }

@@ -9,7 +9,9 @@
 #include "cli/command_table.h"
 #include "edit/colour_change.h"
 #include "edit/palette_edit.h"
+#include "sprite/picture_file.h"
 #include "texts/palette_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/words.h"
 
 namespace {
@@ -69,13 +71,13 @@ const char* ParseSetting(const std::string& text, ColourSetting& setting)
 }
 
 ExitCode RunColourChange(const std::string& path, const std::string& number, const ColourChangeRequest& request,
-                         const std::vector<std::string>& texts, bool dryRun, bool json)
+                         const std::vector<std::string>& texts, const WriteFlags& flags, bool json)
 {
-    RomArgument rom(path, !dryRun);
+    RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const ColourChangePlan plan = dryRun ? PlanColourChange(rom.Stream(), rom.Map(), request)
-                                         : ChangeColours(rom.Stream(), rom.Map(), request, nullptr);
+        return rom.Refusal();
+    const ColourChangePlan plan = flags.dryRun ? PlanColourChange(rom.Stream(), rom.Map(), request)
+                                               : ChangeColours(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
@@ -83,6 +85,8 @@ ExitCode RunColourChange(const std::string& path, const std::string& number, con
     {
     case ColourChangeOutcome::Done:
         PrintColourChange(plan, json);
+        PrintRuns(rom.Map(), plan.runs, flags, json);
+        PrintDryRunEnd(flags, json);
         return ExitDone;
     case ColourChangeOutcome::NoSuchColour:
     case ColourChangeOutcome::ColourTwice:
@@ -101,7 +105,7 @@ ExitCode RunColourChange(const std::string& path, const std::string& number, con
 // With `from`, the picture's colour table is written into the palette first;
 // with `settings`, the colours they name are changed.
 ExitCode RunPalette(const std::string& path, const std::string& number, const std::string* from,
-                    const std::vector<std::string>& settings, bool dryRun, bool json)
+                    const std::vector<std::string>& settings, const WriteFlags& flags, bool json)
 {
     int paletteNumber = 0;
     if (!ParsePaletteArgument(number, paletteNumber))
@@ -119,19 +123,30 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
                 return Complain(ExitRefused, "--set", text, refusal);
             request.colours.push_back(setting);
         }
-        return RunColourChange(path, number, request, settings, dryRun, json);
+        return RunColourChange(path, number, request, settings, flags, json);
     }
-    if (dryRun && from == nullptr)
+    if (flags.dryRun && from == nullptr)
     {
         fprintf(stderr, "vorlin-cli: --dry-run needs --from or --set\n");
         return ExitUsage;
     }
-    RomArgument rom(path, from != nullptr && !dryRun);
+    RomArgument rom(path, from != nullptr && !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const PaletteWrite result = from == nullptr ? ReadPalette(rom.Stream(), rom.Map(), paletteNumber)
-                                                : WritePaletteFromBitmap(rom.Stream(), rom.Map(), paletteNumber,
-                                                                         from->c_str(), nullptr, dryRun);
+        return rom.Refusal();
+    Picture picture;
+    if (from != nullptr)
+    {
+        const PictureFileRead read = ReadPictureFile(*from, picture);
+        if (read.code != PictureFileCode::Ok)
+            return Complain(ExitCodeOfRefusedInput(read.file), "--from", *from, PictureFileRefusalText(read));
+    }
+    PaletteWrite result;
+    if (from == nullptr)
+        result = ReadPalette(rom.Stream(), rom.Map(), paletteNumber);
+    else if (flags.dryRun)
+        result = PlanPaletteWrite(rom.Stream(), rom.Map(), paletteNumber, picture);
+    else
+        result = WritePaletteFromPicture(rom.Stream(), rom.Map(), paletteNumber, picture, nullptr);
     rom.Close();
     if (result.written.Failed())
         return ComplainOfRom(path, result.written);
@@ -139,13 +154,15 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
     {
     case PaletteOutcome::Done:
         PrintColours(result.colours, json);
+        PrintRuns(rom.Map(), result.runs, flags, json);
+        PrintDryRunEnd(flags, json);
         return ExitDone;
     case PaletteOutcome::CutShort:
         return Complain(ExitRefused, "ROM", path, PaletteFailureText(result));
     case PaletteOutcome::OutsideFile:
         return Complain(ExitRefused, "N", number, PaletteFailureText(result));
     default:
-        return Complain(ExitCodeOfRefusedInput(result.picture.file), "--from", *from, PaletteFailureText(result));
+        return Complain(ExitRefused, "--from", *from, PaletteFailureText(result));
     }
 }
 
@@ -170,9 +187,9 @@ void AddPaletteCommands(CLI::App& app, CommandTable& table)
         ->type_name("I=#RRGGBB")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    palette->add_flag("--dry-run", a->dryRun, "with --from or --set: print what would be written and write nothing");
+    AddWriteFlags(palette, a->write, "with --from or --set: print what would be written and write nothing");
     palette->add_flag("--json", a->json, "print one JSON array of the colours (with --set, of the changes)");
     table.Add(palette, [a, from] {
-        return RunPalette(a->rom, a->palette, GivenValue(from, a->from), a->settings, a->dryRun, a->json);
+        return RunPalette(a->rom, a->palette, GivenValue(from, a->from), a->settings, a->write, a->json);
     });
 }

@@ -10,7 +10,9 @@
 #include "edit/entry_picture.h"
 #include "edit/picture_export.h"
 #include "edit/picture_import.h"
+#include "sprite/picture_file.h"
 #include "texts/import_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/words.h"
 
@@ -57,7 +59,7 @@ ExitCode RunShow(const std::string& path, const std::string& entry, bool json)
         return Complain(ExitRefused, "ENTRY", entry, kNotAnEntry);
     RomArgument rom(path, false);
     if (!rom.IsOpen())
-        return ExitRefused;
+        return rom.Refusal();
     const EntryPicture picture = ReadEntryPicture(rom.Stream(), rom.Map(), index);
     rom.Close();
     if (picture.problem == PictureProblem::ReadFailed)
@@ -79,7 +81,7 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
         return Complain(ExitRefused, "--palette", *palette, kNotAPalette);
     RomArgument rom(path, false);
     if (!rom.IsOpen())
-        return ExitRefused;
+        return rom.Refusal();
     const PictureExport result =
         ExportPicture(rom.Stream(), rom.Map(), index, out.c_str(), paletteNumber, rom.AsInputs());
     rom.Close();
@@ -100,10 +102,15 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
 }
 
 ExitCode RunImport(const std::string& path, const std::string& entry, const std::string& bmp, const std::string* at,
-                   const std::string* palette, bool overwrite, bool expand, bool dryRun)
+                   const std::string* palette, bool overwrite, bool expand, const WriteFlags& flags)
 {
+    // Only an address can hold bytes that are not free space.
+    if (overwrite && (at == nullptr || *at == "in-place" || *at == "free"))
+    {
+        fprintf(stderr, "vorlin-cli: --overwrite goes with an address: give it with --at HEX\n");
+        return ExitUsage;
+    }
     ImportRequest request;
-    request.bitmapPath = bmp;
     request.overwrite = overwrite;
     request.expand = expand;
     if (!ParseEntryArgument(entry, request.entry))
@@ -113,11 +120,14 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     if (palette != nullptr && !ParsePaletteArgument(*palette, request.palette))
         return Complain(ExitRefused, "--palette", *palette, kNotAPalette);
 
-    RomArgument rom(path, !dryRun);
+    RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const ImportPlan plan = dryRun ? PlanImport(rom.Stream(), rom.Map(), request)
-                                   : ImportPicture(rom.Stream(), rom.Map(), request, nullptr);
+        return rom.Refusal();
+    const PictureFileRead read = ReadPictureFile(bmp, request.picture);
+    if (read.code != PictureFileCode::Ok)
+        return Complain(ExitCodeOfRefusedInput(read.file), "PICTURE", bmp, PictureFileRefusalText(read));
+    const ImportPlan plan = flags.dryRun ? PlanImport(rom.Stream(), rom.Map(), request)
+                                         : ImportPicture(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
@@ -127,13 +137,14 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     {
     case ImportOutcome::Done:
         printf("%s\n", DescribeImport(plan).c_str());
+        PrintRuns(rom.Map(), plan.runs, flags);
+        PrintDryRunEnd(flags);
         return ExitDone;
     case ImportOutcome::BadPalette:
         return Complain(ExitRefused, "--palette", *palette, ImportFailureText(plan));
     case ImportOutcome::CutShort:
         return Complain(ExitRefused, "ROM", path, ImportFailureText(plan));
     case ImportOutcome::BitmapRefused:
-        return Complain(ExitCodeOfRefusedInput(plan.picture.file), "PICTURE", bmp, ImportFailureText(plan));
     case ImportOutcome::WrongSize:
         return Complain(ExitRefused, "PICTURE", bmp, ImportFailureText(plan));
     case ImportOutcome::NotFreeSpace:
@@ -208,9 +219,9 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
             ->type_name("N");
     import->add_flag("--expand", a->expand,
                      "expand the ROM to 4 MiB first when it is shorter, in the same edit as the import");
-    AddDryRunFlag(import, a->dryRun);
+    AddWriteFlags(import, a->write);
     table.Add(import, [a, importAt, importPalette] {
         return RunImport(a->rom, a->entry, a->picture, GivenValue(importAt, a->at),
-                         GivenValue(importPalette, a->palette), a->overwrite, a->expand, a->dryRun);
+                         GivenValue(importPalette, a->palette), a->overwrite, a->expand, a->write);
     });
 }

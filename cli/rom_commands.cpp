@@ -2,6 +2,7 @@
 // info, list, set and expand.
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,37 +10,80 @@
 #include "cli/cli_support.h"
 #include "cli/command_table.h"
 #include "edit/apply_entry.h"
+#include "edit/checksum_fix.h"
 #include "edit/rom_expansion.h"
+#include "io/crc32.h"
+#include "io/file_failure.h"
+#include "rom/cartridge_contents.h"
 #include "rom/sprite_table.h"
+#include "texts/apply_texts.h"
+#include "texts/checksum_texts.h"
+#include "texts/clean_dump_texts.h"
 #include "texts/expansion_texts.h"
 #include "texts/rom_texts.h"
 
 namespace {
 
-// The entry as the file holds it now, in the main window's formats.
-void PrintEntry(FILE* rom, int index)
+// An entry as the file holds it now.
+struct ListedEntry
 {
-    SpritePointerEntry& entry = g_spriteTable[index];
-    const uint32_t pointer = entry.ReadPointer(rom);
-    const unsigned size = entry.ReadSize(rom);
-    printf("%d\t%s\t%.6X\t%.6X\t%u\n", index, entry.description, static_cast<unsigned>(entry.GetOffset()),
-           static_cast<unsigned>(pointer), size);
+    int index = 0;
+    uint32_t pointer = 0;
+    unsigned size = 0;
+};
+
+// The entries `first` to `last` read again from the file, as the main window
+// shows them; false, with nothing to print, when a read of them failed.
+bool ReadEntries(ByteStream rom, int first, int last, std::vector<ListedEntry>& entries, WriteResult& read)
+{
+    ClearStreamError(rom);
+    ClearSystemError();
+    for (int index = first; index <= last; ++index)
+    {
+        SpritePointerEntry& entry = g_spriteTable[index];
+        const uint32_t pointer = entry.ReadPointer(rom);
+        entries.push_back({index, pointer, entry.ReadSize(rom)});
+    }
+    if (!StreamHasError(rom))
+        return true;
+    read = {WriteOutcome::ReadFailed, LastSystemReason()};
+    return false;
 }
 
-void PrintEntriesAsJson(FILE* rom)
+// In the main window's formats.
+void PrintEntry(const ListedEntry& listed)
+{
+    const SpritePointerEntry& entry = g_spriteTable[listed.index];
+    printf("%d\t%s\t%.6X\t%.6X\t%u\n", listed.index, entry.description, static_cast<unsigned>(entry.GetOffset()),
+           static_cast<unsigned>(listed.pointer), listed.size);
+}
+
+void PrintEntriesAsJson(const std::vector<ListedEntry>& listed)
 {
     // In the order of the text lines: index first.
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-    for (int index = 0; index < kSpriteEntryCount; ++index)
+    for (const ListedEntry& entry : listed)
     {
-        SpritePointerEntry& entry = g_spriteTable[index];
-        entries.push_back({{"index", index},
-                           {"description", entry.description},
-                           {"offset", entry.GetOffset()},
-                           {"pointer", entry.ReadPointer(rom)},
-                           {"size", entry.ReadSize(rom)}});
+        entries.push_back({{"index", entry.index},
+                           {"description", g_spriteTable[entry.index].description},
+                           {"offset", g_spriteTable[entry.index].GetOffset()},
+                           {"pointer", entry.pointer},
+                           {"size", entry.size}});
     }
     printf("%s\n", entries.dump(2).c_str());
+}
+
+// The table loaded from the file, its records' pointers and sizes as the
+// file holds them; false when a read of it failed.
+bool LoadTable(ByteStream rom, const RomMap& map, WriteResult& read)
+{
+    ClearStreamError(rom);
+    ClearSystemError();
+    LoadSpriteTable(rom, map);
+    if (!StreamHasError(rom))
+        return true;
+    read = {WriteOutcome::ReadFailed, LastSystemReason()};
+    return false;
 }
 
 // A title as the header holds it, without the blanks that pad it.
@@ -54,14 +98,19 @@ ExitCode RunInfo(const std::string& path)
 {
     RomArgument rom(path, false);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const int64_t length = StreamLength(rom.Stream());
+        return rom.Refusal();
+    std::vector<uint8_t> file;
+    ClearSystemError();
+    if (!ReadWholeStream(rom.Stream(), file))
+        return ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
     rom.Close();
-    printf("title: %s\nlength: %lld bytes\n", TrimmedTitle(rom.Kind()).c_str(), static_cast<long long>(length));
+    printf("title: %s\nlength: %lld bytes\n", TrimmedTitle(rom.Kind()).c_str(), static_cast<long long>(file.size()));
     if (rom.Map().HeaderSize() == 0)
         printf("copier header: none\n");
     else
         printf("copier header: %u bytes\n", static_cast<unsigned>(rom.Map().HeaderSize()));
+    const ByteView contents = CartridgeContents(file, rom.Map());
+    printf("%s\n%s\n", ChecksumInfoText(ChecksumStateOf(contents)).c_str(), Crc32InfoText(Crc32(contents)).c_str());
     return ExitDone;
 }
 
@@ -69,14 +118,18 @@ ExitCode RunList(const std::string& path, bool json)
 {
     RomArgument rom(path, false);
     if (!rom.IsOpen())
-        return ExitRefused;
-    LoadSpriteTable(rom.Stream(), rom.Map());
+        return rom.Refusal();
+    WriteResult read;
+    std::vector<ListedEntry> entries;
+    if (!LoadTable(rom.Stream(), rom.Map(), read) ||
+        !ReadEntries(rom.Stream(), 0, kSpriteEntryCount - 1, entries, read))
+        return ComplainOfRom(path, read);
     if (json)
-        PrintEntriesAsJson(rom.Stream());
+        PrintEntriesAsJson(entries);
     else
     {
-        for (int index = 0; index < kSpriteEntryCount; ++index)
-            PrintEntry(rom.Stream(), index);
+        for (const ListedEntry& entry : entries)
+            PrintEntry(entry);
     }
     return ExitDone;
 }
@@ -99,29 +152,39 @@ ExitCode RunSet(const std::string& path, const std::string& entry, const std::st
 
     RomArgument rom(path, true);
     if (!rom.IsOpen())
-        return ExitRefused;
-    LoadSpriteTable(rom.Stream(), rom.Map());
+        return rom.Refusal();
+    WriteResult read;
+    if (!LoadTable(rom.Stream(), rom.Map(), read))
+        return ComplainOfRom(path, read);
     if (size == nullptr)
         sizeValue = g_spriteTable[index].size;
-    if (const WriteResult written = ApplyEntry(rom.Stream(), rom.Map(), index, pointerValue, sizeValue, nullptr);
-        written.Failed())
-        return ComplainOfRom(path, written);
-    PrintEntry(rom.Stream(), index);
+    const ApplyPlan plan = ApplyEntry(rom.Stream(), rom.Map(), index, pointerValue, sizeValue, nullptr);
+    if (plan.written.Failed())
+        return ComplainOfRom(path, plan.written);
+    if (!plan.Done())
+        return Complain(ExitRefused, "ENTRY", entry, ApplyFailureText(plan));
+    std::vector<ListedEntry> entries;
+    if (!ReadEntries(rom.Stream(), index, index, entries, read))
+        return ComplainOfRom(path, read);
+    PrintEntry(entries.front());
     return ExitDone;
 }
 
-ExitCode RunExpand(const std::string& path, bool dryRun)
+ExitCode RunExpand(const std::string& path, const WriteFlags& flags)
 {
-    RomArgument rom(path, !dryRun);
+    RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const ExpansionPlan plan = ExpandRom(rom.Stream(), rom.Map(), nullptr, dryRun);
+        return rom.Refusal();
+    const ExpansionPlan plan =
+        flags.dryRun ? PlanExpansion(rom.Stream(), rom.Map()) : ExpandRom(rom.Stream(), rom.Map(), nullptr);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
     if (plan.outcome != ExpansionOutcome::Done)
         return Complain(ExitRefused, "ROM", path, ExpansionResultText(plan));
     printf("%s\n", ExpansionResultText(plan).c_str());
+    PrintRuns(rom.Map(), plan.runs, flags);
+    PrintDryRunEnd(flags);
     return ExitDone;
 }
 
@@ -132,7 +195,9 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
     const auto a = std::make_shared<CommandArguments>();
 
     CLI::App* info =
-        app.add_subcommand("info", "Print the kind found by the ROM's header title and the file's length.");
+        app.add_subcommand("info", "Print the kind found by the ROM's header title, the file's length, its copier\n"
+                                   "header, the internal checksum as stored and as computed, and the CRC-32 of the\n"
+                                   "cartridge contents (without the copier header), which names the clean dump.");
     AddRomOption(info, a->rom);
     table.Add(info, [a] { return RunInfo(a->rom); });
 
@@ -161,6 +226,6 @@ void AddRomCommands(CLI::App& app, CommandTable& table)
         app.add_subcommand("expand", "Expand the ROM to 4 MiB (and its copier header) with zero bytes, so that banks\n"
                                      "F0 to FF are free space for import --at free.");
     AddRomOption(expand, a->rom);
-    AddDryRunFlag(expand, a->dryRun);
-    table.Add(expand, [a] { return RunExpand(a->rom, a->dryRun); });
+    AddWriteFlags(expand, a->write);
+    table.Add(expand, [a] { return RunExpand(a->rom, a->write); });
 }

@@ -12,16 +12,18 @@
 
 namespace {
 
-ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::string& address, bool dryRun)
+ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::string& address, const WriteFlags& flags)
 {
     uint32_t addressValue = 0;
     if (!ParseAddressArgument(address, addressValue))
         return Complain(ExitRefused, "--at", address, kNotHexadecimal);
 
-    RomArgument rom(path, !dryRun);
+    RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
-        return ExitRefused;
-    const InsertionPlan plan = InsertPicture(rom.Stream(), rom.Map(), bmp.c_str(), addressValue, nullptr, dryRun);
+        return rom.Refusal();
+    const LoadedBitmap bitmap = LoadBitmapFile(bmp);
+    const InsertionPlan plan = flags.dryRun ? PlanInsertPicture(rom.Stream(), rom.Map(), bitmap, addressValue)
+                                            : InsertPicture(rom.Stream(), rom.Map(), bitmap, addressValue, nullptr);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
@@ -31,6 +33,8 @@ ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::s
         if (const std::string warning = NotFreeSpaceWarning(plan); !warning.empty())
             fprintf(stderr, "vorlin-cli: warning: %s\n", warning.c_str());
         printf("%s\n", DescribeRun(plan).c_str());
+        PrintRuns(rom.Map(), plan.runs, flags);
+        PrintDryRunEnd(flags);
         return ExitDone;
     case InsertionOutcome::BitmapRefused:
     case InsertionOutcome::NothingToInsert:
@@ -53,7 +57,7 @@ ExitCode RunExtract(const std::string& path, const std::string& address, const s
 
     RomArgument rom(path, false);
     if (!rom.IsOpen())
-        return ExitRefused;
+        return rom.Refusal();
     const Extraction extraction =
         ExtractPicture(rom.Stream(), rom.Map(), addressValue, width, height, out.c_str(), rom.AsInputs());
     rom.Close();
@@ -64,6 +68,8 @@ ExitCode RunExtract(const std::string& path, const std::string& address, const s
         return ExitDone;
     case ExtractOutcome::BadSize:
         return Complain(ExitRefused, "--size", size, ExtractionFailureText(extraction));
+    case ExtractOutcome::RomReadFailed:
+        return Complain(ExitReadOrWriteFailed, "ROM", path, ExtractionFailureText(extraction));
     case ExtractOutcome::OutputRefused:
     case ExtractOutcome::WriteFailed:
         return Complain(ExitCodeOf(extraction.file), "OUT.bmp", out, ExtractionFailureText(extraction));
@@ -85,8 +91,8 @@ void AddTileCommands(CLI::App& app, CommandTable& table)
     AddRomOption(insert, a->rom);
     insert->add_option("BMP", a->picture, "the bitmap")->required()->type_name("");
     insert->add_option("--at", a->at, "the Super NES address, hexadecimal (C10000)")->required()->type_name("HEX");
-    AddDryRunFlag(insert, a->dryRun);
-    table.Add(insert, [a] { return RunInsert(a->rom, a->picture, a->at, a->dryRun); });
+    AddWriteFlags(insert, a->write);
+    table.Add(insert, [a] { return RunInsert(a->rom, a->picture, a->at, a->write); });
 
     CLI::App* extract = app.add_subcommand(
         "extract", "Read the tile records of a picture from a Super NES address and write them as a\n"

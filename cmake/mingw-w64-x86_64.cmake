@@ -12,8 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Test executables run under 64-bit Wine.
+# Test executables run under 64-bit Wine, through a script that starts them
+# again when Wine refused to start them at all.
 find_program(VORLIN_WINE NAMES wine wine64)
 if(VORLIN_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${VORLIN_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh ${VORLIN_WINE})
 endif()

@@ -1,7 +1,8 @@
 // Applying a pointer and a size to one pointer-table entry.
 #include "edit/apply_entry.h"
 
-#include "edit/edit_runs.h"
+#include <array>
+
 #include "rom/sprite_table.h"
 
 EditDescription ApplyEdit(int index)
@@ -12,22 +13,32 @@ EditDescription ApplyEdit(int index)
     return what;
 }
 
-WriteResult ApplyEntry(ByteStream rom, const RomMap& map, int index, uint32_t pointer, uint32_t size,
-                       EditJournal* journal)
+ApplyPlan PlanApply(ByteStream rom, const RomMap& map, int index, uint32_t pointer, uint32_t size)
 {
-    SpritePointerEntry& entry = g_spriteTable[index];
+    ApplyPlan plan;
+    plan.entry = index;
     const int64_t offset = map.EntryOffset(index);
-    const int count = entry.hasSize == 1 ? kSpriteEntrySize : 4;
-    if (!RangeInsideFile(rom, offset, count))
-        return {WriteOutcome::WriteFailed, std::string()};
-    const WriteResult outcome = WriteAsOneEdit(
-        rom, {{offset, count}}, [&] { return entry.WritePointer(rom, pointer) && entry.WriteSize(rom, size); },
-        ApplyEdit(index), journal);
-    if (outcome.Failed())
-    {
-        // The cached values follow the file, whatever it now holds.
-        entry.ReadPointer(rom);
-        entry.ReadSize(rom);
-    }
-    return outcome;
+    const bool hasSize = g_spriteTable[index].hasSize == 1;
+    if (!RangeInsideFile(rom, offset, hasSize ? kSpriteEntrySize : 4))
+        return plan;
+    const std::array<uint8_t, 4> bytes = PointerBytes(pointer);
+    plan.runs.push_back({offset, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+    if (hasSize)
+        plan.runs.push_back({offset + 4, {static_cast<uint8_t>(size & 0xFF)}});
+    plan.outcome = ApplyOutcome::Done;
+    return plan;
+}
+
+ApplyPlan ApplyEntry(ByteStream rom, const RomMap& map, int index, uint32_t pointer, uint32_t size,
+                     EditJournal* journal)
+{
+    ApplyPlan plan = PlanApply(rom, map, index, pointer, size);
+    if (!plan.Done())
+        return plan;
+    plan.written = WriteRuns(rom, plan.runs, ApplyEdit(index), journal);
+    // The record follows the file, whatever it now holds.
+    SpritePointerEntry& entry = g_spriteTable[index];
+    entry.ReadPointer(rom);
+    entry.ReadSize(rom);
+    return plan;
 }

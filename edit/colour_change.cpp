@@ -1,7 +1,6 @@
 // Changing colours of a palette: each colour's two bytes, as one edit.
 #include "edit/colour_change.h"
 
-#include "edit/edit_runs.h"
 #include "io/file_failure.h"
 #include "rom/palette_table.h"
 
@@ -66,6 +65,8 @@ ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const Colou
             continue;
         there = word;
         plan.changed.push_back(setting.index);
+        plan.runs.push_back({map.PaletteOffset(request.palette) + 2 * setting.index,
+                             {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)}});
     }
     plan.outcome = ColourChangeOutcome::Done;
     return plan;
@@ -75,16 +76,8 @@ ColourChangePlan ChangeColours(ByteStream rom, const RomMap& map, const ColourCh
                                EditJournal* journal)
 {
     ColourChangePlan plan = PlanColourChange(rom, map, request);
-    if (!plan.Done() || !plan.Changes())
-        return plan;
-    std::vector<PlannedRun> runs;
-    for (int index : plan.changed)
-    {
-        const uint16_t word = plan.after[static_cast<size_t>(index)];
-        runs.push_back({map.PaletteOffset(request.palette) + 2 * index,
-                        {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)}});
-    }
-    plan.written = WriteRuns(rom, runs, ColourChangeEdit(request.palette, plan.changed), journal);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, ColourChangeEdit(request.palette, plan.changed), journal);
     return plan;
 }
 

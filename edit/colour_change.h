@@ -11,6 +11,7 @@
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/rom_length.h"
 #include "edit/write_result.h"
 #include "game_gfx/colour.h"
@@ -61,6 +62,8 @@ struct ColourChangePlan
     // The colours whose word changes, in the request's order. A colour that
     // comes to the word there (bit 15 aside) is not written.
     std::vector<int> changed;
+    // Done: the two bytes of each colour that changes, in the same order.
+    std::vector<PlannedRun> runs;
 
     bool Changes() const { return !changed.empty(); }
     // Neither refused nor failed: the plan writes (or wrote) its edit.

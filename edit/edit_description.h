@@ -27,6 +27,8 @@ enum class EditKind
     FolderImport,
     // Colours of a palette changed one by one.
     ColourChange,
+    // The internal checksum's pair written as the contents' sum says.
+    ChecksumFix,
 };
 
 struct EditDescription

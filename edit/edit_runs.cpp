@@ -4,61 +4,54 @@
 #include <algorithm>
 #include <utility>
 
-#include "io/file_failure.h"
-
 #include "edit/write_record.h"
+#include "io/file_failure.h"
+#include "sprite/tile_writer.h"
 
 namespace {
 
-// The runs as they are written: a run that starts past the end of the file
-// (as the earlier runs leave it) begins with the zeros of the gap, so that
-// the record holds every byte the edit adds and Redo writes them again.
-std::vector<PlannedRun> WithGapsFilled(const std::vector<PlannedRun>& runs, int64_t length)
+bool WriteRun(ByteStream rom, const PlannedRun& run)
 {
-    std::vector<PlannedRun> filled;
-    filled.reserve(runs.size());
-    int64_t end = length;
-    for (const PlannedRun& run : runs)
-    {
-        PlannedRun written = run;
-        if (run.offset > end)
-        {
-            written.offset = end;
-            written.bytes.assign(static_cast<size_t>(run.offset - end), 0);
-            written.bytes.insert(written.bytes.end(), run.bytes.begin(), run.bytes.end());
-        }
-        end = std::max(end, written.offset + static_cast<int64_t>(written.bytes.size()));
-        filled.push_back(std::move(written));
-    }
-    return filled;
+    if (run.tileRecords)
+        return WriteTileRecordRun(rom, run.offset, run.bytes);
+    return run.bytes.size() <= static_cast<size_t>(kMaxStreamPosition) && SeekTo(rom, run.offset) &&
+           WriteBytes(rom, run.bytes.data(), static_cast<int>(run.bytes.size()));
 }
 
-bool WriteAll(ByteStream rom, const std::vector<PlannedRun>& runs)
+// Apply and the converter write the bytes they always wrote, as they always
+// wrote them: to the file, not on to the disk.
+bool EndsOnTheDisk(EditKind kind)
+{
+    return kind != EditKind::Apply && kind != EditKind::Insert;
+}
+
+bool WriteAll(ByteStream rom, const std::vector<PlannedRun>& runs, EditKind kind)
 {
     for (const PlannedRun& run : runs)
     {
-        if (run.bytes.size() > static_cast<size_t>(kMaxStreamPosition) || !SeekTo(rom, run.offset) ||
-            !WriteBytes(rom, run.bytes.data(), static_cast<int>(run.bytes.size())))
+        if (!WriteRun(rom, run))
             return false;
     }
-    return FlushToDisk(rom);
+    return EndsOnTheDisk(kind) ? FlushToDisk(rom) : FlushStream(rom);
 }
 
 } // namespace
 
-WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, const std::function<bool()>& write,
-                           const EditDescription& what, EditJournal* journal)
+WriteResult WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
+                      EditJournal* journal)
 {
+    if (runs.empty())
+        return {};
     WriteRecord record;
     record.what = what;
-    for (const FileSpan& span : spans)
+    for (const PlannedRun& run : runs)
     {
         ClearSystemError();
-        if (!RecordBefore(rom, span.offset, span.count, record))
-            return {WriteOutcome::WriteFailed, LastSystemReason()};
+        if (!RecordBefore(rom, run.offset, static_cast<int64_t>(run.bytes.size()), record))
+            return {WriteOutcome::ReadFailed, LastSystemReason()};
     }
     ClearSystemError();
-    if (!write())
+    if (!WriteAll(rom, runs, what.kind))
     {
         // The reason of the write itself, before putting back fails or succeeds in its turn.
         const std::string reason = LastSystemReason();
@@ -69,17 +62,13 @@ WriteResult WriteAsOneEdit(ByteStream rom, const std::vector<FileSpan>& spans, c
     return {};
 }
 
-WriteResult WriteRuns(ByteStream rom, const std::vector<PlannedRun>& runs, const EditDescription& what,
-                      EditJournal* journal)
+void PutRuns(MemoryFile& image, const std::vector<PlannedRun>& runs)
 {
-    ClearSystemError();
-    const int64_t length = StreamLength(rom);
-    if (length < 0)
-        return {WriteOutcome::WriteFailed, LastSystemReason()};
-    const std::vector<PlannedRun> written = WithGapsFilled(runs, length);
-    std::vector<FileSpan> spans;
-    for (const PlannedRun& run : written)
-        spans.push_back({run.offset, static_cast<int64_t>(run.bytes.size())});
-    return WriteAsOneEdit(
-        rom, spans, [&] { return WriteAll(rom, written); }, what, journal);
+    for (const PlannedRun& run : runs)
+    {
+        const size_t end = static_cast<size_t>(run.offset) + run.bytes.size();
+        if (image.bytes.size() < end)
+            image.bytes.resize(end, 0);
+        std::copy(run.bytes.begin(), run.bytes.end(), image.bytes.begin() + static_cast<std::ptrdiff_t>(run.offset));
+    }
 }

@@ -1,6 +1,7 @@
 // Taking a picture back out of the ROM.
 #include "edit/extract_picture.h"
 
+#include "io/file_failure.h"
 #include "io/whole_file.h"
 #include "sprite/bitmap_writer.h"
 #include "sprite/tile_reader.h"
@@ -38,7 +39,14 @@ Extraction ExtractPicture(ByteStream rom, const RomMap& map, uint32_t address, i
     ClearCanvas(canvas);
     const int64_t start = map.SnesToFileOffset(address);
     int64_t failedRecord = start;
+    ClearSystemError();
     const TileReadResult read = ReadTiles(rom, start, canvas, width, height, failedRecord);
+    if (read == TileReadFailed)
+    {
+        extraction.outcome = ExtractOutcome::RomReadFailed;
+        extraction.reason = LastSystemReason();
+        return extraction;
+    }
     if (read != TileReadOk)
     {
         extraction.outcome = read == TileReadMalformed ? ExtractOutcome::Malformed : ExtractOutcome::PastEnd;

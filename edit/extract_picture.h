@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "edit/insert_picture.h"
@@ -23,6 +24,8 @@ enum class ExtractOutcome
     PastEnd,
     // A record's 0x01 bytes are not in place.
     Malformed,
+    // A read of the ROM failed (`reason`).
+    RomReadFailed,
     // The bitmap file was refused before a byte was written (`file` says why).
     OutputRefused,
     // Writing the bitmap file failed (`file`); the old file, if any, is as it was.
@@ -39,6 +42,8 @@ struct Extraction
     uint32_t recordAddress = 0;
     // OutputRefused and WriteFailed: why.
     FileFailure file;
+    // RomReadFailed: the system's words for it.
+    std::string reason;
 };
 
 // Whether a picture of this size can be taken out: a multiple of 8 from 8 to

@@ -1,10 +1,10 @@
 // Exporting the ROM's pictures into a folder.
 #include "edit/folder_export.h"
 
-#include <filesystem>
-
 #include "edit/picture_folder.h"
 #include "io/file_failure.h"
+#include "io/folder.h"
+#include "sprite/folder_pictures.h"
 
 FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& folder, PictureFormat format,
                           const std::vector<InputFile>& inputs)
@@ -17,14 +17,9 @@ FolderExport ExportFolder(ByteStream rom, const RomMap& map, const std::string& 
         result.reason = LastSystemReason();
         return result;
     }
-    std::error_code made;
-    const std::filesystem::path where = std::filesystem::u8path(folder);
-    std::filesystem::create_directories(where, made);
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(where, ignored))
+    if (!MakeFolder(folder, result.reason))
     {
         result.outcome = FolderExportOutcome::FolderFailed;
-        result.reason = made ? made.message() : std::string();
         return result;
     }
 

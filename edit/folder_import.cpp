@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -14,33 +13,28 @@
 #include "edit/picture_folder.h"
 #include "game_gfx/colour.h"
 #include "io/file_failure.h"
+#include "patch/changed_runs.h"
 #include "rom/enemy_table.h"
 #include "rom/sprite_table.h"
 
 namespace {
 
-// The files of the folder whose names stand for an entry, by entry, then
-// by name; false, with the system's words, when the folder cannot be read.
-bool ListFolderPictures(const std::string& folder, std::vector<FolderPicture>& pictures, std::string& reason)
+// The files whose names stand for an entry, by entry, then by name.
+std::vector<FolderPicture> PicturesOf(const std::vector<FolderPictureFile>& files)
 {
-    std::error_code error;
-    std::filesystem::directory_iterator item(std::filesystem::u8path(folder), error);
-    for (; !error && item != std::filesystem::directory_iterator(); item.increment(error))
+    std::vector<FolderPicture> pictures;
+    for (size_t i = 0; i < files.size(); ++i)
     {
-        std::error_code notAFile;
-        if (!item->is_regular_file(notAFile))
-            continue;
         FolderPicture picture;
-        picture.fileName = item->path().filename().u8string();
+        picture.fileName = files[i].name;
+        picture.file = i;
         if (EntryOfFolderPictureName(picture.fileName, picture.entry))
             pictures.push_back(picture);
     }
-    std::sort(pictures.begin(), pictures.end(), [](const FolderPicture& a, const FolderPicture& b) {
+    std::stable_sort(pictures.begin(), pictures.end(), [](const FolderPicture& a, const FolderPicture& b) {
         return a.entry != b.entry ? a.entry < b.entry : a.fileName < b.fileName;
     });
-    if (error)
-        reason = error.message();
-    return !error;
+    return pictures;
 }
 
 void Refuse(FolderPicture& picture, FolderPictureRefusal refusal)
@@ -95,7 +89,8 @@ void ReadPictures(const FolderImportRequest& request, const std::vector<EntryPic
             Refuse(picture, FolderPictureRefusal::SharesLowerEntry);
             continue;
         }
-        picture.picture = ReadPictureFile(PathInFolder(request.folder, picture.fileName).c_str(), *canvas);
+        const FolderPictureFile& file = request.files[picture.file];
+        picture.picture = file.read.code == PictureFileCode::Ok ? IndexedCanvasOf(file.picture, *canvas) : file.read;
         if (picture.picture.code != PictureFileCode::Ok)
         {
             Refuse(picture, FolderPictureRefusal::PictureRefused);
@@ -132,16 +127,17 @@ void RefusePaletteClashes(std::vector<FolderPicture>& pictures)
 
 // Points the entries that shared the old stream, which an import elsewhere
 // leaves on it, at the new one with its size value.
-bool Repoint(MemoryFile& image, const RomMap& map, FolderPicture& picture)
+void Repoint(MemoryFile& image, const RomMap& map, FolderPicture& picture)
 {
     const std::array<uint8_t, 4> pointer = PointerBytes(picture.plan.firstAddress & 0xFFFFFF);
     const uint8_t sizeValue = EntrySizeValueIn(image.bytes, map, picture.entry);
     std::vector<PlannedRun> runs;
     for (int other : picture.plan.sharing)
         runs.push_back({map.EntryOffset(other), {pointer[0], pointer[1], pointer[2], pointer[3], sizeValue}});
+    PutRuns(image, runs);
     picture.repointed = picture.plan.sharing;
     picture.plan.sharing.clear();
-    return runs.empty() || !WriteRuns(image, runs, EditDescription{}, nullptr).Failed();
+    picture.plan.sharingShowNone.clear();
 }
 
 // Step 5: each import on the image in memory, in place when it fits, else in
@@ -149,12 +145,14 @@ bool Repoint(MemoryFile& image, const RomMap& map, FolderPicture& picture)
 void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest& request, const EntryPicture& shown,
                 FolderPicture& picture)
 {
-    const std::string path = PathInFolder(request.folder, picture.fileName);
+    const Picture& read = request.files[picture.file].picture;
     const bool coloursChanged = picture.palette >= 0 && ColoursDiffer(picture.picture.colours, shown.colours);
     if (picture.state == FolderPictureState::PaletteWritten)
     {
-        picture.paletteWrite = WritePaletteFromBitmap(image, map, picture.palette, path.c_str(), nullptr);
-        if (!picture.paletteWrite.Done())
+        picture.paletteWrite = PlanPaletteWrite(image, map, picture.palette, read);
+        if (picture.paletteWrite.Done())
+            PutRuns(image, picture.paletteWrite.runs);
+        else
             Refuse(picture, FolderPictureRefusal::PaletteRefused);
         const std::vector<EnemyEntry> enemies = ReadEnemyTable(image, map);
         for (int enemy : picture.paletteWrite.enemies)
@@ -167,74 +165,36 @@ void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest&
     }
     ImportRequest import;
     import.entry = picture.entry;
-    import.bitmapPath = path;
+    import.picture = read;
     import.placement = Placement::InPlace;
     import.palette = coloursChanged ? picture.palette : -1;
-    picture.plan = ImportPicture(image, map, import, nullptr);
+    picture.plan = PlanImport(image, map, import);
     if (picture.plan.outcome == ImportOutcome::InPlaceTooLong ||
         picture.plan.outcome == ImportOutcome::InPlaceUnreadable)
     {
         picture.inPlace = picture.plan;
         import.placement = Placement::FreeSpace;
-        picture.plan = ImportPicture(image, map, import, nullptr);
-        if (picture.plan.Done() && !Repoint(image, map, picture))
-            picture.plan.written = {WriteOutcome::WriteFailed, std::string()};
+        picture.plan = PlanImport(image, map, import);
     }
     if (!picture.plan.Done())
+    {
         Refuse(picture, FolderPictureRefusal::ImportRefused);
-}
-
-FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& request, std::vector<uint8_t>& before,
-                  MemoryFile& after)
-{
-    FolderImport result;
-    if (!ListFolderPictures(request.folder, result.pictures, result.reason))
-        return result;
-    if (IsCutShort(rom, map, result.cutShort))
-    {
-        result.outcome = FolderImportOutcome::CutShort;
-        return result;
+        return;
     }
-    ClearSystemError();
-    if (!ReadWholeStream(rom, before))
-    {
-        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
-        return result;
-    }
-    const std::vector<EntryPicture> shown = AllEntryPictures(before, map);
-    ReadPictures(request, shown, result.pictures);
-    RefusePaletteClashes(result.pictures);
-    after.bytes = before;
-    bool refused = false;
-    for (FolderPicture& picture : result.pictures)
-    {
-        if (picture.state == FolderPictureState::Imported || picture.state == FolderPictureState::PaletteWritten)
-            ImportInto(after, map, request, shown[static_cast<size_t>(picture.entry)], picture);
-        refused = refused || picture.state == FolderPictureState::Refused;
-    }
-    result.outcome = refused ? FolderImportOutcome::Refused : FolderImportOutcome::Done;
-    return result;
+    PutRuns(image, picture.plan.runs);
+    if (import.placement == Placement::FreeSpace)
+        Repoint(image, map, picture);
 }
 
 // The runs of `after` that differ from `before`, bytes past its end included.
-std::vector<PlannedRun> ChangedRuns(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
+std::vector<PlannedRun> RunsThatDiffer(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
 {
-    const auto same = [&](size_t at) { return at < before.size() && before[at] == after[at]; };
     std::vector<PlannedRun> runs;
-    for (size_t at = 0; at < after.size();)
+    for (const ChangedRun& changed : ChangedRuns(before, after))
     {
-        if (same(at))
-        {
-            ++at;
-            continue;
-        }
-        size_t end = at;
-        while (end < after.size() && !same(end))
-            ++end;
-        runs.push_back(
-            {static_cast<int64_t>(at), std::vector<uint8_t>(after.begin() + static_cast<std::ptrdiff_t>(at),
-                                                            after.begin() + static_cast<std::ptrdiff_t>(end))});
-        at = end;
+        const auto from = after.begin() + static_cast<std::ptrdiff_t>(changed.offset);
+        runs.push_back({static_cast<int64_t>(changed.offset),
+                        std::vector<uint8_t>(from, from + static_cast<std::ptrdiff_t>(changed.length))});
     }
     return runs;
 }
@@ -264,13 +224,44 @@ std::vector<PlannedRun> InWritingOrder(const std::vector<PlannedRun>& runs, cons
     return first;
 }
 
+FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& request)
+{
+    std::vector<uint8_t> before;
+    FolderImport result;
+    result.pictures = PicturesOf(request.files);
+    if (IsCutShort(rom, map, result.cutShort))
+    {
+        result.outcome = FolderImportOutcome::CutShort;
+        return result;
+    }
+    ClearSystemError();
+    if (!ReadWholeStream(rom, before))
+    {
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+        return result;
+    }
+    const std::vector<EntryPicture> shown = AllEntryPictures(before, map);
+    ReadPictures(request, shown, result.pictures);
+    RefusePaletteClashes(result.pictures);
+    MemoryFile after{before};
+    bool refused = false;
+    for (FolderPicture& picture : result.pictures)
+    {
+        if (picture.state == FolderPictureState::Imported || picture.state == FolderPictureState::PaletteWritten)
+            ImportInto(after, map, request, shown[static_cast<size_t>(picture.entry)], picture);
+        refused = refused || picture.state == FolderPictureState::Refused;
+    }
+    result.outcome = refused ? FolderImportOutcome::Refused : FolderImportOutcome::Done;
+    if (!refused)
+        result.runs = InWritingOrder(RunsThatDiffer(before, after.bytes), map.SpriteTable());
+    return result;
+}
+
 } // namespace
 
 FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request)
 {
-    std::vector<uint8_t> before;
-    MemoryFile after;
-    return Plan(rom, map, request, before, after);
+    return Plan(rom, map, request);
 }
 
 EditDescription FolderImportEdit()
@@ -282,13 +273,8 @@ EditDescription FolderImportEdit()
 
 FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal)
 {
-    std::vector<uint8_t> before;
-    MemoryFile after;
-    FolderImport result = Plan(rom, map, request, before, after);
-    if (!result.Done())
-        return result;
-    const std::vector<PlannedRun> runs = InWritingOrder(ChangedRuns(before, after.bytes), map.SpriteTable());
-    if (!runs.empty())
-        result.written = WriteRuns(rom, runs, FolderImportEdit(), journal);
+    FolderImport result = Plan(rom, map, request);
+    if (result.Done())
+        result.written = WriteRuns(rom, result.runs, FolderImportEdit(), journal);
     return result;
 }

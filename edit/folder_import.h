@@ -1,9 +1,9 @@
 // Importing a folder of pictures (import-all): every "Enemy pic N.png" or
-// ".bmp" of the folder (edit/picture_folder.h) whose pixels differ from what
-// entry N shows, judged on the ROM as it was, in place when it fits and in
-// free space otherwise; with the palettes, each picture's colours into the
-// palette export-all showed it in. All of it is one edit, or nothing is
-// written when any picture is refused.
+// ".bmp" of the folder (edit/picture_folder.h), as the front end read them,
+// whose pixels differ from what entry N shows, judged on the ROM as it was,
+// in place when it fits and in free space otherwise; with the palettes, each
+// picture's colours into the palette export-all showed it in. All of it is
+// one edit, or nothing is written when any picture is refused.
 #pragma once
 
 #include <string>
@@ -15,12 +15,15 @@
 #include "edit/picture_import.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
+#include "sprite/folder_pictures.h"
 #include "sprite/picture_file.h"
 
 struct FolderImportRequest
 {
-    // UTF-8.
-    std::string folder;
+    // The folder's files, each read once (ReadFolderPictures with
+    // IsFolderPictureName); a file whose name stands for no entry is no
+    // picture of the folder's.
+    std::vector<FolderPictureFile> files;
     // Each picture's colours into the palette of the lowest-numbered enemy
     // that shows it (none when no enemy shows it).
     bool palettes = false;
@@ -63,6 +66,8 @@ enum class FolderPictureRefusal
 struct FolderPicture
 {
     std::string fileName;
+    // Which of the request's files it is.
+    size_t file = 0;
     int entry = 0;
     FolderPictureState state = FolderPictureState::Unchanged;
     FolderPictureRefusal refusal = FolderPictureRefusal::None;
@@ -87,8 +92,6 @@ struct FolderPicture
 enum class FolderImportOutcome
 {
     Done,
-    // The folder cannot be read.
-    FolderUnreadable,
     // The ROM is shorter than the game's (`cutShort`).
     CutShort,
     // A picture is refused; nothing is written.
@@ -97,16 +100,17 @@ enum class FolderImportOutcome
 
 struct FolderImport
 {
-    FolderImportOutcome outcome = FolderImportOutcome::FolderUnreadable;
+    FolderImportOutcome outcome = FolderImportOutcome::Refused;
     // A read of the ROM that failed (then `outcome` says nothing), or what
     // became of the write.
     WriteResult written;
     CutShortRom cutShort;
-    // FolderUnreadable: the system's words for it.
-    std::string reason;
-    // Every file of the folder whose name stands for an entry, by entry,
-    // then by name; other files are no picture of the folder's.
+    // Every file of the request whose name stands for an entry, by entry,
+    // then by name.
     std::vector<FolderPicture> pictures;
+    // Done: every byte that changes, in the order the edit writes them: the
+    // new streams and the palettes first, the pointer table's entries last.
+    std::vector<PlannedRun> runs;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == FolderImportOutcome::Done && !written.Failed(); }
@@ -116,9 +120,8 @@ struct FolderImport
 // memory; writes nothing.
 FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request);
 
-// PlanFolderImport, then for Done every byte that changed as one edit (none
-// when nothing did), added to `journal` when one is given: the new streams
-// and the palettes first, the pointer table's entries last.
+// PlanFolderImport, then for Done its runs as one edit (none when nothing
+// changes), added to `journal` when one is given.
 FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal);
 
 // What the journal keeps of a folder's import.

@@ -1,7 +1,6 @@
 // Giving an enemy a picture and a palette.
 #include "edit/give_to_enemy.h"
 
-#include "edit/edit_runs.h"
 #include "io/file_failure.h"
 
 EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request)
@@ -46,23 +45,23 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
     if (request.palette)
         plan.after.palette = static_cast<uint8_t>(*request.palette);
     plan.outcome = EnemyGiveOutcome::Done;
+    if (!plan.Changes())
+        return plan;
+    const int64_t start = map.EnemyOffset(request.enemy);
+    if (request.entry)
+        plan.runs.push_back(
+            {start + kEnemyPictureField,
+             {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
+    if (request.palette)
+        plan.runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
     return plan;
 }
 
 EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal)
 {
     EnemyGivePlan plan = PlanEnemyGive(rom, map, request);
-    if (!plan.Done() || !plan.Changes())
-        return plan;
-    const int64_t start = map.EnemyOffset(request.enemy);
-    std::vector<PlannedRun> runs;
-    if (request.entry)
-        runs.push_back(
-            {start + kEnemyPictureField,
-             {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
-    if (request.palette)
-        runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
-    plan.written = WriteRuns(rom, runs, EnemyGiveEdit(plan), journal);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, EnemyGiveEdit(plan), journal);
     return plan;
 }
 

@@ -6,9 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/rom_length.h"
 #include "edit/write_result.h"
 #include "io/byte_stream.h"
@@ -56,6 +58,9 @@ struct EnemyGivePlan
     // give leaves it.
     EnemyEntry before;
     EnemyEntry after;
+    // Done with a change: the picture's number and the palette byte, those
+    // the request gives.
+    std::vector<PlannedRun> runs;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == EnemyGiveOutcome::Done && !written.Failed(); }
@@ -67,9 +72,8 @@ struct EnemyGivePlan
 // The checks in order, on the ROM as it is; writes nothing.
 EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request);
 
-// PlanEnemyGive, then for Done with a change the one edit: the picture's
-// number and the palette byte that the request gives. Done adds the edit to
-// `journal` when one is given.
+// PlanEnemyGive, then for Done with a change the one edit. Done adds the
+// edit to `journal` when one is given.
 EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal);
 
 // What the journal keeps of the give `plan` makes.

@@ -6,7 +6,7 @@
 
 #include "edit/edit_runs.h"
 #include "edit/free_space.h"
-#include "io/file_handle.h"
+#include "io/file_failure.h"
 #include "sprite/tile_writer.h"
 
 InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map,
@@ -53,38 +53,34 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
 
 namespace {
 
-// The plan's bytes that are not free space, read from the ROM; 0 when they
-// cannot be read, as nothing is then named.
-int64_t NotFreeBytesOf(const InsertionPlan& plan, const FileImage& contents)
+// What the run would write over, read from the ROM: the entries' graphics
+// and the bytes that are not free space. The pointer table and the streams
+// are read, not the whole ROM; false, with the system's reason, when they
+// cannot be.
+bool FindWhatItOverwrites(ByteStream rom, InsertionPlan& plan, std::string& reason)
 {
+    FileImage contents;
+    ClearSystemError();
+    if (!contents.ReadFrom(rom))
+    {
+        reason = LastSystemReason();
+        return false;
+    }
     const int64_t start = plan.map.SnesToFileOffset(plan.firstAddress);
-    const int64_t count = BytesNotFree(contents, plan.map, {start, start + plan.bytes});
-    return contents.ReadFailed() ? 0 : count;
+    const FileRange run{start, start + plan.bytes};
+    std::vector<EntryGraphics> overwrites = GraphicsOverlapping(AllEntryGraphics(contents, plan.map), run);
+    const int64_t notFreeBytes = BytesNotFree(contents, plan.map, run);
+    if (contents.ReadFailed())
+    {
+        reason = contents.ReadReason();
+        return false;
+    }
+    plan.overwrites = std::move(overwrites);
+    plan.notFreeBytes = notFreeBytes;
+    return true;
 }
 
 } // namespace
-
-InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, ByteStream rom, const RomMap& map)
-{
-    const FileHandle file = FileHandle::Open(bmpPath, FileAccess::Read);
-    if (!file.IsOpen())
-        return PlanInsertion(BmpOpenFailed, 0, 0, address, map, StreamLength(rom));
-    const BitmapHeader header = ReadBitmapHeader(file.Stream());
-    InsertionPlan plan = PlanInsertion(header.result, header.width, header.height, address, map, StreamLength(rom));
-    // The pointer table and the streams are read, not the whole ROM; when
-    // they cannot be, no graphics are named.
-    FileImage contents;
-    if (plan.outcome == InsertionOutcome::Done && contents.ReadFrom(rom))
-    {
-        const int64_t start = map.SnesToFileOffset(address);
-        std::vector<EntryGraphics> overwrites =
-            GraphicsOverlapping(AllEntryGraphics(contents, map), {start, start + plan.bytes});
-        if (!contents.ReadFailed())
-            plan.overwrites = std::move(overwrites);
-        plan.notFreeBytes = NotFreeBytesOf(plan, contents);
-    }
-    return plan;
-}
 
 EditDescription InsertEdit(uint32_t address)
 {
@@ -94,26 +90,30 @@ EditDescription InsertEdit(uint32_t address)
     return what;
 }
 
-InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPath, uint32_t address,
-                            EditJournal* journal, bool dryRun)
+InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address)
 {
-    SpriteCanvas canvas;
-    ClearCanvas(canvas);
-    int32_t width = 0;
-    int32_t height = 0;
-    const BitmapLoadResult bitmap = LoadBitmap4bpp(bmpPath, canvas, width, height);
-    InsertionPlan plan = PlanInsertion(bitmap, width, height, address, map, StreamLength(rom));
+    const int64_t fileLength = StreamLength(rom);
+    InsertionPlan plan = PlanInsertion(bitmap.result, bitmap.width, bitmap.height, address, map, fileLength);
     if (plan.outcome != InsertionOutcome::Done)
         return plan;
-    FileImage contents;
-    if (contents.ReadFrom(rom))
-        plan.notFreeBytes = NotFreeBytesOf(plan, contents);
-    if (dryRun)
+    std::string reason;
+    if (!FindWhatItOverwrites(rom, plan, reason))
+    {
+        plan.written = {WriteOutcome::ReadFailed, reason};
         return plan;
+    }
+    const int64_t start = map.SnesToFileOffset(address);
+    if (fileLength >= 0 && start > fileLength)
+        plan.runs.push_back({fileLength, std::vector<uint8_t>(static_cast<size_t>(start - fileLength), 0)});
+    plan.runs.push_back({start, TileRecordsOf(*bitmap.canvas, bitmap.width, bitmap.height), true});
+    return plan;
+}
 
-    const uint32_t start = map.SnesToFileOffset(address);
-    plan.written = WriteAsOneEdit(
-        rom, {{start, plan.bytes}}, [&] { return InsertTiles(rom, start, canvas, width, height); }, InsertEdit(address),
-        journal);
+InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,
+                            EditJournal* journal)
+{
+    InsertionPlan plan = PlanInsertPicture(rom, map, bitmap, address);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, InsertEdit(address), journal);
     return plan;
 }

@@ -9,6 +9,7 @@
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/entry_graphics.h"
 #include "edit/write_result.h"
 #include "io/byte_stream.h"
@@ -54,6 +55,10 @@ struct InsertionPlan
     // the game's code or data it writes over, which the converter warns of
     // and writes all the same.
     int64_t notFreeBytes = 0;
+    // Done, with the bitmap loaded: the tile records from the address's file
+    // offset on (behind the zeros that fill a gap before them when the run
+    // starts past the end of the file).
+    std::vector<PlannedRun> runs;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == InsertionOutcome::Done && !written.Failed(); }
@@ -64,18 +69,17 @@ struct InsertionPlan
 InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t height, uint32_t address, const RomMap& map,
                             int64_t fileLength);
 
-// The plan from the bitmap's header alone, without reading its pixels, and
-// the entries' graphics and the bytes that are not free space the run would
-// overwrite.
-InsertionPlan PlanInsertionFromHeader(const char* bmpPath, uint32_t address, ByteStream rom, const RomMap& map);
-
 // What the journal keeps of an insertion at `address`.
 EditDescription InsertEdit(uint32_t address);
 
-// Loads the bitmap at `bmpPath` and, when the plan is Done, writes its tiles
-// into `rom` from the address's file offset, bytes that are not free space
-// included (counted in the plan). A write that fails part way is put back,
-// the file's length included. `dryRun` plans with the whole bitmap loaded
-// and writes nothing. Done adds the edit to `journal` when one is given.
-InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const char* bmpPath, uint32_t address,
-                            EditJournal* journal, bool dryRun = false);
+// The plan of the bitmap the front end loaded (LoadBitmapFile) at
+// `address`: PlanInsertion's, the entries' graphics and the bytes that are
+// not free space the run would overwrite, and the tile records it writes,
+// those bytes included; writes nothing.
+InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address);
+
+// PlanInsertPicture, then for Done the one edit. A write that fails part way
+// is put back, the file's length included. Done adds the edit to `journal`
+// when one is given.
+InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,
+                            EditJournal* journal);

@@ -58,8 +58,7 @@ EditDescription PaletteWriteEdit(int number)
     return what;
 }
 
-PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* picturePath,
-                                    EditJournal* journal, bool dryRun)
+PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture)
 {
     PaletteWrite result;
     if (IsCutShort(rom, map, result.cutShort))
@@ -71,18 +70,37 @@ PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int numbe
     if (!PaletteRange(map, StreamLength(rom), number, range))
         return result;
     const auto canvas = std::make_unique<SpriteCanvas>();
-    result.picture = ReadPictureFile(picturePath, *canvas);
+    result.picture = IndexedCanvasOf(picture, *canvas);
     if (result.picture.code != PictureFileCode::Ok)
     {
         result.outcome = PaletteOutcome::BitmapRefused;
         return result;
     }
-    const PlannedRun run = PaletteRun(map, number, result.picture.colours);
-    result.colours = DecodePalette(run.bytes.data());
-    result.enemies = EnemiesInPalette(ReadEnemyTable(rom, map), number);
-    result.outcome = PaletteOutcome::Done;
-    if (dryRun)
+    result.runs = {PaletteRun(map, number, result.picture.colours)};
+    result.colours = DecodePalette(result.runs.front().bytes.data());
+    // The enemy table is read through an image, which tells a read that failed.
+    FileImage file;
+    ClearSystemError();
+    if (!file.ReadFrom(rom))
+    {
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return result;
-    result.written = WriteRuns(rom, {run}, PaletteWriteEdit(number), journal);
+    }
+    result.enemies = EnemiesInPalette(EnemyTableIn(file, map), number);
+    if (file.ReadFailed())
+    {
+        result.written = {WriteOutcome::ReadFailed, file.ReadReason()};
+        return result;
+    }
+    result.outcome = PaletteOutcome::Done;
+    return result;
+}
+
+PaletteWrite WritePaletteFromPicture(ByteStream rom, const RomMap& map, int number, const Picture& picture,
+                                     EditJournal* journal)
+{
+    PaletteWrite result = PlanPaletteWrite(rom, map, number, picture);
+    if (result.Done())
+        result.written = WriteRuns(rom, result.runs, PaletteWriteEdit(number), journal);
     return result;
 }

@@ -1,5 +1,5 @@
-// Reading a palette's colours, and writing a picture file's colour table
-// into a palette: the command line's palette.
+// Reading a palette's colours, and writing a picture's colour table into a
+// palette: the command line's palette.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
 #include "rom/rom_map.h"
+#include "sprite/picture.h"
 #include "sprite/picture_file.h"
 
 enum class PaletteOutcome
@@ -38,6 +39,8 @@ struct PaletteWrite
     Palette colours{};
     // The enemies whose palette this is.
     std::vector<int> enemies;
+    // Done, of a write: the palette's 32 bytes.
+    std::vector<PlannedRun> runs;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == PaletteOutcome::Done && !written.Failed(); }
@@ -60,8 +63,11 @@ PaletteWrite ReadPalette(ByteStream rom, const RomMap& map, int number);
 // What the journal keeps of a write of palette `number`.
 EditDescription PaletteWriteEdit(int number);
 
-// Writes the 16 colours of the picture file at `picturePath`, a PNG or a
-// bitmap (black where its table has fewer), into palette `number` as one
-// edit; `dryRun` writes nothing.
-PaletteWrite WritePaletteFromBitmap(ByteStream rom, const RomMap& map, int number, const char* picturePath,
-                                    EditJournal* journal, bool dryRun = false);
+// What writing the 16 colours of `picture`'s colour table (black where it
+// has fewer) into palette `number` would write; writes nothing.
+PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture);
+
+// PlanPaletteWrite, then for Done the one edit, added to `journal` when one
+// is given.
+PaletteWrite WritePaletteFromPicture(ByteStream rom, const RomMap& map, int number, const Picture& picture,
+                                     EditJournal* journal);

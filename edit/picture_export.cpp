@@ -4,17 +4,19 @@
 
 #include <memory>
 
+#include "io/file_failure.h"
 #include "io/whole_file.h"
 
 namespace {
 
-// What an export says of a ROM it could not read.
-PictureExport ReadFailed(PictureFormat format, int entry)
+// What an export says of a ROM it could not read, with the system's reason.
+PictureExport ReadFailed(PictureFormat format, int entry, const std::string& reason)
 {
     PictureExport result;
     result.format = format;
     result.picture.entry = entry;
     result.picture.problem = PictureProblem::ReadFailed;
+    result.picture.readReason = reason;
     return result;
 }
 
@@ -34,11 +36,12 @@ PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const 
     // Only the tables, the palettes and the entry's stream are read, not the
     // whole ROM.
     FileImage file;
+    ClearSystemError();
     if (!file.ReadFrom(rom))
-        return ReadFailed(result.format, entry);
+        return ReadFailed(result.format, entry, LastSystemReason());
     result.picture = ReadEntryPictureIn(file, map, entry);
     if (file.ReadFailed())
-        return ReadFailed(result.format, entry);
+        return ReadFailed(result.format, entry, file.ReadReason());
     result.palette = palette == -1 ? result.picture.palette : palette;
     if (result.picture.problem != PictureProblem::None)
         return result;
@@ -52,7 +55,7 @@ PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const 
     if (palette != -1)
         PaletteColoursIn(file, map, palette, colours);
     if (file.ReadFailed())
-        return ReadFailed(result.format, entry);
+        return ReadFailed(result.format, entry, file.ReadReason());
     const auto canvas = std::make_unique<SpriteCanvas>();
     ClearCanvas(*canvas);
     const EntryPicture& picture = result.picture;

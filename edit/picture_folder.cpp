@@ -38,14 +38,14 @@ std::vector<PictureGroup> PictureGroups(const std::vector<EntryPicture>& picture
 
 std::string FolderPictureName(int entry, PictureFormat format)
 {
-    return EntryName(entry) + PictureFileExtension(format);
+    return SpriteEntryDescription(entry) + PictureFileExtension(format);
 }
 
 bool EntryOfFolderPictureName(const std::string& name, int& entry)
 {
     for (int candidate = 0; candidate < kSpriteEntryCount; ++candidate)
     {
-        const std::string stem = EntryName(candidate);
+        const std::string stem = SpriteEntryDescription(candidate);
         if (name.size() != stem.size() + 4 || name.compare(0, stem.size(), stem) != 0)
             continue;
         const std::string extension = name.substr(stem.size());
@@ -57,10 +57,8 @@ bool EntryOfFolderPictureName(const std::string& name, int& entry)
     return false;
 }
 
-std::string PathInFolder(const std::string& folder, const std::string& name)
+bool IsFolderPictureName(const std::string& name)
 {
-    if (folder.empty())
-        return name;
-    const char last = folder.back();
-    return last == '/' || last == '\\' ? folder + name : folder + "/" + name;
+    int entry = 0;
+    return EntryOfFolderPictureName(name, entry);
 }

@@ -35,5 +35,5 @@ std::string FolderPictureName(int entry, PictureFormat format);
 // without a leading zero; false for any other name.
 bool EntryOfFolderPictureName(const std::string& name, int& entry);
 
-// The path of the file `name` in `folder` (UTF-8 both).
-std::string PathInFolder(const std::string& folder, const std::string& name);
+// Whether the name stands for an entry: the folder's files a front end reads.
+bool IsFolderPictureName(const std::string& name);

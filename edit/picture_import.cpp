@@ -142,10 +142,26 @@ bool Place(const Prepared& prepared, const RomMap& map, const std::vector<EntryG
     return false;
 }
 
-ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
+// The request as a plan keeps it: all of it but the picture's pixels, which
+// the plan holds as its stream.
+ImportRequest AsKept(const ImportRequest& request)
+{
+    ImportRequest kept;
+    kept.entry = request.entry;
+    kept.picture.source = request.picture.source;
+    kept.placement = request.placement;
+    kept.address = request.address;
+    kept.palette = request.palette;
+    kept.overwrite = request.overwrite;
+    kept.expand = request.expand;
+    return kept;
+}
+
+ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last,
+                       Prepared& prepared)
 {
     ImportPlan plan;
-    plan.request = request;
+    plan.request = AsKept(request);
     plan.map = map;
     if (request.palette < -1 || request.palette >= kPaletteCount)
     {
@@ -158,9 +174,9 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         return plan;
     }
 
-    // 1. The picture, and its size.
+    // 1. The picture on the canvas, and its size.
     const auto canvas = std::make_unique<SpriteCanvas>();
-    plan.picture = ReadPictureFile(request.bitmapPath.c_str(), *canvas);
+    plan.picture = IndexedCanvasOf(request.picture, *canvas);
     if (plan.picture.code != PictureFileCode::Ok)
         return plan;
     prepared.colours = plan.picture.colours;
@@ -174,9 +190,14 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     }
 
     // 2. The stream, in the game's block order.
-    const std::vector<uint8_t> tiles = TilesInBlockOrder(*canvas, *shape);
+    std::vector<uint8_t> tiles = TilesInBlockOrder(*canvas, *shape);
     plan.rawBytes = tiles.size();
-    prepared.stream = CompressStream(tiles.data(), tiles.size());
+    if (last != nullptr && last->tiles == tiles)
+        prepared.stream = last->stream;
+    else
+        prepared.stream = CompressStream(tiles.data(), tiles.size());
+    if (last != nullptr)
+        *last = {std::move(tiles), prepared.stream};
     prepared.sizeValue = shape->sizeValue;
     plan.streamBytes = prepared.stream.size();
 
@@ -194,6 +215,9 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     }
     const FileImage& file = prepared.file;
     plan.sharing = SharingEntries(file, map, request.entry);
+    for (int other : plan.sharing)
+        if (ReadEntryPictureIn(file, map, other).problem != PictureProblem::None)
+            plan.sharingShowNone.push_back(other);
     const std::vector<EntryGraphics> inTheWay =
         GraphicsInTheWay(file, map, request.entry, plan.sharing, request.placement == Placement::InPlace);
     uint32_t address = 0;
@@ -249,29 +273,20 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     return plan;
 }
 
-// The plan, unless a part of the ROM it read could not be read: then nothing
-// it found holds.
-ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, Prepared& prepared)
-{
-    ImportPlan plan = PlanOnImage(rom, map, request, prepared);
-    if (prepared.file.ReadFailed())
-        plan.written = {WriteOutcome::ReadFailed, prepared.file.ReadReason()};
-    return plan;
-}
-
 std::vector<uint8_t> Zeros(int64_t from, int64_t to)
 {
     return std::vector<uint8_t>(static_cast<size_t>(to - from), 0);
 }
 
 // What nothing points at yet, in file order so that the file grows without
-// a gap: the stream, and around it the expansion's zeros from the old end on.
-std::vector<PlannedRun> StreamAndExpansion(const PlannedRun& stream, int64_t lengthBefore, int64_t expandedLength)
+// a gap: the stream, and around it the zeros from the old end on, of the
+// expansion or of the gap before a stream placed past the end.
+std::vector<PlannedRun> StreamAndZeros(const PlannedRun& stream, int64_t lengthBefore, int64_t expandedLength)
 {
     const int64_t streamEnd = stream.offset + static_cast<int64_t>(stream.bytes.size());
     std::vector<PlannedRun> runs;
-    if (expandedLength > lengthBefore && stream.offset > lengthBefore)
-        runs.push_back({lengthBefore, Zeros(lengthBefore, std::min(stream.offset, expandedLength))});
+    if (stream.offset > lengthBefore)
+        runs.push_back({lengthBefore, Zeros(lengthBefore, stream.offset)});
     runs.push_back(stream);
     const int64_t tail = std::max(lengthBefore, streamEnd);
     if (tail < expandedLength)
@@ -279,12 +294,49 @@ std::vector<PlannedRun> StreamAndExpansion(const PlannedRun& stream, int64_t len
     return runs;
 }
 
-} // namespace
+// Everything a done plan writes, in the order it is written: what nothing
+// points at yet, the stream (with the zeros) and the palette when asked;
+// then what points at them, the entry's pointer and size value, and in
+// place the size values of the entries that share it.
+std::vector<PlannedRun> ImportRuns(const ImportPlan& plan, const Prepared& prepared, const RomMap& map)
+{
+    const ImportRequest& request = plan.request;
+    const uint32_t address = plan.firstAddress;
+    const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
+    std::vector<PlannedRun> runs = StreamAndZeros({map.SnesToFileOffset(address), prepared.stream},
+                                                  expandedLength - plan.expandedBy, expandedLength);
+    if (request.palette >= 0)
+        runs.push_back(PaletteRun(map, request.palette, prepared.colours));
+    // The pointer's fourth byte is written as 0: only $00C00000 to $00FFFFFF are followed.
+    const std::array<uint8_t, 4> pointer = PointerBytes(address & 0xFFFFFF);
+    runs.push_back(
+        {map.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}});
+    if (request.placement == Placement::InPlace)
+    {
+        for (int other : plan.sharing)
+            runs.push_back({map.EntryOffset(other) + 4, {prepared.sizeValue}});
+    }
+    return runs;
+}
 
-ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request)
+// The plan, unless a part of the ROM it read could not be read: then nothing
+// it found holds.
+ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last)
 {
     Prepared prepared;
-    return Plan(rom, map, request, prepared);
+    ImportPlan plan = PlanOnImage(rom, map, request, last, prepared);
+    if (prepared.file.ReadFailed())
+        plan.written = {WriteOutcome::ReadFailed, prepared.file.ReadReason()};
+    if (plan.Done())
+        plan.runs = ImportRuns(plan, prepared, map);
+    return plan;
+}
+
+} // namespace
+
+ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last)
+{
+    return Plan(rom, map, request, last);
 }
 
 EditDescription ImportEdit(int entry, int palette, bool expanded)
@@ -297,28 +349,12 @@ EditDescription ImportEdit(int entry, int palette, bool expanded)
     return what;
 }
 
-ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal)
+ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal,
+                         LastCompressed* last)
 {
-    Prepared prepared;
-    ImportPlan plan = Plan(rom, map, request, prepared);
-    if (!plan.Done())
-        return plan;
-
-    const uint32_t address = plan.firstAddress;
-    const int64_t expandedLength = static_cast<int64_t>(prepared.file.size());
-    std::vector<PlannedRun> runs = StreamAndExpansion({map.SnesToFileOffset(address), prepared.stream},
-                                                      expandedLength - plan.expandedBy, expandedLength);
-    if (request.palette >= 0)
-        runs.push_back(PaletteRun(map, request.palette, prepared.colours));
-    // The pointer's fourth byte is written as 0: only $00C00000 to $00FFFFFF are followed.
-    const std::array<uint8_t, 4> pointer = PointerBytes(address & 0xFFFFFF);
-    runs.push_back(
-        {map.EntryOffset(request.entry), {pointer[0], pointer[1], pointer[2], pointer[3], prepared.sizeValue}});
-    if (request.placement == Placement::InPlace)
-    {
-        for (int other : plan.sharing)
-            runs.push_back({map.EntryOffset(other) + 4, {prepared.sizeValue}});
-    }
-    plan.written = WriteRuns(rom, runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal);
+    ImportPlan plan = Plan(rom, map, request, last);
+    if (plan.Done())
+        plan.written =
+            WriteRuns(rom, plan.runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal);
     return plan;
 }

@@ -1,8 +1,9 @@
-// Importing a picture into an entry as the game shows it: the picture read,
-// compressed in the game's block order, placed, and written with the entry's
-// pointer and size value (and, when asked, the picture's colours as a
-// palette) as one edit, all or nothing. The import dialog and the command
-// line's import ask this; PlanImport tells beforehand what Import would do.
+// Importing a picture into an entry as the game shows it: the picture (a
+// value the front end read once) put on the canvas, compressed in the game's
+// block order, placed, and written with the entry's pointer and size value
+// (and, when asked, the picture's colours as a palette) as one edit, all or
+// nothing. The import dialog and the command line's import ask this;
+// PlanImport tells beforehand what Import would do.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/entry_graphics.h"
 #include "edit/entry_picture.h"
 #include "edit/free_space.h"
@@ -19,6 +21,7 @@
 #include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "rom/rom_map.h"
+#include "sprite/picture.h"
 #include "sprite/picture_file.h"
 
 enum class Placement
@@ -37,8 +40,8 @@ enum class Placement
 struct ImportRequest
 {
     int entry = 0;
-    // The picture file, a PNG or a bitmap (sprite/picture_file.h).
-    std::string bitmapPath;
+    // The picture, as its file or the clipboard gave it.
+    Picture picture;
     Placement placement = Placement::InPlace;
     // For AtAddress.
     uint32_t address = 0;
@@ -96,6 +99,7 @@ struct ImportPlan
     // A read of the ROM that failed (then `outcome` says nothing), or what
     // became of the write.
     WriteResult written;
+    // The request, but for its picture's pixels (only its source is kept).
     ImportRequest request;
     CutShortRom cutShort;
     // The map of the image the plan was made on: what its file offsets are
@@ -130,25 +134,42 @@ struct ImportPlan
     // Other entries with the same pointer: in place their size values are
     // written too; elsewhere they keep the old stream.
     std::vector<int> sharing;
+    // Those of `sharing` whose picture cannot be shown: elsewhere they still
+    // point at the old stream's place and still show none.
+    std::vector<int> sharingShowNone;
     // With a palette written: the enemies it colours other than those that
     // show this entry's picture, by number, with their names (as
     // rom/enemy_table.h reads them) in the same order.
     std::vector<int> recoloured;
     std::vector<std::string> recolouredNames;
+    // Done: every byte the import writes, in the order it writes them.
+    std::vector<PlannedRun> runs;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == ImportOutcome::Done && !written.Failed(); }
 };
 
-// The checks in order, on the picture and the ROM as they are; writes nothing.
-ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request);
+// The game's stream of the tiles last compressed, kept by a front end that
+// plans one picture again and again (the import dialog, at each place and
+// at the user's yes): the same tiles are not compressed a second time.
+struct LastCompressed
+{
+    std::vector<uint8_t> tiles;
+    std::vector<uint8_t> stream;
+};
 
-// PlanImport, then for Done the one edit, what nothing points at first: the
-// expansion's zero bytes when asked and the stream, in file order, and the
-// palette when asked; then what points at them: the entry's pointer (fourth
-// byte 0) and size value, and the size values of the entries that share it
-// in place. Done adds the edit to `journal` when one is given.
-ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal);
+// The checks in order, on the picture and the ROM as they are; writes
+// nothing. `last`, when given, is asked for the stream and keeps it.
+ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last = nullptr);
+
+// PlanImport, then for Done the one edit of its runs, what nothing points at
+// first: the stream with the expansion's zero bytes when asked (or the zeros
+// of a gap before it), in file order, and the palette when asked; then what
+// points at them: the entry's pointer (fourth byte 0) and size value, and
+// the size values of the entries that share it in place. Done adds the edit
+// to `journal` when one is given.
+ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal,
+                         LastCompressed* last = nullptr);
 
 // What the journal keeps of an import into `entry`, with `palette` written
 // (-1 for none), after expanding the ROM (`expanded`).

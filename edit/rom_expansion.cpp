@@ -1,7 +1,6 @@
 // Expanding the ROM to 4 MiB with zero bytes.
 #include "edit/rom_expansion.h"
 
-#include "edit/edit_runs.h"
 #include "io/file_failure.h"
 
 int64_t ExpansionBytes(const RomMap& map, int64_t fileLength)
@@ -30,6 +29,7 @@ ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map)
     plan.outcome = ExpansionOutcome::Done;
     plan.firstAddress = map.FileOffsetToSnes(plan.lengthBefore);
     plan.lastAddress = map.FileOffsetToSnes(plan.lengthBefore + plan.bytesAdded - 1);
+    plan.runs.push_back({plan.lengthBefore, std::vector<uint8_t>(static_cast<size_t>(plan.bytesAdded), 0)});
     return plan;
 }
 
@@ -40,12 +40,10 @@ EditDescription ExpansionEdit()
     return what;
 }
 
-ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun)
+ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal)
 {
     ExpansionPlan plan = PlanExpansion(rom, map);
-    if (!plan.Done() || dryRun)
-        return plan;
-    const PlannedRun zeros{plan.lengthBefore, std::vector<uint8_t>(static_cast<size_t>(plan.bytesAdded), 0)};
-    plan.written = WriteRuns(rom, {zeros}, ExpansionEdit(), journal);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, ExpansionEdit(), journal);
     return plan;
 }

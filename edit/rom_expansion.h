@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
+#include "edit/edit_runs.h"
 #include "edit/rom_length.h"
 #include "edit/write_result.h"
 #include "io/byte_stream.h"
@@ -34,6 +36,8 @@ struct ExpansionPlan
     // With bytes to add: the addresses of the first and the last of them.
     uint32_t firstAddress = 0;
     uint32_t lastAddress = 0;
+    // Done: the zeros, from the end of the file on.
+    std::vector<PlannedRun> runs;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == ExpansionOutcome::Done && !written.Failed(); }
@@ -50,6 +54,6 @@ ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map);
 // What the journal keeps of an expansion.
 EditDescription ExpansionEdit();
 
-// Appends the zero bytes as one edit; Done adds it to `journal` when one is
-// given. `dryRun` plans only.
-ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal, bool dryRun = false);
+// PlanExpansion, then for Done the zero bytes appended as one edit, added to
+// `journal` when one is given.
+ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal);

@@ -12,142 +12,53 @@
 #include <unistd.h>
 #endif
 
-bool ByteStream::Seek(int64_t position)
+bool SeekTo(ByteStream stream, int64_t position)
 {
     if (position < 0 || position > kMaxStreamPosition)
         return false;
-    if (m_memory != nullptr)
+    if (stream.m_memory != nullptr)
     {
-        m_memory->position = position;
+        stream.m_memory->position = position;
         return true;
     }
-    return fseek(m_file, static_cast<long>(position), SEEK_SET) == 0;
+    return fseek(stream.m_file, static_cast<long>(position), SEEK_SET) == 0;
 }
 
-int ByteStream::GetByte()
+int ReadStreamByte(ByteStream stream)
 {
-    if (m_memory == nullptr)
-        return fgetc(m_file);
-    if (m_memory->position >= static_cast<int64_t>(m_memory->bytes.size()))
+    MemoryFile* const memory = stream.m_memory;
+    if (memory == nullptr)
+        return fgetc(stream.m_file);
+    if (memory->position >= static_cast<int64_t>(memory->bytes.size()))
         return EOF;
-    return m_memory->bytes[static_cast<size_t>(m_memory->position++)];
-}
-
-bool ByteStream::PutByte(uint8_t byte)
-{
-    if (m_memory == nullptr)
-        return fputc(byte, m_file) != EOF;
-    if (m_memory->position >= kMaxStreamPosition)
-    {
-        m_memory->error = true;
-        return false;
-    }
-    const size_t at = static_cast<size_t>(m_memory->position++);
-    std::vector<uint8_t>& bytes = m_memory->bytes;
-    if (at < bytes.size())
-    {
-        bytes[at] = byte;
-        return true;
-    }
-    // Appended, as a run written past the end is, a byte at a time: growing
-    // the vector by its own steps rather than by a resize for each byte.
-    bytes.resize(at, 0);
-    bytes.push_back(byte);
-    return true;
-}
-
-size_t ByteStream::Read(uint8_t* bytes, size_t count)
-{
-    if (m_memory == nullptr)
-        return fread(bytes, 1, count, m_file);
-    const int64_t size = static_cast<int64_t>(m_memory->bytes.size());
-    const size_t available =
-        m_memory->position < size ? std::min(count, static_cast<size_t>(size - m_memory->position)) : 0;
-    if (available > 0)
-        memcpy(bytes, m_memory->bytes.data() + m_memory->position, available);
-    m_memory->position += static_cast<int64_t>(available);
-    return available;
-}
-
-size_t ByteStream::Write(const uint8_t* bytes, size_t count)
-{
-    if (m_memory == nullptr)
-        return fwrite(bytes, 1, count, m_file);
-    const int64_t room = std::max<int64_t>(0, kMaxStreamPosition - m_memory->position);
-    const size_t fitting = static_cast<size_t>(std::min<int64_t>(room, static_cast<int64_t>(count)));
-    if (fitting < count)
-        m_memory->error = true;
-    if (fitting == 0)
-        return 0;
-    // A write past the end grows the file through a zero-filled gap.
-    const size_t at = static_cast<size_t>(m_memory->position);
-    std::vector<uint8_t>& file = m_memory->bytes;
-    if (file.size() < at + fitting)
-        file.resize(at + fitting, 0);
-    std::copy(bytes, bytes + fitting, file.begin() + static_cast<std::ptrdiff_t>(at));
-    m_memory->position += static_cast<int64_t>(fitting);
-    return fitting;
-}
-
-bool ByteStream::Flush()
-{
-    return m_memory != nullptr ? !m_memory->error : fflush(m_file) == 0;
-}
-
-bool ByteStream::FlushToDisk()
-{
-    return m_memory != nullptr ? !m_memory->error : FlushStreamToDisk(m_file);
-}
-
-void ByteStream::ClearError()
-{
-    if (m_memory != nullptr)
-        m_memory->error = false;
-    else
-        clearerr(m_file);
-}
-
-int64_t ByteStream::Length()
-{
-    if (m_memory != nullptr)
-        return static_cast<int64_t>(m_memory->bytes.size());
-    if (fseek(m_file, 0, SEEK_END) != 0)
-        return -1;
-    return ftell(m_file);
-}
-
-bool ByteStream::Resize(int64_t length)
-{
-    if (length < 0 || length > kMaxStreamPosition)
-        return false;
-    if (m_memory != nullptr)
-    {
-        m_memory->bytes.resize(static_cast<size_t>(length), 0);
-        return true;
-    }
-#ifdef _WIN32
-    return _chsize_s(_fileno(m_file), length) == 0;
-#else
-    return ftruncate(fileno(m_file), static_cast<off_t>(length)) == 0;
-#endif
-}
-
-bool SeekTo(ByteStream stream, int64_t position)
-{
-    return stream.Seek(position);
+    return memory->bytes[static_cast<size_t>(memory->position++)];
 }
 
 uint8_t ReadByteOr0xFF(ByteStream stream)
 {
-    const int c = stream.GetByte();
+    const int c = ReadStreamByte(stream);
     return c == EOF ? 0xFF : static_cast<uint8_t>(c);
+}
+
+size_t ReadUpTo(ByteStream stream, uint8_t* bytes, size_t count)
+{
+    MemoryFile* const memory = stream.m_memory;
+    if (memory == nullptr)
+        return fread(bytes, 1, count, stream.m_file);
+    const int64_t size = static_cast<int64_t>(memory->bytes.size());
+    const size_t available =
+        memory->position < size ? std::min(count, static_cast<size_t>(size - memory->position)) : 0;
+    if (available > 0)
+        memcpy(bytes, memory->bytes.data() + memory->position, available);
+    memory->position += static_cast<int64_t>(available);
+    return available;
 }
 
 bool ReadBytes(ByteStream stream, uint8_t* bytes, int64_t count)
 {
     if (count <= 0)
         return true;
-    return stream.Read(bytes, static_cast<size_t>(count)) == static_cast<size_t>(count);
+    return ReadUpTo(stream, bytes, static_cast<size_t>(count)) == static_cast<size_t>(count);
 }
 
 bool ReadWholeStream(ByteStream stream, std::vector<uint8_t>& bytes)
@@ -162,7 +73,7 @@ bool ReadWholeStream(ByteStream stream, std::vector<uint8_t>& bytes)
     uint8_t block[1 << 16];
     for (size_t left = static_cast<size_t>(length); left > 0;)
     {
-        const size_t count = stream.Read(block, std::min(left, sizeof block));
+        const size_t count = ReadUpTo(stream, block, std::min(left, sizeof block));
         if (count == 0)
             return false;
         bytes.insert(bytes.end(), block, block + count);
@@ -181,7 +92,11 @@ uint32_t ReadLittleEndian(ByteStream stream, int count)
 
 int64_t StreamLength(ByteStream stream)
 {
-    return stream.Length();
+    if (stream.m_memory != nullptr)
+        return static_cast<int64_t>(stream.m_memory->bytes.size());
+    if (fseek(stream.m_file, 0, SEEK_END) != 0)
+        return -1;
+    return ftell(stream.m_file);
 }
 
 bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count)
@@ -190,29 +105,68 @@ bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count)
     return position >= 0 && length >= 0 && count <= length && position <= length - count;
 }
 
+size_t WriteUpTo(ByteStream stream, const uint8_t* bytes, size_t count)
+{
+    MemoryFile* const memory = stream.m_memory;
+    if (memory == nullptr)
+        return fwrite(bytes, 1, count, stream.m_file);
+    const int64_t room = std::max<int64_t>(0, kMaxStreamPosition - memory->position);
+    const size_t fitting = static_cast<size_t>(std::min<int64_t>(room, static_cast<int64_t>(count)));
+    if (fitting < count)
+        memory->error = true;
+    if (fitting == 0)
+        return 0;
+    const size_t at = static_cast<size_t>(memory->position);
+    std::vector<uint8_t>& file = memory->bytes;
+    if (file.size() < at + fitting)
+        file.resize(at + fitting, 0);
+    std::copy(bytes, bytes + fitting, file.begin() + static_cast<std::ptrdiff_t>(at));
+    memory->position += static_cast<int64_t>(fitting);
+    return fitting;
+}
+
 bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count)
 {
     if (count <= 0)
         return true;
-    return stream.Write(bytes, static_cast<size_t>(count)) == static_cast<size_t>(count);
+    return WriteUpTo(stream, bytes, static_cast<size_t>(count)) == static_cast<size_t>(count);
 }
 
 bool FlushStream(ByteStream stream)
 {
-    return stream.Flush();
+    return stream.m_memory != nullptr ? !stream.m_memory->error : fflush(stream.m_file) == 0;
 }
 
 bool FlushToDisk(ByteStream stream)
 {
-    return stream.FlushToDisk();
+    return stream.m_memory != nullptr ? !stream.m_memory->error : FlushStreamToDisk(stream.m_file);
+}
+
+bool StreamHasError(ByteStream stream)
+{
+    return stream.m_memory != nullptr ? stream.m_memory->error : ferror(stream.m_file) != 0;
 }
 
 void ClearStreamError(ByteStream stream)
 {
-    stream.ClearError();
+    if (stream.m_memory != nullptr)
+        stream.m_memory->error = false;
+    else
+        clearerr(stream.m_file);
 }
 
 bool TruncateStream(ByteStream stream, int64_t length)
 {
-    return length >= 0 && length <= kMaxStreamPosition && stream.Flush() && stream.Resize(length);
+    if (length < 0 || length > kMaxStreamPosition || !FlushStream(stream))
+        return false;
+    if (stream.m_memory != nullptr)
+    {
+        stream.m_memory->bytes.resize(static_cast<size_t>(length), 0);
+        return true;
+    }
+#ifdef _WIN32
+    return _chsize_s(_fileno(stream.m_file), length) == 0;
+#else
+    return ftruncate(fileno(stream.m_file), static_cast<off_t>(length)) == 0;
+#endif
 }

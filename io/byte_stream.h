@@ -23,6 +23,9 @@ struct MemoryFile
     bool error = false;
 };
 
+// A handle on one of the two, as cheap to pass as a FILE*. Its operations
+// are the free functions below, and only they: each works alike on both
+// forms.
 class ByteStream
 {
 public:
@@ -31,26 +34,18 @@ public:
     ByteStream(FILE* file) : m_file(file) {}              // NOLINT(google-explicit-constructor)
     ByteStream(MemoryFile& memory) : m_memory(&memory) {} // NOLINT(google-explicit-constructor)
 
-    // The stdio calls the code makes, with their results: fseek from the
-    // start, fgetc (EOF at the end), fputc (false on failure), fread, fflush,
-    // clearerr, and the file's length.
-    bool Seek(int64_t position);
-    int GetByte();
-    bool PutByte(uint8_t byte);
-    size_t Read(uint8_t* bytes, size_t count);
-    // Of `count` bytes, how many were written: a file's in one fwrite, which
-    // hands a long run (an expansion's megabyte of zeros) to the system
-    // whole rather than a buffer at a time; memory's in one copy.
-    size_t Write(const uint8_t* bytes, size_t count);
-    bool Flush();
-    // Flush, and the file's bytes onto the disk (io/file_handle.h).
-    bool FlushToDisk();
-    void ClearError();
-    int64_t Length();
-    // Sets the length, cutting the file or growing it with zero bytes.
-    bool Resize(int64_t length);
-
 private:
+    friend bool SeekTo(ByteStream stream, int64_t position);
+    friend int ReadStreamByte(ByteStream stream);
+    friend size_t ReadUpTo(ByteStream stream, uint8_t* bytes, size_t count);
+    friend size_t WriteUpTo(ByteStream stream, const uint8_t* bytes, size_t count);
+    friend bool FlushStream(ByteStream stream);
+    friend bool FlushToDisk(ByteStream stream);
+    friend bool StreamHasError(ByteStream stream);
+    friend void ClearStreamError(ByteStream stream);
+    friend int64_t StreamLength(ByteStream stream);
+    friend bool TruncateStream(ByteStream stream, int64_t length);
+
     FILE* m_file = nullptr;
     MemoryFile* m_memory = nullptr;
 };
@@ -59,8 +54,15 @@ private:
 // cannot be put at (negative or beyond kMaxStreamPosition).
 bool SeekTo(ByteStream stream, int64_t position);
 
+// The next byte, as fgetc: EOF at the end of the file or on a read error.
+int ReadStreamByte(ByteStream stream);
+
 // The next byte, or 0xFF at the end of the file or on a read error.
 uint8_t ReadByteOr0xFF(ByteStream stream);
+
+// Of `count` bytes at the current position, how many were read (fread):
+// fewer at the end of the file or on a read error.
+size_t ReadUpTo(ByteStream stream, uint8_t* bytes, size_t count);
 
 // Reads `count` bytes at the current position; false when the file ends
 // first or a read fails.
@@ -79,8 +81,15 @@ int64_t StreamLength(ByteStream stream);
 // True when [position, position + count) lies inside the file as it is now.
 bool RangeInsideFile(ByteStream stream, int64_t position, int64_t count);
 
-// Writes `count` bytes at the current position, as ByteStream::Write does;
-// true only when the stream accepted every one of them.
+// Of `count` bytes written at the current position, how many the stream
+// took: a file's in one fwrite, which hands a long run (an expansion's
+// megabyte of zeros) to the system whole rather than a buffer at a time;
+// memory's in one copy, a write past the end growing it through a
+// zero-filled gap.
+size_t WriteUpTo(ByteStream stream, const uint8_t* bytes, size_t count);
+
+// Writes `count` bytes at the current position, as WriteUpTo; true only
+// when the stream took every one of them.
 bool WriteBytes(ByteStream stream, const uint8_t* bytes, int count);
 
 // Hands what the stream buffers to the file; true when it got there.
@@ -90,9 +99,14 @@ bool FlushStream(ByteStream stream);
 // an edit ends; true when they got there.
 bool FlushToDisk(ByteStream stream);
 
+// Whether a read or a write failed since the stream's error was last
+// cleared (ferror); the end of the file is no error.
+bool StreamHasError(ByteStream stream);
+
 // Clears the error a failed read or write left, before another attempt.
 void ClearStreamError(ByteStream stream);
 
-// Flushes, then sets the file's length to `length` bytes; true when both
-// worked. The position is left unspecified.
+// Flushes, then sets the file's length to `length` bytes, cutting the file
+// or growing it with zero bytes; true when both worked. The position is
+// left unspecified.
 bool TruncateStream(ByteStream stream, int64_t length);

@@ -119,7 +119,7 @@ void FileImage::Load(size_t firstBlock, size_t endBlock) const
     {
         ByteStream stream = *m_stream;
         ClearSystemError();
-        if (!SeekTo(stream, static_cast<int64_t>(from)) || stream.Read(bytes + from, inFile) != inFile)
+        if (!SeekTo(stream, static_cast<int64_t>(from)) || ReadUpTo(stream, bytes + from, inFile) != inFile)
         {
             if (!m_readFailed)
                 m_readReason = LastSystemReason();

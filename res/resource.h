@@ -72,6 +72,7 @@
 #define ID_OTHER_IMPORT          32778
 #define ID_OTHER_EXPORT          32779
 #define ID_OTHER_EXPAND          32780
+#define ID_FILE_CREATE_PATCH     32781
 #define ID_FILE_OPEN             57601
 #define ID_FILE_CLOSE            57602
 #define ID_EDIT_UNDO             57643

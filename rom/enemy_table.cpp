@@ -49,7 +49,7 @@ std::vector<EnemyEntry> ReadEnemyTable(ByteStream rom, const RomMap& map)
     std::vector<uint8_t> table(kEnemyTableBytes);
     size_t available = 0;
     if (SeekTo(rom, map.EnemyTable().start))
-        available = rom.Read(table.data(), table.size());
+        available = ReadUpTo(rom, table.data(), table.size());
     return ParseTable(table.data(), available);
 }
 

@@ -1,6 +1,7 @@
 // A ROM image's identification.
 #include "rom/rom_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -17,19 +18,21 @@ const KnownTitle kKnownTitles[] = {
     {KindEarthBound, "EARTH BOUND    "},
 };
 
-// The kind of the title at `offset`; bytes past the end of the file read as 0xFF.
-RomKind KindOfTitleAt(ByteStream rom, long offset)
+// The kind of the title at `offset`; bytes past the end of the file read as
+// 0xFF. `readFailed` when bytes inside the file could not be read.
+RomKind KindOfTitleAt(ByteStream rom, long offset, bool& readFailed)
 {
-    char title[kRomTitleLength + 1] = {};
+    uint8_t bytes[kRomTitleLength];
+    memset(bytes, 0xFF, sizeof bytes);
+    const int64_t length = StreamLength(rom);
     if (SeekTo(rom, offset))
     {
-        for (int i = 0; i < kRomTitleLength; ++i)
-            title[i] = static_cast<char>(ReadByteOr0xFF(rom));
+        const size_t read = ReadUpTo(rom, bytes, sizeof bytes);
+        const int64_t inFile = std::clamp<int64_t>(length - offset, 0, kRomTitleLength);
+        readFailed = readFailed || length < 0 || static_cast<int64_t>(read) < inFile;
     }
-    else
-    {
-        memset(title, 0xFF, kRomTitleLength);
-    }
+    char title[kRomTitleLength + 1] = {};
+    memcpy(title, bytes, sizeof bytes);
 
     // strcmp stops at a zero byte, so a title with one inside never matches.
     for (const KnownTitle& known : kKnownTitles)
@@ -44,14 +47,15 @@ RomKind KindOfTitleAt(ByteStream rom, long offset)
 
 RomIdentity IdentifyRomImage(ByteStream rom)
 {
-    RomKind kind = KindOfTitleAt(rom, kRomTitleOffset);
+    bool readFailed = false;
+    RomKind kind = KindOfTitleAt(rom, kRomTitleOffset, readFailed);
     uint32_t headerSize = kCopierHeaderSize;
     if (kind == KindUnrecognized)
     {
-        kind = KindOfTitleAt(rom, kCartridgeTitleOffset);
+        kind = KindOfTitleAt(rom, kCartridgeTitleOffset, readFailed);
         headerSize = 0;
     }
-    return {kind, RomMap(headerSize)};
+    return {kind, RomMap(headerSize), readFailed};
 }
 
 RomKind IdentifyRom(ByteStream rom)

@@ -26,6 +26,9 @@ struct RomIdentity
     // The image's map: the copier header the title was found behind (none
     // when it was found at 0xFFC0, or not at all).
     RomMap map;
+    // A title's bytes lie inside the file but could not be read: `kind`
+    // says nothing then.
+    bool readFailed = false;
 };
 
 // Classifies an open stream by its header title. A title at 0x101C0 that is

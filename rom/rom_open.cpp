@@ -15,7 +15,13 @@ RomOpenResult OpenAndIdentify(const std::string& path, FileAccess access)
         return result;
     }
 
+    ClearSystemError();
     const RomIdentity identity = IdentifyRomImage(file.Stream());
+    if (identity.readFailed)
+    {
+        result.failure = FailureOf(FileProblem::ReadFailed, path, LastSystemReason());
+        return result;
+    }
     result.kind = identity.kind;
     result.cartridgeBytes = FileLengthOf(file.Stream()) - identity.map.HeaderSize();
     result.tooLarge = result.cartridgeBytes > kMostCartridgeBytes;

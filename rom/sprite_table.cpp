@@ -19,7 +19,7 @@ bool WriteInsideFile(ByteStream rom, int64_t position, const uint8_t* bytes, int
 
 } // namespace
 
-std::string EntryName(int index)
+std::string SpriteEntryDescription(int index)
 {
     return "Enemy pic " + std::to_string(index);
 }
@@ -87,7 +87,7 @@ void LoadSpriteTable(ByteStream rom, const RomMap& map)
         entry.ReadPointer(rom);
         entry.SetHasSize(1);
         entry.ReadSize(rom);
-        entry.SetDescription(EntryName(i).c_str());
+        entry.SetDescription(SpriteEntryDescription(i).c_str());
         offset += kSpriteEntrySize;
     }
 }

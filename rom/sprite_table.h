@@ -13,9 +13,10 @@
 // little-endian pointer followed by a 1-byte size value.
 constexpr int kSpriteDescriptionSize = 64;
 
-// The name the window lists entry `index` under, and every text names it by:
-// "Enemy pic 12".
-std::string EntryName(int index);
+// The description the table gives entry `index`, which the window lists it
+// under and the folder names its file after: "Enemy pic 12". The texts name
+// an entry by it (EntryName, texts/words.h).
+std::string SpriteEntryDescription(int index);
 
 // A pointer's four bytes as the table holds them, least significant first.
 std::array<uint8_t, 4> PointerBytes(uint32_t pointer);

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "io/byte_stream.h"
-#include "io/file_handle.h"
+#include "io/whole_file.h"
+#include "sprite/picture.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ReadBitmapRows(ByteStream file, const BitmapHeader& header, SpriteCanvas& c
         uint8_t* line = canvas.pixels + row * kCanvasSide;
         for (int32_t k = 0; k < stride; ++k)
         {
-            const int c = file.GetByte();
+            const int c = ReadStreamByte(file);
             if (c == EOF)
                 return;
             if (2 * k < width)
@@ -121,12 +122,12 @@ ColourTable ReadBitmapColours(ByteStream file)
 BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height,
                                            ColourTable& colours)
 {
-    const FileHandle file = FileHandle::Open(path, FileAccess::Read);
-    if (!file.IsOpen())
+    MemoryFile file;
+    if (ReadFileWhole(path, kMostPictureFileBytes, file.bytes).Failed())
         return BmpOpenFailed;
-    const BitmapLoadResult result = LoadBitmap4bppFromStream(file.Stream(), canvas, width, height);
+    const BitmapLoadResult result = LoadBitmap4bppFromStream(file, canvas, width, height);
     if (result == BmpOk)
-        colours = ReadBitmapColours(file.Stream());
+        colours = ReadBitmapColours(file);
     return result;
 }
 
@@ -134,4 +135,13 @@ BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t&
 {
     ColourTable unused;
     return LoadBitmap4bppWithColours(path, canvas, width, height, unused);
+}
+
+LoadedBitmap LoadBitmapFile(const std::string& path)
+{
+    LoadedBitmap bitmap;
+    bitmap.canvas = std::make_unique<SpriteCanvas>();
+    ClearCanvas(*bitmap.canvas);
+    bitmap.result = LoadBitmap4bpp(path.c_str(), *bitmap.canvas, bitmap.width, bitmap.height);
+    return bitmap;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "io/byte_stream.h"
 #include "sprite/colour_table.h"
@@ -62,9 +64,24 @@ ColourTable ReadBitmapColours(ByteStream file);
 // Loads the bitmap at `path` into a canvas the caller has cleared. On BmpOk,
 // `width` and `height` hold the picture's size (a top-down bitmap's height as
 // its absolute value). The palette is ignored: each pixel's 4-bit index goes
-// into the canvas unchanged. The file is always closed before returning; one
-// that is no regular file (a folder, a pipe, a device) cannot be opened.
+// into the canvas unchanged. The file's bytes are read once, whole, and the
+// file closed before the bitmap is read from them: one that is no regular
+// file (a folder, a pipe, a device), one longer than kMostPictureFileBytes
+// and one that cannot be read to its end cannot be opened.
 BitmapLoadResult LoadBitmap4bpp(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height);
+
+// A bitmap as the converter loads it: what LoadBitmap4bpp answered, the
+// picture's size and the canvas that holds it.
+struct LoadedBitmap
+{
+    BitmapLoadResult result = BmpOpenFailed;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::unique_ptr<SpriteCanvas> canvas;
+};
+
+// LoadBitmap4bpp of the file at `path` (UTF-8) onto a canvas of its own.
+LoadedBitmap LoadBitmapFile(const std::string& path);
 
 // As LoadBitmap4bpp, and on BmpOk also the bitmap's colour table.
 BitmapLoadResult LoadBitmap4bppWithColours(const char* path, SpriteCanvas& canvas, int32_t& width, int32_t& height,

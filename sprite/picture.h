@@ -15,6 +15,10 @@
 // The largest picture of the game, and so the largest read: 256 x 256.
 constexpr int kMaxPictureSide = 256;
 
+// The most of a picture file that is read: far more than any picture of 256
+// x 256 pixels takes, and little enough to be read whole into memory.
+constexpr int64_t kMostPictureFileBytes = int64_t{16} << 20;
+
 enum class PictureFormat
 {
     Bmp,

@@ -86,41 +86,20 @@ PictureFileRead IndexedCanvasOf(const Picture& picture, SpriteCanvas& canvas)
     return read;
 }
 
-PictureFileRead ReadPicture(ByteStream file, const std::string& source, SpriteCanvas& canvas)
+PictureFileRead ReadPictureFile(const std::string& path, Picture& picture)
 {
-    ClearCanvas(canvas);
-    std::vector<uint8_t> bytes(kPngSignatureSize);
-    bytes.resize(SeekTo(file, 0) ? file.Read(bytes.data(), bytes.size()) : 0);
-    if (StartsLikePicture(bytes.data(), bytes.size()) && !ReadWholeStream(file, bytes))
-    {
-        PictureFileRead read;
-        read.source = source;
-        return read;
-    }
-    Picture picture;
+    ClearPicture(picture);
+    picture.source = path;
     PictureFileRead read;
-    read.reading = ReadPictureBytes(bytes.data(), bytes.size(), source, picture);
-    if (read.reading.code == PictureReadCode::Ok)
-        return IndexedCanvasOf(picture, canvas);
-    read.code = PictureFileCode::ReaderRefused;
+    read.source = path;
+    std::vector<uint8_t> bytes;
+    read.file = ReadFileWhole(path, kMostPictureFileBytes, bytes);
+    if (read.file.Failed())
+        return read;
+    read.reading = ReadPictureBytes(bytes.data(), bytes.size(), path, picture);
     read.format = read.reading.format;
-    read.source = source;
+    read.code = read.reading.code == PictureReadCode::Ok ? PictureFileCode::Ok : PictureFileCode::ReaderRefused;
     return read;
-}
-
-PictureFileRead ReadPictureFile(const char* path, SpriteCanvas& canvas)
-{
-    MemoryFile file;
-    const FileFailure failure = ReadFileWhole(path, kMostPictureFileBytes, file.bytes);
-    if (failure.Failed())
-    {
-        ClearCanvas(canvas);
-        PictureFileRead refused;
-        refused.file = failure;
-        refused.source = path;
-        return refused;
-    }
-    return ReadPicture(file, path, canvas);
 }
 
 FileFailure WritePictureFile(const char* path, PictureFormat format, const SpriteCanvas& canvas, int32_t width,

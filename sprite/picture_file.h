@@ -1,8 +1,8 @@
 // A picture file as every import takes it and every export writes it: a PNG
 // or a Windows bitmap, told apart by the file's first bytes when reading and
-// by the name's extension when writing. Read, it is a Picture; the
-// operations take it, for now, as the 16-colour canvas below. The converter
-// keeps its own 4-bit bitmap reader.
+// by the name's extension when writing. Read once, it is a Picture, which
+// the front ends hand to the operations; they put it on the 16-colour canvas
+// below. The converter keeps its own 4-bit bitmap reader.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,8 @@ const char* PictureFileExtension(PictureFormat format);
 // True when `name` ends in `format`'s extension, in any case.
 bool HasPictureExtension(const std::string& name, PictureFormat format);
 
-// The most of a picture file that is read: far more than any picture of 256
-// x 256 pixels takes, and little enough to be read whole into memory.
-constexpr int64_t kMostPictureFileBytes = int64_t{16} << 20;
-
-// Why a picture file is refused.
+// Why a picture is refused: its file (ReadPictureFile), or what keeps it off
+// the 16-colour canvas (IndexedCanvasOf).
 enum class PictureFileCode
 {
     Ok,
@@ -84,15 +81,12 @@ struct PictureFileRead
 // index, and 0 everywhere else; on a refusal it is all 0.
 PictureFileRead IndexedCanvasOf(const Picture& picture, SpriteCanvas& canvas);
 
-// Reads the picture in `file`, open for reading, from its start, as
-// ReadPictureBytes reads it, onto the canvas as IndexedCanvasOf puts it.
-// `source` names it in the texts. A file that does not start as a picture
-// does is refused from its first bytes alone. Moves the position.
-PictureFileRead ReadPicture(ByteStream file, const std::string& source, SpriteCanvas& canvas);
-
-// ReadPicture of the file at `path`, read whole (a regular file of at most
-// kMostPictureFileBytes) and closed before the picture is read from it.
-PictureFileRead ReadPictureFile(const char* path, SpriteCanvas& canvas);
+// The picture in the file at `path` (UTF-8), read once, whole (a regular
+// file of at most kMostPictureFileBytes), and closed before the picture is
+// read from its bytes as ReadPictureBytes reads them, `path` its source: Ok,
+// OpenFailed or ReaderRefused. On a refusal `picture` is empty but for its
+// source.
+PictureFileRead ReadPictureFile(const std::string& path, Picture& picture);
 
 // Writes the canvas's top-left `width` x `height` pixels at `path` as
 // `format` (EncodePng4bpp's or EncodeBitmap4bpp's file) in `colours`, whole

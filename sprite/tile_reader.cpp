@@ -6,8 +6,10 @@
 TileReadResult ReadTileRecord(ByteStream rom, int64_t position, uint8_t pixels[kTilePixels])
 {
     uint8_t record[kTileRecordSize];
-    if (!SeekTo(rom, position) || !ReadBytes(rom, record, kTileRecordSize))
+    if (!RangeInsideFile(rom, position, kTileRecordSize))
         return TileReadPastEnd;
+    if (!SeekTo(rom, position) || !ReadBytes(rom, record, kTileRecordSize))
+        return TileReadFailed;
 
     // Row r: 01 plane0 plane1 at 3r, 01 plane2 plane3 at 24 + 3r.
     uint8_t planar[kPlanarTileSize];

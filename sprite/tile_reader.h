@@ -15,6 +15,8 @@ enum TileReadResult
     TileReadPastEnd = 1,
     // A three-byte group of the record does not start with kTileRecordByte.
     TileReadMalformed = 2,
+    // The record lies inside the file, but a read of it failed.
+    TileReadFailed = 3,
 };
 
 // Reads the record at `position`, laid out as WriteTileRecords writes it,

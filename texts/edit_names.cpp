@@ -58,6 +58,11 @@ std::string ColourChangeName(int palette, const std::vector<int>& colours)
            " of palette " + std::to_string(palette);
 }
 
+std::string ChecksumFixName()
+{
+    return "fix checksum";
+}
+
 std::string EditName(const EditDescription& what)
 {
     switch (what.kind)
@@ -78,6 +83,8 @@ std::string EditName(const EditDescription& what)
         return FolderImportName();
     case EditKind::ColourChange:
         return ColourChangeName(what.palette, what.colours);
+    case EditKind::ChecksumFix:
+        return ChecksumFixName();
     default:
         return std::string();
     }

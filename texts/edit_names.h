@@ -28,5 +28,8 @@ std::string FolderImportName();
 // "change colour 5 of palette 20", "change colours 1, 5 and 7 of palette 20".
 std::string ColourChangeName(int palette, const std::vector<int>& colours);
 
+// "fix checksum".
+std::string ChecksumFixName();
+
 // The name of the edit `what` describes; empty for none.
 std::string EditName(const EditDescription& what);

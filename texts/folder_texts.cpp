@@ -133,7 +133,7 @@ std::string FolderImportTotal(const FolderImport& result, bool dryRun)
         PicturesIn(result, FolderPictureState::Imported) + PicturesIn(result, FolderPictureState::PaletteWritten);
     const std::string unchanged = GroupedDigits(static_cast<int64_t>(all - written)) + " unchanged";
     if (dryRun)
-        return Pictures(written) + " to write, " + unchanged + ": nothing written (dry run)";
+        return Pictures(written) + " to write, " + unchanged + ": " + kDryRunEnd;
     return Pictures(written) + " written, " + unchanged;
 }
 
@@ -143,11 +143,14 @@ std::string FolderImportFailureText(const FolderImport& result)
         return WriteResultText(result.written);
     switch (result.outcome)
     {
-    case FolderImportOutcome::FolderUnreadable:
-        return WithReason("The folder cannot be read.", result.reason);
     case FolderImportOutcome::CutShort:
         return CutShortText(result.cutShort);
     default:
         return std::string();
     }
+}
+
+std::string FolderUnreadableText(const std::string& reason)
+{
+    return WithReason("The folder cannot be read.", reason);
 }

@@ -32,5 +32,8 @@ std::string DescribeFolderPicture(const FolderPicture& picture);
 // nothing written"; and when the folder holds no picture, that it holds none.
 std::string FolderImportTotal(const FolderImport& result, bool dryRun);
 
-// Why nothing was written for the folder or the ROM; empty for Done and Refused.
+// Why nothing was written for the ROM; empty for Done and Refused.
 std::string FolderImportFailureText(const FolderImport& result);
+
+// A folder whose files cannot be listed, with the system's words `reason`.
+std::string FolderUnreadableText(const std::string& reason);

@@ -1,6 +1,8 @@
 // The texts of an import.
 #include "texts/import_texts.h"
 
+#include <algorithm>
+
 #include "game_gfx/picture_layout.h"
 #include "rom/sprite_table.h"
 #include "texts/insertion_texts.h"
@@ -51,15 +53,26 @@ std::string SixSizesText()
 std::string ImportSideEffects(const ImportPlan& plan)
 {
     std::string text;
-    if (!plan.sharing.empty())
+    if (!plan.sharing.empty() && plan.request.placement == Placement::InPlace)
     {
         const bool one = plan.sharing.size() == 1;
-        const bool inPlace = plan.request.placement == Placement::InPlace;
-        text += "; " + EntryListText(plan.sharing);
-        if (inPlace)
-            text += one ? " shares it and shows it too" : " share it and show it too";
-        else
-            text += one ? " keeps the old picture" : " keep the old picture";
+        text +=
+            "; " + EntryListText(plan.sharing) + (one ? " shares it and shows it too" : " share it and show it too");
+    }
+    else if (!plan.sharing.empty())
+    {
+        std::vector<int> showing;
+        for (int entry : plan.sharing)
+            if (std::find(plan.sharingShowNone.begin(), plan.sharingShowNone.end(), entry) ==
+                plan.sharingShowNone.end())
+                showing.push_back(entry);
+        if (!showing.empty())
+            text += "; " + EntryListText(showing) +
+                    (showing.size() == 1 ? " keeps the old picture" : " keep the old picture");
+        if (!plan.sharingShowNone.empty())
+            text += "; " + EntryListText(plan.sharingShowNone) +
+                    (plan.sharingShowNone.size() == 1 ? " still points there and still shows no picture"
+                                                      : " still point there and still show no picture");
     }
     if (plan.request.palette >= 0)
     {
@@ -82,6 +95,13 @@ std::string DescribeImport(const ImportPlan& plan)
            (plan.notFreeBytes > 0 ? ", over " + NotFreeBytesText(plan.notFreeBytes) : "") +
            (plan.expandedBy > 0 ? ", after expanding the ROM to 4 MiB" : "") + ExtendsText(plan.extendsBy) +
            ImportSideEffects(plan);
+}
+
+std::string AddressFieldRefusalText(const std::string& typed)
+{
+    if (typed.empty())
+        return "Type the address to import the picture at, in hexadecimal.";
+    return "\"" + typed + "\" is not a hexadecimal address.";
 }
 
 std::string ImportOverwriteQuestion(const ImportPlan& plan)

@@ -20,6 +20,11 @@ std::string DescribeImport(const ImportPlan& plan);
 // same?".
 std::string ImportOverwriteQuestion(const ImportPlan& plan);
 
+// The import dialog's address field when it is not wholly a hexadecimal
+// number: "\"12345G\" is not a hexadecimal address."; for an empty field,
+// that one is to be typed.
+std::string AddressFieldRefusalText(const std::string& typed);
+
 // The refusal, or the read or write that failed, as a message box shows it
 // (lines kept); empty for Done.
 std::string ImportFailureText(const ImportPlan& plan);

@@ -83,6 +83,8 @@ std::string OverwriteWarning(const std::vector<EntryGraphics>& overwritten)
 
 std::string DescribePlan(const InsertionPlan& plan)
 {
+    if (plan.written.Failed())
+        return OneLine(WriteResultText(plan.written));
     if (plan.outcome == InsertionOutcome::BitmapRefused)
         return OneLine(BitmapRefusalText(plan.bitmap));
     const std::string size = PictureSizeText(plan.width, plan.height) + ": ";
@@ -115,6 +117,8 @@ std::string ExtractionFailureText(const Extraction& extraction)
         return "The tile record at " + record + " runs past the end of the ROM file.";
     case ExtractOutcome::Malformed:
         return "The bytes at " + record + " are not a tile record: its 0x01 bytes are not in place.";
+    case ExtractOutcome::RomReadFailed:
+        return RomReadFailedText(extraction.reason);
     case ExtractOutcome::OutputRefused:
         return FileFailureText(extraction.file);
     case ExtractOutcome::WriteFailed:

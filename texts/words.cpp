@@ -7,6 +7,11 @@
 #include "game_gfx/picture_layout.h"
 #include "rom/sprite_table.h"
 
+std::string EntryName(int index)
+{
+    return SpriteEntryDescription(index);
+}
+
 std::string GroupedDigits(int64_t value)
 {
     std::string digits = std::to_string(value);
@@ -31,6 +36,21 @@ std::string RangeText(const RomMap& map, const FileRange& range)
 {
     return Address(map.FileOffsetToSnes(range.start)) + " to " + Address(map.FileOffsetToSnes(range.end - 1));
 }
+
+std::string FileOffsetText(int64_t offset)
+{
+    char text[24];
+    snprintf(text, sizeof text, "0x%.6llX", static_cast<unsigned long long>(offset));
+    return text;
+}
+
+std::string RunText(const RomMap& map, int64_t offset, size_t length)
+{
+    return FileOffsetText(offset) + ": " + ByteCount(length) + ", " +
+           RangeText(map, {offset, offset + static_cast<int64_t>(length)});
+}
+
+const char kDryRunEnd[] = "nothing written (dry run)";
 
 std::string ExtendsText(int64_t bytes)
 {

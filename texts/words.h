@@ -14,6 +14,10 @@
 // 5760 as "5,760".
 std::string GroupedDigits(int64_t value);
 
+// An entry as every text names it: "Enemy pic 12", its description in the
+// table.
+std::string EntryName(int index);
+
 // "1,234 bytes".
 std::string ByteCount(size_t count);
 
@@ -23,6 +27,16 @@ std::string Address(uint32_t address);
 // Addresses of a run of file offsets of the image `map` places:
 // "$C2A000 to $C2A4D1".
 std::string RangeText(const RomMap& map, const FileRange& range);
+
+// A file offset as the main window's offset field shows it: "0x0E64EE".
+std::string FileOffsetText(int64_t offset);
+
+// A run an edit writes, at a file offset of the image `map` places, with its
+// length and its addresses: "0x300200: 1,234 bytes, $F00000 to $F004D1".
+std::string RunText(const RomMap& map, int64_t offset, size_t length);
+
+// What a dry run says last.
+extern const char kDryRunEnd[];
 
 // What a run past the end of the file does: ", extends the ROM by 1,024 bytes";
 // empty for none.

@@ -8,9 +8,9 @@ uint32_t ParseHexField(const CString& text)
     return ParseNumberText(text, 16);
 }
 
-uint32_t ParseAddressField(const CString& text)
+bool ParseAddressField(const CString& text, uint32_t& address)
 {
-    return ParseUnsignedNumberText(text, 16);
+    return ParseWholeUnsignedNumberText(text, 16, address);
 }
 
 bool ParsePointerField(const CString& text, uint32_t& value)

@@ -10,9 +10,10 @@
 // text gives 0.
 uint32_t ParseHexField(const CString& text);
 
-// The import dialog's address: as ParseHexField, but an address with a sign
-// is out of range (texts/number_text.h).
-uint32_t ParseAddressField(const CString& text);
+// The import dialog's address, as the command line takes one: only a text
+// that is wholly a hexadecimal number; an address with a sign is out of
+// range (texts/number_text.h). False, `address` unchanged, for any other.
+bool ParseAddressField(const CString& text, uint32_t& address);
 
 // Apply's fields, taken as vorlin-cli's set takes its arguments: only a
 // text that is wholly a number. The pointer is hexadecimal and may carry a

@@ -8,7 +8,9 @@
 #include "rom/sprite_table.h"
 #include "sprite/picture_file.h"
 #include "texts/import_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
+#include "texts/words.h"
 #include "ui/bitmap_browse.h"
 #include "ui/field_parsing.h"
 #include "ui/framework/data_exchange.h"
@@ -34,7 +36,7 @@ MessageMap CImportDialog::GetMessageMap() const
 
 CImportDialog::CImportDialog(int entry, const EntryPicture& current, int palette, const OpenedRom& rom)
     : CDialog(IDD_IMPORT), m_entry(entry), m_current(current), m_palette(palette), m_rom(rom),
-      m_bitmap(std::make_unique<SpriteCanvas>())
+      m_preview(std::make_unique<SpriteCanvas>())
 {
 }
 
@@ -55,6 +57,7 @@ BOOL CImportDialog::OnInitDialog()
     // it starts unchecked.
     m_expandable = PlanExpansion(m_rom.Stream(), m_rom.map).Done();
     ::ShowWindow(GetDlgItem(IDC_EXPAND_FIRST).m_hWnd, m_expandable ? SW_SHOW : SW_HIDE);
+    LoadPicture();
     UpdateInPlace();
     OnPlacementClicked();
     if (!m_takenPath.empty())
@@ -77,7 +80,7 @@ void CImportDialog::OnBrowse()
 
 void CImportDialog::OnPathChange()
 {
-    LoadPreview();
+    LoadPicture();
     UpdateInPlace();
     ShowPlan();
 }
@@ -90,17 +93,13 @@ void CImportDialog::OnPlacementClicked()
     ShowPlan();
 }
 
-void CImportDialog::LoadPreview()
+void CImportDialog::LoadPicture()
 {
-    ClearCanvas(*m_bitmap);
-    const CString path = GetDlgItem(IDC_IMPORT_PATH).GetWindowText();
-    PictureFileRead read;
-    if (!path.IsEmpty())
-        read = ReadPictureFile(path, *m_bitmap);
-    m_bitmapRead = read.code == PictureFileCode::Ok;
-    m_bitmapColours = read.colours;
-    m_bitmapWidth = m_bitmapRead ? read.width : 0;
-    m_bitmapHeight = m_bitmapRead ? read.height : 0;
+    const std::string path = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
+    m_pictureRead = ReadPictureFile(path, m_picture);
+    m_previewRead = m_pictureRead.code == PictureFileCode::Ok ? IndexedCanvasOf(m_picture, *m_preview) : m_pictureRead;
+    if (m_previewRead.code != PictureFileCode::Ok)
+        ClearCanvas(*m_preview);
     ::InvalidateRect(GetDlgItem(IDC_IMPORT_PREVIEW).m_hWnd, nullptr, FALSE);
 }
 
@@ -109,12 +108,12 @@ void CImportDialog::UpdateInPlace()
     std::string reason;
     if (m_current.problem != PictureProblem::None)
         reason = PictureProblemText(m_current);
-    else if (m_bitmapRead)
+    else if (m_previewRead.code == PictureFileCode::Ok)
     {
         ImportRequest inPlace = Request();
         inPlace.placement = Placement::InPlace;
         inPlace.expand = false;
-        const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, inPlace);
+        const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, inPlace, &m_compressed);
         if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
             reason = DescribeImport(plan);
     }
@@ -143,9 +142,9 @@ ImportRequest CImportDialog::Request() const
 {
     ImportRequest request;
     request.entry = m_entry;
-    request.bitmapPath = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
+    request.picture = m_picture;
     request.placement = ChosenPlacement();
-    request.address = ParseAddressField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText());
+    ParseAddressField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText(), request.address);
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
     request.palette = writePalette ? m_palette : -1;
     // The box belongs to "In free space", and is there only while the ROM is shorter than 4 MiB.
@@ -154,11 +153,26 @@ ImportRequest CImportDialog::Request() const
     return request;
 }
 
+std::string CImportDialog::AddressRefusal() const
+{
+    const CString typed = GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText();
+    uint32_t address = 0;
+    if (ChosenPlacement() != Placement::AtAddress || ParseAddressField(typed, address))
+        return std::string();
+    return AddressFieldRefusalText(static_cast<const char*>(typed));
+}
+
 void CImportDialog::ShowPlan()
 {
-    const ImportRequest request = Request();
-    const std::string line =
-        request.bitmapPath.empty() ? std::string() : DescribeImport(PlanImport(m_rom.Stream(), m_rom.map, request));
+    std::string line;
+    if (m_pictureRead.source.empty())
+        line = std::string();
+    else if (m_pictureRead.code != PictureFileCode::Ok)
+        line = OneLine(PictureFileRefusalText(m_pictureRead));
+    else if (const std::string refusal = AddressRefusal(); !refusal.empty())
+        line = refusal;
+    else
+        line = DescribeImport(PlanImport(m_rom.Stream(), m_rom.map, Request(), &m_compressed));
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 
@@ -166,8 +180,18 @@ void CImportDialog::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
+    if (m_pictureRead.code != PictureFileCode::Ok)
+    {
+        MessageBox(PictureFileRefusalText(m_pictureRead).c_str());
+        return;
+    }
+    if (const std::string refusal = AddressRefusal(); !refusal.empty())
+    {
+        MessageBox(refusal.c_str());
+        return;
+    }
     ImportRequest request = Request();
-    ImportPlan result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal);
+    ImportPlan result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal, &m_compressed);
     if (result.outcome == ImportOutcome::NotFreeSpace)
     {
         // The user's own yes, with No the default: the edit layer still decides.
@@ -175,7 +199,7 @@ void CImportDialog::OnOK()
             IDYES)
             return;
         request.overwrite = true;
-        result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal);
+        result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal, &m_compressed);
     }
     if (result.Done())
     {
@@ -190,7 +214,7 @@ void CImportDialog::OnDrawPreview(WPARAM, LPARAM drawItem)
 {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
     IndexedPicture picture;
-    if (m_bitmapRead)
-        picture = {m_bitmap->pixels, m_bitmapWidth, m_bitmapHeight, kCanvasSide, m_bitmapColours};
+    if (m_previewRead.code == PictureFileCode::Ok)
+        picture = {m_preview->pixels, m_previewRead.width, m_previewRead.height, kCanvasSide, m_previewRead.colours};
     DrawPicture(item->hDC, item->rcItem, picture, ::GetSysColor(COLOR_BTNFACE));
 }

@@ -1,9 +1,10 @@
 // CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
-// entry as the game shows pictures. Shows the picture its path field names in
-// its own colours, offers the places (in place, at an address, in free space,
-// with the ROM expanded to 4 MiB first when it is shorter) and writing the
-// picture's colours to the palette on screen, and says in a line, before
-// anything is written, what Import will do; Import makes it one edit.
+// entry as the game shows pictures. Reads the picture its path field names
+// once, whenever the field changes, and shows it in its own colours; offers
+// the places (in place, at an address, in free space, with the ROM expanded
+// to 4 MiB first when it is shorter) and writing the picture's colours to
+// the palette on screen, and says in a line, before anything is written,
+// what Import will do; Import makes it one edit, of the picture it shows.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "edit/picture_import.h"
 #include "res/resource.h"
 #include "rom/rom_open.h"
+#include "sprite/picture.h"
+#include "sprite/picture_file.h"
 #include "sprite/sprite_canvas.h"
 #include "ui/framework/dialog.h"
 
@@ -40,8 +43,8 @@ private:
     void OnPathChange();
     void OnPlacementClicked();
     void OnDrawPreview(WPARAM, LPARAM drawItem);
-    // Reads the picture the path field names for the preview.
-    void LoadPreview();
+    // Reads the picture the path field names, and puts it on the preview.
+    void LoadPicture();
     // Grays "In place" when the current picture cannot be read or the
     // picture's stream would not fit there, with the reason beside it, and
     // moves the choice to "In free space" then.
@@ -49,6 +52,9 @@ private:
     // The line: what Import would do with the dialog as it is.
     void ShowPlan();
     ImportRequest Request() const;
+    // With "At $" chosen, why the address typed is no address; empty when
+    // it is one, or another place is chosen.
+    std::string AddressRefusal() const;
     Placement ChosenPlacement() const;
 
     static const MessageMapEntry s_messageMap[];
@@ -62,10 +68,14 @@ private:
     CString m_strPath;
     std::string m_takenPath;
     CString m_strAddress;
-    // The picture the path field names, when it is readable.
-    std::unique_ptr<SpriteCanvas> m_bitmap;
-    bool m_bitmapRead = false;
-    int m_bitmapWidth = 0;
-    int m_bitmapHeight = 0;
-    ColourTable m_bitmapColours{};
+    // The picture the path field names, read when the field last changed, and
+    // its file's refusal: what the preview shows, the line plans and Import
+    // writes, whatever becomes of the file afterwards.
+    Picture m_picture;
+    PictureFileRead m_pictureRead;
+    // The picture on the preview's canvas, when it goes on one.
+    std::unique_ptr<SpriteCanvas> m_preview;
+    PictureFileRead m_previewRead;
+    // Its stream, compressed once for every place it is planned at.
+    LastCompressed m_compressed;
 };

@@ -65,8 +65,8 @@ void CInsertDialog::OnConvertInsert()
     if (!UpdateData(TRUE))
         return;
     const uint32_t address = ParseHexField(m_strAddress);
-    MessageBox(
-        InsertionResultText(InsertPicture(m_rom.Stream(), m_rom.map, m_strBmpFile, address, &g_romJournal)).c_str());
+    const LoadedBitmap bitmap = LoadBitmapFile(static_cast<const char*>(m_strBmpFile));
+    MessageBox(InsertionResultText(InsertPicture(m_rom.Stream(), m_rom.map, bitmap, address, &g_romJournal)).c_str());
     // After an insertion past the end the file is longer, and what the line
     // said of this address no longer holds.
     ShowPlan();
@@ -81,6 +81,7 @@ void CInsertDialog::ShowPlan()
         return;
     }
     const uint32_t address = ParseHexField(GetDlgItem(IDC_INSERT_ADDRESS).GetWindowText());
-    const InsertionPlan plan = PlanInsertionFromHeader(path, address, m_rom.Stream(), m_rom.map);
+    const InsertionPlan plan =
+        PlanInsertPicture(m_rom.Stream(), m_rom.map, LoadBitmapFile(static_cast<const char*>(path)), address);
     GetDlgItem(IDC_INSERT_PLAN).SetWindowText(DescribePlan(plan).c_str());
 }

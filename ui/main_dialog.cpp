@@ -14,6 +14,7 @@
 #include "edit/rom_expansion.h"
 #include "rom/rom_open.h"
 #include "rom/sprite_table.h"
+#include "texts/apply_texts.h"
 #include "texts/edit_names.h"
 #include "texts/expansion_texts.h"
 #include "texts/file_texts.h"
@@ -35,6 +36,7 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_QUERYDRAGICON, 0, 0, Handler<&CMainDialog::OnQueryDragIcon>},
     {WM_COMMAND, 0, ID_FILE_OPEN, Handler<&CMainDialog::OnFileOpen>},
     {WM_COMMAND, 0, ID_FILE_CLOSE, Handler<&CMainDialog::OnFileClose>},
+    {WM_COMMAND, 0, ID_FILE_CREATE_PATCH, Handler<&CMainDialog::OnCreatePatch>},
     {WM_COMMAND, 0, ID_FILE_EXIT, Handler<&CMainDialog::OnFileExit>},
     {WM_COMMAND, CBN_SELCHANGE, IDC_SPRITE_LIST, Handler<&CMainDialog::OnSelchangeSpriteList>},
     {WM_COMMAND, BN_CLICKED, IDC_APPLY, Handler<&CMainDialog::OnApplyChanges>},
@@ -315,7 +317,7 @@ void CMainDialog::OnApplyChanges()
     MessageBox(text);
 
     if (const std::string failure =
-            WriteResultText(ApplyEntry(m_rom->Stream(), m_rom->map, index, pointer, size, &g_romJournal));
+            ApplyFailureText(ApplyEntry(m_rom->Stream(), m_rom->map, index, pointer, size, &g_romJournal));
         !failure.empty())
         MessageBox(failure.c_str());
     ShowEntry(index, m_shownPalette);
@@ -485,6 +487,7 @@ void CMainDialog::EnableRomControls(bool enable)
     GetDlgItem(IDC_SIZE).ModifyStyle(WS_DISABLED, disabled);
     GetDlgItem(IDC_IMPORT_PICTURE).ModifyStyle(WS_DISABLED, disabled);
     GetMenu().EnableMenuItem(ID_FILE_CLOSE, enable ? MF_ENABLED : MF_GRAYED);
+    GetMenu().EnableMenuItem(ID_FILE_CREATE_PATCH, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_GFX, enable ? MF_ENABLED : MF_GRAYED);
     GetMenu().EnableMenuItem(ID_OTHER_IMPORT, enable ? MF_ENABLED : MF_GRAYED);
 }

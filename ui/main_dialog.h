@@ -2,8 +2,8 @@
 // selected entry's offset, pointer and size and its picture as the game
 // shows it, writes edited values into the ROM, lists the enemies by name and
 // gives one the selected picture and palette, hosts the menu (the converter,
-// import, export, expansion), and takes edits back and makes them again from
-// the ROM's journal.
+// import, export, expansion, a patch of the ROM), and takes edits back and
+// makes them again from the ROM's journal.
 #pragma once
 
 #include <optional>
@@ -43,6 +43,8 @@ private:
     // The Open dialog, then OpenRomFile with the path chosen; a cancel does nothing.
     void OnFileOpen();
     void OnFileClose();
+    // A patch of the open ROM: the clean ROM chosen, then the patch file.
+    void OnCreatePatch();
     void OnFileExit();
     void OnSelchangeSpriteList();
     // Writes the pointer and size typed, after the box that repeats them; a

@@ -1,7 +1,8 @@
 // Writes the files of the command-line benchmarks into the folder it is given:
 // rom.smc, a ROM image of the game's real size (3 MiB behind the 512-byte
 // copier header), picture.bmp, a 256 x 256 bitmap in the tests' colours,
-// game.smc, the game-like fixture ROM with the vectors' pictures, and
+// game.smc, the game-like fixture ROM with the vectors' pictures,
+// clean.sfc, the stand-in for the clean dump (no copier header), and
 // hack.smc, a 4 MiB hack of it with its copier header.
 #include <cstdio>
 #include <string>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     picture.pixel = MixedColour;
     WriteWholeFile(folder + "/picture.bmp", MakeBmp(picture));
     WriteWholeFile(folder + "/game.smc", GameRomImage());
+    WriteWholeFile(folder + "/clean.sfc", CleanDumpStandIn());
     Bytes hack(GameRomImage().begin(), GameRomImage().begin() + kCopierHeaderSize);
     const Bytes contents = MadeExpandedHack(CleanDumpStandIn());
     hack.insert(hack.end(), contents.begin(), contents.end());

@@ -39,7 +39,7 @@ TEST_F(CliTest, InfoNamesTheTitleAndTheLength)
         const Bytes before = rom_.Read();
         const CliRun run = RunCli({"info", rom_.path()});
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.out, c.out + InfoContentsLines(Bytes(before.begin() + 0x200, before.end())));
         EXPECT_EQ(run.err, "");
         EXPECT_FILE_EQ(before, rom_.Read());
     }
@@ -139,13 +139,15 @@ TEST_F(CliTest, InsertWritesTheRunAndPrintsIt)
                            "overwritten\n";
     const CliRun dryRun = RunCli({"insert", rom_.path(), bmp.path(), "--at", "C10000", "--dry-run"});
     EXPECT_EQ(dryRun.exitCode, 0);
-    EXPECT_EQ(dryRun.out, line);
+    EXPECT_EQ(dryRun.out, AsDryRun(line));
     EXPECT_EQ(dryRun.err, warning);
     EXPECT_FILE_EQ(before, rom_.Read());
 
-    const CliRun run = RunCli({"insert", rom_.path(), bmp.path(), "--at", "c10000"});
+    // --verbose names the one run the records take: its file offset, its
+    // length and its addresses.
+    const CliRun run = RunCli({"insert", rom_.path(), bmp.path(), "--at", "c10000", "--verbose"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, line);
+    EXPECT_EQ(run.out, std::string(line) + "0x010200: 5,760 bytes, $C10000 to $C1167F\n");
     EXPECT_EQ(run.err, warning);
     EXPECT_EQ(CheckTileRun(before, rom_.Read(), 0x10200, 15, 8, MixedColour), "");
 
@@ -264,7 +266,8 @@ TEST_F(CliTest, TakesPathsWithAnyCharacters)
 
     const CliRun info = RunCli({"info", rom.Utf8()});
     EXPECT_EQ(info.exitCode, 0) << info.err;
-    EXPECT_EQ(info.out, "title: EARTH BOUND (J)\nlength: 943892 bytes\ncopier header: 512 bytes\n");
+    EXPECT_EQ(info.out, "title: EARTH BOUND (J)\nlength: 943892 bytes\ncopier header: 512 bytes\n" +
+                            InfoContentsLines(Bytes(before.begin() + 0x200, before.end())));
 
     const CliRun inserted = RunCli({"insert", rom.Utf8(), bmp.Utf8(), "--at", "C20000"});
     EXPECT_EQ(inserted.exitCode, 0) << inserted.err;

@@ -195,7 +195,12 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
         dry.push_back("--dry-run");
         const CliRun dryRun = RunCli(dry);
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-        EXPECT_EQ(dryRun.out, c.out);
+        EXPECT_EQ(dryRun.out, AsDryRun(c.out));
+        // With the runs the give would write: none when nothing changes.
+        MemoryFile memory{before};
+        const EnemyGivePlan plan = PlanEnemyGive(memory, RomMap(kCopierHeaderSize), c.request);
+        dry.push_back("--verbose");
+        EXPECT_EQ(RunCli(dry).out, AsDryRun(c.out + RunLines(plan.runs)));
         EXPECT_FILE_EQ(before, rom_.Read());
 
         const CliRun run = RunCli(arguments);

@@ -57,7 +57,7 @@ TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
     const ErrorCase cases[] = {
         // Usage errors: the command line itself.
         {"no command", {}, 1, ""},
-        {"unknown command", {"patch", "{rom}"}, 1, "vorlin-cli: unknown command 'patch'\n"},
+        {"unknown command", {"ups", "{rom}"}, 1, "vorlin-cli: unknown command 'ups'\n"},
         {"unknown option", {"list", "{rom}", "--xml"}, 1, ""},
         {"missing ROM", {"info"}, 1, ""},
         {"missing --at", {"insert", "{rom}", "{bmp}"}, 1, ""},
@@ -141,9 +141,9 @@ TEST_F(CliErrorTest, RefusesWithItsExitCodeAndWritesNothing)
          "vorlin-cli: --at \"C10000\": The bytes at $C10000 are not a tile record: its 0x01 bytes are not in place.\n"},
         {"records past the end", {"extract", "{rom}", "--at", "CE6500", "--size", "8x8", "{out}"}, 2,
          "vorlin-cli: --at \"CE6500\": The tile record at $CE6500 runs past the end of the ROM file.\n"},
-        // Writes that fail.
-        {"entry past the end of a short ROM", {"set", "{short}", "100", "--pointer", "C10000"}, 3,
-         "vorlin-cli: ROM \"{short}\": Error writing to the ROM file.\n"},
+        // Refused before the write is tried.
+        {"entry past the end of a short ROM", {"set", "{short}", "100", "--pointer", "C10000"}, 2,
+         "vorlin-cli: ENTRY \"100\": The table's entry of Enemy pic 100 lies past the end of the ROM file.\n"},
     };
     // clang-format on
     for (const ErrorCase& c : cases)

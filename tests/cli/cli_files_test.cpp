@@ -148,8 +148,12 @@ TEST_F(CliFilesTest, FilesOverTheirBoundAreRefusedNamingTheSize)
     fs::resize_file(large.path(), 0x200 + 0x800001);
     ScratchFile huge(".png", FlatPng(32, 32));
     fs::resize_file(huge.path(), 0x1000001);
+    // Past room for a BPS patch of 8 MiB with every byte its own action, and
+    // for IPS records up to 16 MiB and 64 KiB.
+    ScratchFile patch(".bps", {'B', 'P', 'S', '1'});
+    fs::resize_file(patch.path(), 0x2010001);
     const std::map<std::string, std::string> paths = {
-        {"{rom}", rom_.path()}, {"{large}", large.path()}, {"{huge}", huge.path()}};
+        {"{rom}", rom_.path()}, {"{large}", large.path()}, {"{huge}", huge.path()}, {"{patch}", patch.path()}};
     const std::string largeText = "vorlin-cli: ROM \"{large}\": The file holds 8,388,609 bytes of cartridge contents: "
                                   "no ROM holds more than 8,388,608.\n";
     const std::string hugeText = "{huge} is too large: 16,777,217 bytes, where at most 16,777,216 are read\n";
@@ -160,6 +164,12 @@ TEST_F(CliFilesTest, FilesOverTheirBoundAreRefusedNamingTheSize)
         {"a picture over 16 MiB", {"import", "{rom}", "3", "{huge}"}, 2, "vorlin-cli: PICTURE \"{huge}\": " + hugeText},
         {"a palette's picture over 16 MiB", {"palette", "{rom}", "3", "--from", "{huge}"}, 2,
          "vorlin-cli: --from \"{huge}\": " + hugeText},
+        {"a clean ROM over 8 MiB", {"patch", "{large}", "{rom}", "{rom}.bps"}, 2,
+         "vorlin-cli: CLEAN \"{large}\": The file holds 8,388,609 bytes of cartridge contents: no ROM holds more "
+         "than 8,388,608.\n"},
+        {"a patch over its bound", {"apply-patch", "{rom}", "{patch}", "{rom}.pictures"}, 2,
+         "vorlin-cli: PATCH \"{patch}\": {patch} is too large: 33,619,969 bytes, where at most 33,619,968 are "
+         "read\n"},
     };
     // clang-format on
     for (const ErrorCase& c : cases)
@@ -457,6 +467,123 @@ TEST_F(CliStoppedWriteTest, AFolderImportInPlaceAndInFreeSpace)
     WriteWholeFile(pictures / "Enemy pic 20.png",
                    FlatPng(static_cast<uint32_t>(twenty.width), static_cast<uint32_t>(twenty.height)));
     StopAtEachWrite(ExpandedGameRom(), {"import-all", rom_.path(), pictures.path(), "--palettes"}, {20});
+}
+
+// A read of the ROM that fails (strace fails the Nth read of the ROM's file
+// with EIO): every command either gets past it as if it had not failed (a
+// failed read ahead of a seek is read again by the C library), or exits 3
+// with the system's reason; and the ROM is as it was, or as the whole run
+// leaves it when the failed read came after its write. When every read from
+// the first on fails, every command notices and exits 3. One test a
+// command; "{picture}" and the others name the fixture's files.
+struct ReadFailureCase
+{
+    const char* name;
+    std::vector<std::string> command;
+    bool withRecords; // the image with tile records at $C10000, for extract
+};
+
+class CliReadFailureTest : public CliStoppedWriteTest, public testing::WithParamInterface<ReadFailureCase>
+{
+};
+
+// clang-format off
+const ReadFailureCase kReadFailureCases[] = {
+    {"Info", {"info"}, false},
+    {"List", {"list"}, false},
+    {"Set", {"set", "3", "--pointer", "C10000"}, false},
+    {"Show", {"show", "3"}, false},
+    {"Export", {"export", "3", "{out}"}, false},
+    {"ExportAll", {"export-all", "{all}"}, false},
+    {"Extract", {"extract", "--at", "C10000", "--size", "64x64", "{out.bmp}"}, true},
+    {"Insert", {"insert", "{bmp}", "--at", "C10000"}, false},
+    {"Import", {"import", "3", "{picture}"}, false},
+    {"ImportAll", {"import-all", "{pictures}"}, false},
+    {"Expand", {"expand"}, false},
+    {"Palette", {"palette", "3"}, false},
+    {"PaletteFrom", {"palette", "3", "--from", "{picture}"}, false},
+    {"PaletteSet", {"palette", "3", "--set", "1=#FF0000"}, false},
+    {"Enemies", {"enemies"}, false},
+    {"Enemy", {"enemy", "26", "--palette", "4"}, false},
+    {"Checksum", {"checksum"}, false},
+    {"ChecksumFix", {"checksum", "--fix"}, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliReadFailureTest, testing::ValuesIn(kReadFailureCases),
+                         [](const testing::TestParamInfo<ReadFailureCase>& info) { return info.param.name; });
+
+// Of `reads`, those a failure is injected at: every one of a command that
+// reads little; of one that reads much (insert reads its records again for
+// each group it writes, a read each), the first and the last 24 and 16
+// spread between them.
+std::vector<int> ReadsToFail(int reads)
+{
+    std::vector<int> chosen;
+    for (int read = 1; read <= reads; ++read)
+    {
+        const bool spread = read > 24 && read <= reads - 24 && (read - 24) % ((reads - 48) / 16 + 1) == 0;
+        if (reads <= 64 || read <= 24 || read > reads - 24 || spread)
+            chosen.push_back(read);
+    }
+    return chosen;
+}
+
+TEST_P(CliReadFailureTest, ExitsThreeOrGetsPastIt)
+{
+    ScratchFile bmp(".bmp", MakePicture(64, 64));
+    // Entry 20's picture of its own size, which fits where its stream is.
+    ScratchFolder pictures;
+    const EntryPicture twenty = ReadEntryPictureIn(GameRomImage(), RomMap(kCopierHeaderSize), 20);
+    WriteWholeFile(pictures / "Enemy pic 20.png",
+                   FlatPng(static_cast<uint32_t>(twenty.width), static_cast<uint32_t>(twenty.height)));
+    const std::map<std::string, std::string> files = {
+        {"{out}", folder_ / "out.png"}, {"{out.bmp}", folder_ / "out.bmp"}, {"{all}", folder_ / "all"},
+        {"{bmp}", bmp.path()},          {"{picture}", picture_.path()},     {"{pictures}", pictures.path()},
+    };
+    const std::string log = folder_ / "reads.log";
+    Bytes image = GameRomImage();
+    if (GetParam().withRecords)
+    {
+        rom_.Write(image);
+        ASSERT_EQ(RunCli({"insert", rom_.path(), bmp.path(), "--at", "C10000"}).exitCode, 0);
+        image = rom_.Read();
+    }
+    std::vector<std::string> arguments = {GetParam().command.front(), rom_.path()};
+    for (auto word = GetParam().command.begin() + 1; word != GetParam().command.end(); ++word)
+        arguments.push_back(files.count(*word) != 0 ? files.at(*word) : *word);
+    const auto traced = [&](const std::vector<std::string>& strace) {
+        std::vector<std::string> wrapper = {"strace", "-f", "-qq", "-P", rom_.path(), "-e", "trace=read"};
+        wrapper.insert(wrapper.end(), strace.begin(), strace.end());
+        wrapper.insert(wrapper.end(), {"env", "ASAN_OPTIONS=detect_leaks=0"});
+        return RunCliUnder(wrapper, arguments);
+    };
+    rom_.Write(image);
+    const CliRun whole = traced({"-o", log});
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    const Bytes after = rom_.Read();
+    const Bytes trace = ReadWholeFile(log);
+    const int reads = static_cast<int>(std::count(trace.begin(), trace.end(), '\n'));
+    const auto expectFailure = [&](const CliRun& run, const std::string& which) {
+        EXPECT_EQ(run.exitCode, 3) << which << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("vorlin-cli: ROM \"" + rom_.path() + "\": ", 0), 0u) << which << ": " << run.err;
+        EXPECT_NE(run.err.find(SystemReason(EIO)), std::string::npos) << which << ": " << run.err;
+    };
+    for (const int read : ReadsToFail(reads))
+    {
+        rom_.Write(image);
+        const CliRun run = traced({"-o", "/dev/null", "-e", "inject=read:error=EIO:when=" + std::to_string(read)});
+        const std::string which = "read " + std::to_string(read) + " of " + std::to_string(reads);
+        const Bytes now = rom_.Read();
+        EXPECT_TRUE(now == image || now == after) << which << " left another file";
+        if (run.exitCode == 0)
+            EXPECT_EQ(run.out, whole.out) << which;
+        else
+            expectFailure(run, which);
+    }
+    rom_.Write(image);
+    expectFailure(traced({"-o", "/dev/null", "-e", "inject=read:error=EIO:when=1+"}), "every read");
+    EXPECT_EQ(rom_.Read(), image) << "every read failed, and the ROM was written";
 }
 #endif
 

@@ -15,11 +15,14 @@
 
 #include "cli/cli_process.h"
 #include "edit/edit_fixture.h"
+#include "io/crc32.h"
 #include "io/file_failure.h"
 #include "support/bmp_file.h"
+#include "support/plain_checksum.h"
 #include "support/png_file.h"
 #include "support/rom_image.h"
 #include "support/scratch_file.h"
+#include "texts/words.h"
 
 class CliTest : public testing::Test
 {
@@ -57,8 +60,49 @@ inline Bytes NoisePng(uint32_t width, uint32_t height)
     return MakePng(d);
 }
 
+// "DC9BB451".
+inline std::string Crc32Hex(uint32_t crc)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%.8X", static_cast<unsigned>(crc));
+    return text;
+}
+
+// The lines info ends with for an image of these cartridge contents (its
+// copier header left out): the checksum stored and the one a plain sum
+// gives, or none for another length than 3 or 4 MiB; the CRC-32 and the
+// clean dump's name when it is its.
+inline std::string InfoContentsLines(const Bytes& contents)
+{
+    char line[96];
+    const unsigned stored = contents[0xFFDE] | contents[0xFFDF] << 8;
+    if (contents.size() == 0x300000 || contents.size() == 0x400000)
+        snprintf(line, sizeof line, "checksum: $%.4X stored, $%.4X computed\n", stored,
+                 static_cast<unsigned>(PlainChecksumToWrite(contents)));
+    else
+        snprintf(line, sizeof line, "checksum: $%.4X stored, not computed (an image of %s bytes)\n", stored,
+                 std::to_string(contents.size()).c_str());
+    const uint32_t crc = Crc32(contents);
+    return line + ("crc32: " + Crc32Hex(crc) + (crc == 0xDC9BB451 ? " (the clean EarthBound (USA) dump)" : "") + "\n");
+}
+
 // The system's words, as vorlin-cli gives them, for a file in a folder that
 // is not there: Windows' for ERROR_PATH_NOT_FOUND (3), the C library's for ENOENT.
+// What a dry run prints: what the run itself prints, then that it wrote nothing.
+inline std::string AsDryRun(const std::string& out)
+{
+    return out + kDryRunEnd + "\n";
+}
+
+// What --verbose adds: each run, a line each.
+inline std::string RunLines(const std::vector<PlannedRun>& runs, const RomMap& map = RomMap(kCopierHeaderSize))
+{
+    std::string lines;
+    for (const PlannedRun& run : runs)
+        lines += RunText(map, run.offset, run.bytes.size()) + "\n";
+    return lines;
+}
+
 inline std::string NoSuchFolderReason()
 {
 #ifdef _WIN32

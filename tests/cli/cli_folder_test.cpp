@@ -83,8 +83,7 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
     flat.pixel = [](int x, int y) { return static_cast<unsigned>(x / 32 + y / 32) % 16; };
     WriteWholeFile(folder_ / "Enemy pic 26.png", MakePng(flat));
     FolderImport result;
-    FolderImportRequest request;
-    request.folder = folder_.path();
+    const FolderImportRequest request = FolderRequest(folder_.path());
     const Bytes expected = ThroughEditLayer(
         expanded, [&](FILE* stream) { result = ImportFolder(stream, RomMap(kCopierHeaderSize), request, nullptr); });
     ASSERT_EQ(result.outcome, FolderImportOutcome::Done);
@@ -99,10 +98,11 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
     EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
     EXPECT_EQ(dryRun.out, lines + "3 pictures to write, 101 unchanged: nothing written (dry run)\n");
     EXPECT_FILE_EQ(expanded, rom_.Read());
-    const CliRun run = RunCli({"import-all", rom_.path(), folder_.path()});
+    // The runs go before the total, which ends the output.
+    const CliRun run = RunCli({"import-all", rom_.path(), folder_.path(), "--verbose"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, lines + "3 pictures written, 101 unchanged\n");
+    EXPECT_EQ(run.out, lines + RunLines(result.runs) + "3 pictures written, 101 unchanged\n");
     EXPECT_FILE_EQ(expected, rom_.Read());
     EXPECT_NE(expected, expanded);
     EXPECT_EQ(RunCli({"import-all", rom_.path(), folder_.path()}).out, "0 pictures written, 104 unchanged\n");
@@ -118,9 +118,7 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
     // the grey of the two new pictures goes to palettes 14 and 19 too.
     const auto listedByEditLayer = [&](bool palettes) {
         FolderImport result;
-        FolderImportRequest request;
-        request.folder = folder_.path();
-        request.palettes = palettes;
+        const FolderImportRequest request = FolderRequest(folder_.path(), palettes);
         ThroughEditLayer(rom_.Read(),
                          [&](FILE* stream) { result = PlanFolderImport(stream, RomMap(kCopierHeaderSize), request); });
         EXPECT_EQ(result.outcome, FolderImportOutcome::Refused);

@@ -165,14 +165,16 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         const Bytes expected = ThroughEditLayer(
             before, [&](FILE* stream) { plan = ImportPicture(stream, RomMap(kCopierHeaderSize), c.request, nullptr); });
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
-        std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.bitmapPath};
+        std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.picture.source};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
 
         std::vector<std::string> dry = arguments;
         dry.push_back("--dry-run");
         const CliRun dryRun = RunCli(dry);
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-        EXPECT_EQ(dryRun.out, DescribeImport(plan) + "\n");
+        EXPECT_EQ(dryRun.out, AsDryRun(DescribeImport(plan) + "\n"));
+        dry.push_back("--verbose");
+        EXPECT_EQ(RunCli(dry).out, AsDryRun(DescribeImport(plan) + "\n" + RunLines(plan.runs)));
         EXPECT_FILE_EQ(before, rom_.Read());
 
         const CliRun run = RunCli(arguments);
@@ -196,11 +198,12 @@ TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
 
     const CliRun dryExpand = RunCli({"expand", rom_.path(), "--dry-run"});
     EXPECT_EQ(dryExpand.exitCode, 0);
-    EXPECT_EQ(dryExpand.out, "expands the ROM to 4 MiB: 1,048,576 zero bytes, $F00000 to $FFFFFF\n");
+    const std::string expandLine = "expands the ROM to 4 MiB: 1,048,576 zero bytes, $F00000 to $FFFFFF\n";
+    EXPECT_EQ(dryExpand.out, AsDryRun(expandLine));
     EXPECT_FILE_EQ(before, rom_.Read());
-    const CliRun expand = RunCli({"expand", rom_.path()});
+    const CliRun expand = RunCli({"expand", rom_.path(), "--verbose"});
     EXPECT_EQ(expand.exitCode, 0);
-    EXPECT_EQ(expand.out, dryExpand.out);
+    EXPECT_EQ(expand.out, expandLine + "0x300200: 1,048,576 bytes, $F00000 to $FFFFFF\n");
     Bytes expanded = before;
     expanded.resize(0x400200, 0);
     EXPECT_FILE_EQ(expanded, rom_.Read());
@@ -255,14 +258,15 @@ TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
         const Bytes before = rom_.Read();
         PaletteWrite written;
         const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-            written = WritePaletteFromBitmap(stream, RomMap(kCopierHeaderSize), 7, file.c_str(), nullptr);
+            written =
+                WritePaletteFromPicture(stream, RomMap(kCopierHeaderSize), 7, PictureOfFile(file.path()), nullptr);
         });
         std::string writtenLines;
         for (const Rgb8& colour : written.colours)
             writtenLines += ColourText(colour) + "\n";
         const CliRun dryRun = RunCli({"palette", rom_.path(), "7", "--from", file.path(), "--dry-run"});
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-        EXPECT_EQ(dryRun.out, writtenLines);
+        EXPECT_EQ(dryRun.out, AsDryRun(writtenLines));
         EXPECT_FILE_EQ(before, rom_.Read());
         const CliRun write = RunCli({"palette", rom_.path(), "7", "--from", file.path()});
         EXPECT_EQ(write.exitCode, 0) << write.err;
@@ -314,13 +318,17 @@ TEST_F(CliPictureTest, PaletteSetChangesColoursAsOneEditAndPrintsEachBeforeAndAf
     dry.push_back("--dry-run");
     const CliRun dryRun = RunCli(dry);
     EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-    EXPECT_EQ(dryRun.out, lines);
+    EXPECT_EQ(dryRun.out, AsDryRun(lines));
     EXPECT_FILE_EQ(before, rom_.Read());
 
+    // Behind JSON, the runs and the dry run's end go to standard error.
     std::vector<std::string> json = dry;
     json.back() = "--json";
     json.push_back("--dry-run");
-    const nlohmann::json changes = nlohmann::json::parse(RunCli(json).out, nullptr, false);
+    json.push_back("--verbose");
+    const CliRun jsonRun = RunCli(json);
+    EXPECT_EQ(jsonRun.err, AsDryRun(RunLines(plan.runs)));
+    const nlohmann::json changes = nlohmann::json::parse(jsonRun.out, nullptr, false);
     ASSERT_TRUE(changes.is_array());
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0], nlohmann::json({{"colour", 15},
@@ -444,6 +452,10 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          2,
          "vorlin-cli: --at \"C80000\": " + PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xC80000)) +
              " Add --overwrite to write the picture there all the same.\n"},
+        {"import in place with --overwrite", {"import", "{rom}", "3", "{flat}", "--overwrite"}, 1,
+         "vorlin-cli: --overwrite goes with an address: give it with --at HEX\n"},
+        {"import in free space with --overwrite", {"import", "{rom}", "3", "{flat}", "--at", "free", "--overwrite"}, 1,
+         "vorlin-cli: --overwrite goes with an address: give it with --at HEX\n"},
         {"import over the internal header, --overwrite given",
          {"import", "{rom}", "3", "{flat}", "--at", "C0FFF0", "--overwrite"}, 2,
          "vorlin-cli: --at \"C0FFF0\": " +

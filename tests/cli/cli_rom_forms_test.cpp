@@ -134,6 +134,10 @@ const std::vector<CommandCase>& EveryCommand()
         {"import --dry-run where it is not free space, refused",
          {"import", "{rom}", "2", "{bmp}", "--at", "C80000", "--dry-run"},
          false},
+        {"checksum", {"checksum", "{rom}"}, false},
+        {"checksum --fix", {"checksum", "{rom}", "--fix"}, true},
+        {"checksum --fix --dry-run", {"checksum", "{rom}", "--fix", "--dry-run"}, false},
+        {"patch of no difference", {"patch", "{rom}", "{rom}", "{out}", "--format", "bps"}, false},
         {"expand", {"expand", "{rom}"}, true},
         {"expand --dry-run", {"expand", "{rom}", "--dry-run"}, false},
         {"palette", {"palette", "{rom}", "7"}, false},
@@ -207,7 +211,8 @@ TEST(CliRomFormsTest, InfoAndListOfAnImageWithoutTheHeader)
 {
     ScratchFile rom(".smc", WithoutCopierHeader(GameRomImage()));
     const CliRun info = RunCli({"info", rom.path()});
-    EXPECT_EQ(info.out, "title: EARTH BOUND\nlength: 3145728 bytes\ncopier header: none\n");
+    EXPECT_EQ(info.out, "title: EARTH BOUND\nlength: 3145728 bytes\ncopier header: none\n" +
+                            InfoContentsLines(WithoutCopierHeader(GameRomImage())));
     const CliRun list = RunCli({"list", rom.path(), "--json"});
     const nlohmann::json entries = nlohmann::json::parse(list.out, nullptr, false);
     ASSERT_TRUE(entries.is_array()) << list.out;

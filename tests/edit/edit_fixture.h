@@ -8,6 +8,8 @@
 #include <string>
 
 #include "edit/edit_journal.h"
+#include "edit/folder_import.h"
+#include "edit/picture_folder.h"
 #include "edit/picture_import.h"
 #include "rom/rom_file.h"
 #include "rom/sprite_table.h"
@@ -92,18 +94,38 @@ protected:
     bool withHeader_ = true;
 };
 
-// An import of the bitmap at `bmp` into entry `entry`; `overwrite`, the
-// user's yes to bytes that are not free space.
-inline ImportRequest Request(int entry, const std::string& bmp, Placement placement, uint32_t address = 0,
+// An import of the picture in the file at `path`, read as the front ends
+// read it, into entry `entry`; `overwrite`, the user's yes to bytes that are
+// not free space.
+inline ImportRequest Request(int entry, const std::string& path, Placement placement, uint32_t address = 0,
                              int palette = -1, bool overwrite = false)
 {
     ImportRequest request;
     request.entry = entry;
-    request.bitmapPath = bmp;
+    ReadPictureFile(path, request.picture);
     request.placement = placement;
     request.address = address;
     request.palette = palette;
     request.overwrite = overwrite;
+    return request;
+}
+
+// The picture in the file at `path`, read as the front ends read it: empty
+// but for its source when the file is refused.
+inline Picture PictureOfFile(const std::string& path)
+{
+    Picture picture;
+    ReadPictureFile(path, picture);
+    return picture;
+}
+
+// An import of the folder's pictures, read as import-all reads them.
+inline FolderImportRequest FolderRequest(const std::string& folder, bool palettes = false)
+{
+    FolderImportRequest request;
+    request.palettes = palettes;
+    std::string reason;
+    ReadFolderPictures(folder, IsFolderPictureName, request.files, reason);
     return request;
 }
 

@@ -17,11 +17,12 @@ class EditJournalTest : public EditTest
 protected:
     void Apply(int index, uint32_t pointer, uint32_t size)
     {
-        ASSERT_EQ(ApplyEntry(stream_, map_, index, pointer, size, &journal_).outcome, WriteOutcome::Done);
+        ASSERT_TRUE(ApplyEntry(stream_, map_, index, pointer, size, &journal_).Done());
     }
     void Insert(const ScratchFile& bmp, uint32_t address)
     {
-        ASSERT_EQ(InsertPicture(stream_, map_, bmp.c_str(), address, &journal_).outcome, InsertionOutcome::Done);
+        ASSERT_EQ(InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), address, &journal_).outcome,
+                  InsertionOutcome::Done);
     }
     void ExpectStep(JournalStep step, JournalOutcome outcome, int entryIndex)
     {
@@ -167,7 +168,7 @@ TEST_F(EditJournalTest, AFailedApplyWritesAndJournalsNothing)
 {
     const Bytes before = File();
     Reopen("rb");
-    const WriteResult outcome = ApplyEntry(stream_, map_, 7, 0xC20000, 1, &journal_);
+    const WriteResult outcome = ApplyEntry(stream_, map_, 7, 0xC20000, 1, &journal_).written;
     EXPECT_EQ(outcome.outcome, WriteOutcome::WriteFailed);
     EXPECT_NE(outcome.reason, "");
     EXPECT_EQ(WriteResultText(outcome), "Error writing to the ROM file.\n" + outcome.reason);

@@ -19,7 +19,8 @@ const Bytes kKeep = {'k', 'e', 'e', 'p'};
 TEST_F(ExtractPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
 {
     ScratchFile bmp(".bmp", Picture(16, 16));
-    ASSERT_EQ(InsertPicture(stream_, map_, bmp.c_str(), 0xC10000, nullptr).outcome, InsertionOutcome::Done);
+    ASSERT_EQ(InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), 0xC10000, nullptr).outcome,
+              InsertionOutcome::Done);
     // The third record's sixth row loses the record byte of its planes 2 and 3.
     Bytes rom = File();
     rom[0x10200 + 2 * 48 + 24 + 3 * 5] = 0x00;
@@ -66,7 +67,7 @@ TEST_F(ExtractPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
 TEST_F(ExtractPictureTest, WritesTheBitmapOfWhatTheInsertionWrote)
 {
     ScratchFile source(".bmp", Picture(127, -40));
-    const InsertionPlan inserted = InsertPicture(stream_, map_, source.c_str(), 0xC10000, nullptr);
+    const InsertionPlan inserted = InsertPicture(stream_, map_, LoadBitmapFile(source.c_str()), 0xC10000, nullptr);
     ASSERT_EQ(inserted.outcome, InsertionOutcome::Done);
     const Bytes rom = File();
 
@@ -82,7 +83,8 @@ TEST_F(ExtractPictureTest, WritesTheBitmapOfWhatTheInsertionWrote)
 TEST_F(ExtractPictureTest, BitmapThatCannotBeWrittenLeavesNoFile)
 {
     ScratchFile bmp(".bmp", Picture(8, 8));
-    ASSERT_EQ(InsertPicture(stream_, map_, bmp.c_str(), 0xC10000, nullptr).outcome, InsertionOutcome::Done);
+    ASSERT_EQ(InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), 0xC10000, nullptr).outcome,
+              InsertionOutcome::Done);
     const std::string missing = (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "a.bmp").string();
     const Extraction extraction = ExtractPicture(stream_, map_, 0xC10000, 8, 8, missing.c_str());
     EXPECT_EQ(extraction.outcome, ExtractOutcome::OutputRefused);

@@ -51,12 +51,12 @@ TEST_F(InsertPictureTest, ChecksInOrderAndWritesNothingWhenRefused)
     {
         SCOPED_TRACE(c.name);
         ScratchFile bmp(".bmp", c.bitmap);
-        const InsertionPlan plan = InsertPicture(stream_, map_, bmp.c_str(), c.address, &journal_);
+        const InsertionPlan plan = InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), c.address, &journal_);
         EXPECT_EQ(plan.outcome, c.outcome);
         EXPECT_EQ(InsertionResultText(plan), c.text);
         EXPECT_FILE_EQ(before, File());
     }
-    const InsertionPlan missing = InsertPicture(stream_, map_, "", 0xC00000, &journal_);
+    const InsertionPlan missing = InsertPicture(stream_, map_, LoadBitmapFile(""), 0xC00000, &journal_);
     EXPECT_EQ(InsertionResultText(missing), "Error opening bitmap file.");
     EXPECT_FALSE(journal_.CanUndo()) << "an edit that wrote nothing was journalled";
 }
@@ -65,7 +65,7 @@ TEST_F(InsertPictureTest, WritesTheRunAtTheMappedOffsetOnly)
 {
     ScratchFile bmp(".bmp", Picture(20, 17));
     const Bytes before = File();
-    const InsertionPlan plan = InsertPicture(stream_, map_, bmp.c_str(), 0xC00001, &journal_);
+    const InsertionPlan plan = InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), 0xC00001, &journal_);
     ASSERT_EQ(plan.outcome, InsertionOutcome::Done);
     EXPECT_EQ(InsertionResultText(plan), "Sprite successfully converted and inserted!");
     EXPECT_EQ(CheckTileRun(before, File(), 0x201, 2, 2, MixedColour), "");
@@ -76,7 +76,7 @@ TEST_F(InsertPictureTest, DryRunPlansWithoutWriting)
 {
     ScratchFile bmp(".bmp", Picture(127, 64));
     const Bytes before = File();
-    const InsertionPlan plan = InsertPicture(stream_, map_, bmp.c_str(), 0xC10000, &journal_, true);
+    const InsertionPlan plan = PlanInsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), 0xC10000);
     EXPECT_EQ(plan.outcome, InsertionOutcome::Done);
     EXPECT_EQ(DescribeRun(plan), "120 tiles, 5,760 bytes, $C10000 to $C1167F");
     EXPECT_FILE_EQ(before, File());
@@ -125,9 +125,10 @@ TEST_F(InsertPictureTest, DescribesWhereThePictureWillGo)
     {
         SCOPED_TRACE(c.name);
         ScratchFile bmp(".bmp", c.bitmap);
-        EXPECT_EQ(DescribePlan(PlanInsertionFromHeader(bmp.c_str(), c.address, stream_, map_)), c.line);
+        EXPECT_EQ(DescribePlan(PlanInsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), c.address)), c.line);
     }
-    EXPECT_EQ(DescribePlan(PlanInsertionFromHeader("", 0xC10000, stream_, map_)), "Error opening bitmap file.");
+    EXPECT_EQ(DescribePlan(PlanInsertPicture(stream_, map_, LoadBitmapFile(""), 0xC10000)),
+              "Error opening bitmap file.");
     EXPECT_FILE_EQ(before, File());
 }
 
@@ -164,11 +165,11 @@ TEST_F(InsertOverGraphicsTest, TheLineNamesTheGraphicsTheRunOverwrites)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const InsertionPlan plan = PlanInsertionFromHeader(bmp.c_str(), c.address, stream_, map_);
+        const InsertionPlan plan = PlanInsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), c.address);
         EXPECT_EQ(DescribePlan(plan), "16 x 8: " + DescribeRun(plan) + c.warning);
     }
     // Entry 35's pointer, $123456, is refused before the file is read.
-    EXPECT_TRUE(PlanInsertionFromHeader(bmp.c_str(), 0x123456, stream_, map_).overwrites.empty());
+    EXPECT_TRUE(PlanInsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), 0x123456).overwrites.empty());
 }
 
 #ifndef _WIN32
@@ -181,7 +182,7 @@ TEST_F(InsertPictureTest, AFailedWritePastTheEndPutsBackBytesAndLength)
     InsertionPlan plan;
     {
         FileSizeLimit limit(before.size() + 100);
-        plan = InsertPicture(stream_, map_, bmp.c_str(), AddressOf(start), &journal_);
+        plan = InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), AddressOf(start), &journal_);
     }
     EXPECT_EQ(plan.written.outcome, WriteOutcome::WriteFailed);
     EXPECT_EQ(InsertionResultText(plan), "Error writing to the ROM file.\nFile too large");
@@ -189,7 +190,8 @@ TEST_F(InsertPictureTest, AFailedWritePastTheEndPutsBackBytesAndLength)
     EXPECT_FALSE(journal_.CanUndo());
 
     // The stream is still good for the next edit.
-    EXPECT_EQ(InsertPicture(stream_, map_, bmp.c_str(), AddressOf(start), &journal_).outcome, InsertionOutcome::Done);
+    EXPECT_EQ(InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), AddressOf(start), &journal_).outcome,
+              InsertionOutcome::Done);
     EXPECT_EQ(CheckTileRun(before, File(), start, 8, 8, MixedColour), "");
 }
 #endif

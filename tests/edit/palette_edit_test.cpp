@@ -91,7 +91,8 @@ TEST_F(PaletteEditTest, WritesThePicturesColoursAsOneEdit)
             journal_.Clear();
             ScratchFile bmp(".bmp", picture);
             const Bytes before = File();
-            const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 9, bmp.c_str(), &journal_);
+            const PaletteWrite result =
+                WritePaletteFromPicture(stream_, map_, 9, PictureOfFile(bmp.c_str()), &journal_);
             ASSERT_EQ(result.outcome, PaletteOutcome::Done) << PaletteFailureText(result);
 
             Bytes expected = before;
@@ -120,7 +121,7 @@ TEST_F(PaletteEditTest, ColoursThePictureLacksAreBlack)
     for (const Bytes& picture : {BitmapWithColours(3, Vivid), PngWithColours(3, Vivid)})
     {
         ScratchFile file(".png", picture);
-        const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, 0, file.c_str(), nullptr);
+        const PaletteWrite result = WritePaletteFromPicture(stream_, map_, 0, PictureOfFile(file.c_str()), nullptr);
         ASSERT_EQ(result.outcome, PaletteOutcome::Done);
         Palette written;
         ASSERT_TRUE(ReadPaletteColours(stream_, map_, 0, written));
@@ -135,9 +136,12 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     BmpDescription compressed;
     compressed.compression = 2;
     ScratchFile rle(".bmp", MakeBmp(compressed));
+    BmpDescription truecolour;
+    truecolour.bitCount = 24;
+    ScratchFile noTable(".bmp", MakeBmp(truecolour));
     const Bytes before = File();
 
-    const PaletteWrite dry = WritePaletteFromBitmap(stream_, map_, 4, bmp.c_str(), &journal_, true);
+    const PaletteWrite dry = PlanPaletteWrite(stream_, map_, 4, PictureOfFile(bmp.c_str()));
     EXPECT_EQ(dry.outcome, PaletteOutcome::Done);
     EXPECT_EQ(dry.colours[5], AsShown(AsRgb(Vivid(5))));
 
@@ -153,13 +157,14 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
         {"palette 32", 32, &bmp, PaletteOutcome::OutsideFile, "The palette lies outside the ROM file."},
         {"palette 32 and a refused bitmap", 32, &rle, PaletteOutcome::OutsideFile,
          "The palette lies outside the ROM file."},
-        {"a compressed bitmap", 4, &rle, PaletteOutcome::BitmapRefused,
-         "Bitmap is compressed. This program will load only uncompressed bitmap files."},
+        {"a bitmap without a colour table", 4, &noTable, PaletteOutcome::BitmapRefused,
+         "The bitmap has 24 bits a pixel and no colour table: save it with a colour table of 16 colours or fewer."},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const PaletteWrite result = WritePaletteFromBitmap(stream_, map_, c.number, c.bitmap->c_str(), &journal_);
+        const PaletteWrite result =
+            WritePaletteFromPicture(stream_, map_, c.number, PictureOfFile(c.bitmap->c_str()), &journal_);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(PaletteFailureText(result), c.text);
     }
@@ -170,14 +175,14 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     Bytes cut = GameRomImage();
     cut.resize(0xE6714 + 32 * 3 + 31);
     UseImage(cut);
-    const PaletteWrite cutShort = WritePaletteFromBitmap(stream_, map_, 2, rle.c_str(), &journal_);
+    const PaletteWrite cutShort = WritePaletteFromPicture(stream_, map_, 2, PictureOfFile(rle.c_str()), &journal_);
     EXPECT_EQ(cutShort.outcome, PaletteOutcome::CutShort);
     EXPECT_EQ(PaletteFailureText(cutShort),
               "The ROM file is cut short: 944,019 bytes, where the game's has 3,146,240.");
     EXPECT_FILE_EQ(cut, File());
     UseForm(true);
     Reopen("rb");
-    const PaletteWrite failed = WritePaletteFromBitmap(stream_, map_, 4, bmp.c_str(), &journal_);
+    const PaletteWrite failed = WritePaletteFromPicture(stream_, map_, 4, PictureOfFile(bmp.c_str()), &journal_);
     EXPECT_EQ(failed.written.outcome, WriteOutcome::WriteFailed);
     EXPECT_NE(failed.written.reason, "");
     EXPECT_EQ(PaletteFailureText(failed), std::string(kWriteFailedText) + "\n" + failed.written.reason);

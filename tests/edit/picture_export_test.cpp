@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/canvas_read.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -27,7 +29,7 @@ ReadBack ReadPicture(const std::string& path)
 {
     ReadBack back;
     const auto canvas = std::make_unique<SpriteCanvas>();
-    back.read = ReadPictureFile(path.c_str(), *canvas);
+    back.read = ReadOntoCanvas(path, *canvas);
     for (int y = 0; y < back.read.height; ++y)
         back.pixels.insert(back.pixels.end(), canvas->pixels + y * kCanvasSide,
                            canvas->pixels + y * kCanvasSide + back.read.width);

@@ -15,6 +15,7 @@
 #include "edit/rom_expansion.h"
 #include "edit_fixture.h"
 #include "game_gfx/colour.h"
+#include "support/canvas_read.h"
 #include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/folder_texts.h"
@@ -69,7 +70,7 @@ Bytes Png(uint32_t width, uint32_t height, std::function<unsigned(int, int)> pix
 void Recolour(const ScratchFolder& folder, const std::string& name, std::function<uint32_t(int)> colour)
 {
     const auto canvas = std::make_unique<SpriteCanvas>();
-    const PictureFileRead read = ReadPictureFile((folder / name).c_str(), *canvas);
+    const PictureFileRead read = ReadOntoCanvas((folder / name), *canvas);
     ASSERT_EQ(read.code, PictureFileCode::Ok) << name;
     const SpriteCanvas& pixels = *canvas;
     WriteWholeFile(folder / name, Png(
@@ -87,10 +88,7 @@ protected:
     }
     FolderImport ImportAll(bool palettes = false)
     {
-        FolderImportRequest request;
-        request.folder = folder_.path();
-        request.palettes = palettes;
-        return ImportFolder(stream_, map_, request, &journal_);
+        return ImportFolder(stream_, map_, FolderRequest(folder_.path(), palettes), &journal_);
     }
     void Expand() { ASSERT_EQ(ExpandRom(stream_, map_, nullptr).outcome, ExpansionOutcome::Done); }
 
@@ -281,7 +279,8 @@ TEST_F(PictureFolderTest, APictureInOtherColoursWritesOnlyItsPalette)
     const Bytes expected = [&] {
         ScratchFile copy(".smc", before);
         FILE* stream = fopen(copy.c_str(), "rb+");
-        EXPECT_EQ(WritePaletteFromBitmap(stream, map_, 5, png.c_str(), nullptr).outcome, PaletteOutcome::Done);
+        EXPECT_EQ(WritePaletteFromPicture(stream, map_, 5, PictureOfFile(png.c_str()), nullptr).outcome,
+                  PaletteOutcome::Done);
         fclose(stream);
         return copy.Read();
     }();
@@ -358,23 +357,19 @@ TEST_F(PictureFolderTest, ImportAllRefusesAllOrNothingAndListsEveryRefusal)
     EXPECT_EQ(FolderImportTotal(result, false), "7 of 106 pictures refused: nothing written");
 
     // The dry run says the same and writes nothing either.
-    FolderImportRequest request;
-    request.folder = folder_.path();
-    request.palettes = true;
-    const FolderImport planned = PlanFolderImport(stream_, map_, request);
+    const FolderImport planned = PlanFolderImport(stream_, map_, FolderRequest(folder_.path(), true));
     EXPECT_EQ(FolderImportTotal(planned, true), FolderImportTotal(result, false));
     EXPECT_FILE_EQ(before, File());
 }
 
 TEST_F(PictureFolderTest, AFolderThatIsNotThereIsRefused)
 {
-    FolderImportRequest request;
-    request.folder = folder_ / "not-there";
+    std::vector<FolderPictureFile> files;
+    std::string reason;
+    EXPECT_FALSE(ReadFolderPictures(folder_ / "not-there", IsFolderPictureName, files, reason));
+    EXPECT_NE(reason, "");
+    EXPECT_EQ(FolderUnreadableText(reason), "The folder cannot be read.\n" + reason);
     const Bytes before = File();
-    const FolderImport result = ImportFolder(stream_, map_, request, &journal_);
-    EXPECT_EQ(result.outcome, FolderImportOutcome::FolderUnreadable);
-    EXPECT_NE(result.reason, "");
-    EXPECT_EQ(FolderImportFailureText(result), "The folder cannot be read.\n" + result.reason);
     const FolderImport empty = ImportAll();
     EXPECT_EQ(empty.outcome, FolderImportOutcome::Done);
     EXPECT_EQ(FolderImportTotal(empty, false),

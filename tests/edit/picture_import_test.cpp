@@ -21,6 +21,7 @@
 #include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/import_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/words.h"
 
@@ -592,6 +593,18 @@ TEST_F(PictureImportTest, AStreamAnotherEntryStillUsesIsInTheWay)
     ASSERT_EQ(moved.outcome, ImportOutcome::Done);
     EXPECT_NE(DescribeImport(moved).find("; Enemy pic 33 keeps the old picture"), std::string::npos);
     EXPECT_EQ(ReadEntryPicture(stream_, map_, kSharesEntry0).pointer, shared);
+
+    // An entry of the same pointer that shows no picture takes no bytes: the
+    // place is over its pointer's stream only after the user's yes, and it
+    // shows no picture before or after.
+    UseImage(WithEntry(GameRomImage(), kNoPicture, alone, 0));
+    EXPECT_EQ(Import(5, bmp, Placement::AtAddress, alone).outcome, ImportOutcome::NotFreeSpace);
+    const ImportPlan over = Import(5, bmp, Placement::AtAddress, alone, -1, true);
+    ASSERT_EQ(over.outcome, ImportOutcome::Done) << DescribeImport(over);
+    const std::string line = DescribeImport(over);
+    EXPECT_NE(line.find("; Enemy pic 34 still points there and still shows no picture"), std::string::npos) << line;
+    EXPECT_EQ(line.find("keeps the old picture"), std::string::npos) << line;
+    EXPECT_EQ(ReadEntryPicture(stream_, map_, kNoPicture).problem, PictureProblem::NoPicture);
 }
 
 struct RefusalCase
@@ -636,21 +649,17 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
         {"noise", &noise},
         {"24-bit", &truecolourBitmap},
         {"RGBA PNG", &truecolourPng},
-        {"missing", &missing},
     };
     const uint32_t entry7 = GameRomEntries()[7].pointer;
     const RefusalCase cases[] = {
         {"palette 32, and a refused bitmap", 1, "rle", Placement::AtAddress, 0x10, 32, ImportOutcome::BadPalette,
          "There is no palette 32: the palettes are 0 to 31."},
-        {"a refused bitmap at a bad address", 1, "rle", Placement::AtAddress, 0x10, -1, ImportOutcome::BitmapRefused,
-         "Bitmap is compressed. This program will load only uncompressed bitmap files."},
         {"a 24-bit bitmap at a bad address", 1, "24-bit", Placement::AtAddress, 0x10, -1, ImportOutcome::BitmapRefused,
          "The bitmap has 24 bits a pixel and no colour table: save it with a colour table of 16 colours or fewer."},
         {"a truecolour PNG at a bad address", 1, "RGBA PNG", Placement::AtAddress, 0x10, -1,
          ImportOutcome::BitmapRefused,
          "The PNG is a truecolour picture with alpha, not an indexed one: save it as an indexed PNG of 16 colours or "
          "fewer."},
-        {"no file", 1, "missing", Placement::InPlace, 0, -1, ImportOutcome::BitmapRefused, ""},
         {"100 x 50 at a bad address", 1, "odd", Placement::AtAddress, 0x10, -1, ImportOutcome::WrongSize,
          "The picture is 100 x 50.\n"
          "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128."},
@@ -695,8 +704,13 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
         EXPECT_FILE_EQ(before, File());
         EXPECT_FALSE(journal_.CanUndo());
     }
-    // A picture that is not there is named, the system's reason under it.
-    const std::string noFile = ImportFailureText(Import(1, missing, Placement::InPlace));
+    // A file the picture readers refuse, and one that is not there, are
+    // refused when the front end reads them, before any plan: the reader's
+    // words, the path and the system's reason under it.
+    ::Picture unread;
+    EXPECT_EQ(PictureFileRefusalText(ReadPictureFile(rle.path(), unread)),
+              "Bitmap is compressed. This program will load only uncompressed bitmap files.");
+    const std::string noFile = PictureFileRefusalText(ReadPictureFile(missing.path(), unread));
     EXPECT_EQ(noFile.substr(0, noFile.find('\n')), missing.path() + " cannot be opened");
     EXPECT_NE(noFile.find('\n'), std::string::npos);
 

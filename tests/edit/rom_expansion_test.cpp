@@ -27,7 +27,7 @@ TEST_F(RomExpansionTest, AppendsZerosUpTo4MiBAndUndoCutsThemOff)
         const int64_t expanded = withHeader ? 0x400200 : 0x400000;
         EXPECT_EQ(map_.ExpandedFileLength(), expanded);
 
-        const ExpansionPlan dry = ExpandRom(stream_, map_, &journal_, true);
+        const ExpansionPlan dry = PlanExpansion(stream_, map_);
         EXPECT_EQ(dry.outcome, ExpansionOutcome::Done);
         EXPECT_EQ(dry.bytesAdded, 0x100000);
         EXPECT_EQ(ExpansionQuestion(dry),

@@ -151,8 +151,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
              const Bytes beforeImport = t.File();
              return expanded + " " + DescribeImport(t.Import(2, Placement::FreeSpace)) + t.UndoRedo(beforeImport);
          }},
-        {"expand, dry run",
-         [](RomFormsTest& t) { return ExpansionResultText(ExpandRom(t.stream_, t.map_, nullptr, true)); }},
+        {"expand, dry run", [](RomFormsTest& t) { return ExpansionResultText(PlanExpansion(t.stream_, t.map_)); }},
         {"palette read",
          [](RomFormsTest& t) {
              Palette colours;
@@ -165,7 +164,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          [](RomFormsTest& t) {
              const Bytes before = t.File();
              const PaletteWrite written =
-                 WritePaletteFromBitmap(t.stream_, t.map_, 17, t.picture_.c_str(), &t.journal_);
+                 WritePaletteFromPicture(t.stream_, t.map_, 17, PictureOfFile(t.picture_.c_str()), &t.journal_);
              std::string text = PaletteFailureText(written);
              for (const Rgb8& colour : written.colours)
                  text += " " + ColourText(colour);
@@ -177,13 +176,14 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          [](RomFormsTest& t) {
              const Bytes before = t.File();
              const std::string line =
-                 DescribePlan(PlanInsertionFromHeader(t.picture_.c_str(), 0xCD0000, t.stream_, t.map_));
-             const InsertionPlan plan = InsertPicture(t.stream_, t.map_, t.picture_.c_str(), 0xC10000, &t.journal_);
+                 DescribePlan(PlanInsertPicture(t.stream_, t.map_, LoadBitmapFile(t.picture_.c_str()), 0xCD0000));
+             const InsertionPlan plan =
+                 InsertPicture(t.stream_, t.map_, LoadBitmapFile(t.picture_.c_str()), 0xC10000, &t.journal_);
              return line + " " + InsertionResultText(plan) + t.UndoRedo(before);
          }},
         {"extract",
          [](RomFormsTest& t) {
-             InsertPicture(t.stream_, t.map_, t.picture_.c_str(), 0xC10000, nullptr);
+             InsertPicture(t.stream_, t.map_, LoadBitmapFile(t.picture_.c_str()), 0xC10000, nullptr);
              ScratchFile out(".bmp");
              const Extraction extraction = ExtractPicture(t.stream_, t.map_, 0xC10000, 64, 32, out.c_str());
              const Bytes bmp = out.Read();
@@ -194,7 +194,7 @@ TEST_F(RomFormsTest, EveryOperationGivesTheSameResultsAndFilesThatDifferByTheHea
          [](RomFormsTest& t) {
              const Bytes before = t.File();
              LoadSpriteTable(t.stream_, t.map_);
-             const WriteOutcome outcome = ApplyEntry(t.stream_, t.map_, 9, 0xD12345, 4, &t.journal_).outcome;
+             const WriteOutcome outcome = ApplyEntry(t.stream_, t.map_, 9, 0xD12345, 4, &t.journal_).written.outcome;
              return std::to_string(static_cast<int>(outcome)) + t.UndoRedo(before) + " " +
                     DescribeEntryPicture(ReadEntryPicture(t.stream_, t.map_, 9));
          }},

@@ -1,7 +1,8 @@
 // libFuzzer target: an import into a game-like ROM image of the game's 3 MiB
 // held in memory, everything about it from the input (import_case.h): the
 // image's form, its streams, entries, enemies and palettes, the request and
-// a small picture, which goes to the import as a bitmap file. Each form's
+// a small picture, which goes to the import as the picture value read from
+// a bitmap's bytes in memory. Each form's
 // image is made once and put back after each input through the runs the
 // input wrote into it. A refused import writes
 // nothing; a done one writes its stream where no table, no internal header,
@@ -10,15 +11,11 @@
 // stream that decodes to the picture, and is taken back byte for byte by
 // Undo and made again by Redo. An import that expands the ROM first is
 // checked against the image grown with the expansion's zeros.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "canvas_check.h"
@@ -34,8 +31,8 @@
 #include "rom/enemy_table.h"
 #include "rom/rom_file.h"
 #include "rom/rom_map.h"
+#include "sprite/picture_reader.h"
 #include "support/bmp_file.h"
-#include "support/scratch_file.h"
 
 namespace {
 
@@ -99,27 +96,12 @@ FixedPicture CompressedPicture(size_t decodedBytes, uint8_t sizeValue)
     return {CompressStream(tiles.data(), tiles.size()), sizeValue};
 }
 
-// The process's fixed parts: the pictures' streams, and the bitmap file (in
-// memory when /dev/shm is there).
+// The process's fixed parts: the pictures' streams.
 struct Fixtures
 {
     std::array<FixedPicture, 3> pictures;
-    std::string bitmapPath;
 
-    Fixtures() : pictures{CompressedPicture(512, 1), CompressedPicture(2048, 4), CompressedPicture(8192, 6)}
-    {
-        std::error_code error;
-        const std::filesystem::path folder = std::filesystem::is_directory("/dev/shm", error)
-                                                 ? std::filesystem::path("/dev/shm")
-                                                 : std::filesystem::temp_directory_path();
-        bitmapPath = (folder / ("vorlin-fuzz-import-" + std::to_string(getpid()) + ".bmp")).string();
-    }
-
-    ~Fixtures()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(bitmapPath, ignored);
-    }
+    Fixtures() : pictures{CompressedPicture(512, 1), CompressedPicture(2048, 4), CompressedPicture(8192, 6)} {}
 };
 
 // A stream of literal commands writing `count` bytes of a pattern.
@@ -393,14 +375,17 @@ CasePicture PictureOf(const ImportCase& c)
     return {size[0], size[1], &c};
 }
 
-void WriteBitmap(const CasePicture& picture, const std::string& path)
+// The case's picture as a front end hands it in: read from a bitmap's bytes.
+void ReadAsBitmap(const CasePicture& picture, Picture& value)
 {
     BmpDescription description;
     description.width = picture.width;
     description.height = picture.height;
     description.pixel = [&picture](int x, int y) { return picture.Pixel(x, y); };
     description.colour = [&picture](int i) { return picture.Colour(i); };
-    WriteWholeFile(path, MakeBmp(description));
+    const Bytes bytes = MakeBmp(description);
+    Require(ReadPictureBytes(bytes.data(), bytes.size(), "case.bmp", value).code == PictureReadCode::Ok,
+            "the case's bitmap was not read");
 }
 
 uint32_t RequestAddress(const ImportCase& c, const Image& image)
@@ -409,9 +394,9 @@ uint32_t RequestAddress(const ImportCase& c, const Image& image)
     const RomMap& map = image.map;
     const int64_t length = static_cast<int64_t>(image.file.size());
     const uint32_t anywhere = kFirstBankAddress + a % static_cast<uint32_t>(length - map.HeaderSize());
-    // At most 2 KiB before or after the end. A gap is written a byte at a
-    // time, which in memory regrows the file each time: a longer one would
-    // take more than all the rest of an input.
+    // At most 2 KiB before or after the end: a stream that reaches past it,
+    // or one behind a gap of zeros, which a longer one would make cost more
+    // than all the rest of an input.
     const uint32_t nearEnd =
         map.FileOffsetToSnes(length) + static_cast<uint32_t>(static_cast<int32_t>(a & 0xFFF) - 0x800);
     const size_t placed = image.streams.size();
@@ -642,7 +627,7 @@ void CheckUndoAndRedo(EditJournal& journal, MemoryFile& rom, const Bytes& before
 }
 
 // The import of one case on its form's image; whatever it wrote is in `rom`.
-void ImportCaseInto(const ImportCase& c, const Fixtures& fixtures, Image& image, EditJournal& journal)
+void ImportCaseInto(const ImportCase& c, Image& image, EditJournal& journal)
 {
     // Kept from input to input, as the images are.
     static Bytes expected;
@@ -650,7 +635,6 @@ void ImportCaseInto(const ImportCase& c, const Fixtures& fixtures, Image& image,
 
     MemoryFile& rom = image.rom;
     const CasePicture picture = PictureOf(c);
-    WriteBitmap(picture, fixtures.bitmapPath);
     const RomIdentity identity = IdentifyRomImage(rom);
     Require(identity.kind == KindEarthBound && identity.map.HeaderSize() == image.map.HeaderSize() &&
                 rom.bytes.size() == image.file.size(),
@@ -658,7 +642,7 @@ void ImportCaseInto(const ImportCase& c, const Fixtures& fixtures, Image& image,
 
     ImportRequest request;
     request.entry = c.entry % kSpriteEntryCount;
-    request.bitmapPath = fixtures.bitmapPath;
+    ReadAsBitmap(picture, request.picture);
     request.placement = static_cast<Placement>(c.placement % 3);
     request.address = RequestAddress(c, image);
     request.palette = RequestPalette(c);
@@ -719,7 +703,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BuildImage(c, fixtures, image);
     CopyIntoRom(image);
     EditJournal journal;
-    ImportCaseInto(c, fixtures, image, journal);
+    ImportCaseInto(c, image, journal);
     // A done import's own runs taken back first; then the case's.
     if (journal.CanUndo())
         Require(journal.Undo(image.rom).outcome == JournalOutcome::Done, "Undo failed");

@@ -34,8 +34,8 @@ Trace RunScenario(ByteStream stream)
     note(FlushStream(stream));
     trace.read.push_back(static_cast<int>(StreamLength(stream)));
     note(SeekTo(stream, 11));
-    trace.read.push_back(stream.GetByte());
-    trace.read.push_back(stream.GetByte());
+    trace.read.push_back(ReadStreamByte(stream));
+    trace.read.push_back(ReadStreamByte(stream));
     note(SeekTo(stream, 12));
     trace.read.push_back(ReadByteOr0xFF(stream));
     uint8_t four[4] = {};
@@ -81,12 +81,12 @@ TEST(ByteStreamTest, MemoryReadsInBlocksAndStopsAtItsEnd)
     ByteStream stream(memory);
     uint8_t bytes[5] = {};
     ASSERT_TRUE(SeekTo(stream, 1));
-    EXPECT_EQ(stream.Read(bytes, 5), 2u);
+    EXPECT_EQ(ReadUpTo(stream, bytes, 5), 2u);
     EXPECT_EQ(bytes[0], 8);
     EXPECT_EQ(bytes[1], 7);
-    EXPECT_EQ(stream.GetByte(), EOF);
+    EXPECT_EQ(ReadStreamByte(stream), EOF);
     ASSERT_TRUE(SeekTo(stream, 40));
-    EXPECT_EQ(stream.Read(bytes, 5), 0u);
+    EXPECT_EQ(ReadUpTo(stream, bytes, 5), 0u);
     EXPECT_EQ(StreamLength(stream), 3);
 }
 

@@ -9,20 +9,11 @@
 #include "rom/cartridge_contents.h"
 #include "support/game_rom.h"
 #include "support/made_bytes.h"
+#include "support/plain_checksum.h"
 
 namespace {
 
 constexpr size_t kMiB = 0x100000;
-
-// The contents summed as if they were 4 MiB long, the last 1 MiB of a
-// 3 MiB image repeated up to 4 MiB.
-uint16_t PlainChecksum(const Bytes& contents)
-{
-    uint32_t sum = 0;
-    for (size_t i = 0; i < 4 * kMiB; ++i)
-        sum += contents[i < contents.size() ? i : i - kMiB];
-    return static_cast<uint16_t>(sum);
-}
 
 // The game-like ROM's contents, grown to 4 MiB with noise when asked, so
 // that every part of the image weighs in.

@@ -15,6 +15,7 @@
 #include "sprite/bitmap_writer.h"
 #include "sprite/png_writer.h"
 #include "support/bmp_file.h"
+#include "support/canvas_read.h"
 #include "support/png_file.h"
 #include "texts/picture_file_texts.h"
 
@@ -34,7 +35,7 @@ ReadFile Read(const Bytes& file)
     ScratchFile picture(".bmp", file);
     ReadFile result;
     memset(result.canvas->pixels, 0xAB, sizeof result.canvas->pixels);
-    result.read = ReadPictureFile(picture.c_str(), *result.canvas);
+    result.read = ReadOntoCanvas(picture.path(), *result.canvas);
     result.path = picture.path();
     return result;
 }
@@ -279,7 +280,7 @@ TEST(PictureFileTest, RefusesWhatCannotBeAPictureOf16ColoursAndSaysHowToSaveIt)
     }
 
     const auto canvas = std::make_unique<SpriteCanvas>();
-    const PictureFileRead missing = ReadPictureFile("no-such-folder/none.png", *canvas);
+    const PictureFileRead missing = ReadOntoCanvas("no-such-folder/none.png", *canvas);
     EXPECT_EQ(missing.code, PictureFileCode::OpenFailed);
     const std::string text = PictureFileRefusalText(missing);
     EXPECT_EQ(text.substr(0, text.find('\n')), "no-such-folder/none.png cannot be opened");

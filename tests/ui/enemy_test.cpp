@@ -260,7 +260,7 @@ TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
     const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = 0;
-        request.bitmapPath = picture.path();
+        ReadPictureFile(picture.path(), request.picture);
         request.palette = 7;
         EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
     });
@@ -304,7 +304,7 @@ TEST_P(EnemyListTest, AnImportUndoAndRedoShowThePaletteTheImportWrote)
     const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = 0;
-        request.bitmapPath = picture.path();
+        ReadPictureFile(picture.path(), request.picture);
         request.palette = 11;
         EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
     });
@@ -439,7 +439,7 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
     const Bytes imported = ThroughEditLayer(expanded, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = kShownByNoEnemy;
-        request.bitmapPath = picture.path();
+        ReadPictureFile(picture.path(), request.picture);
         request.placement = Placement::FreeSpace;
         EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
     });

@@ -25,7 +25,9 @@
 #include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/import_texts.h"
+#include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
+#include "texts/words.h"
 #include "window_test.h"
 
 namespace {
@@ -414,11 +416,21 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
          ImportOutcome::OverlapsTable},
         {"no free space", Request(entry, fitsFile.path(), Placement::FreeSpace), ImportOutcome::NoFreeSpace},
     };
-    std::vector<ImportPlan> plans;
+    // A file the picture readers refuse is refused as it is read, before any
+    // plan; every other refusal is the edit layer's.
+    std::vector<std::string> refusals;
     for (const Case& c : cases)
     {
-        plans.push_back(ImportedByEditLayer(image, c.request, false).plan);
-        ASSERT_EQ(plans.back().outcome, c.outcome) << c.name << ": " << DescribeImport(plans.back());
+        ::Picture unread;
+        const PictureFileRead read = ReadPictureFile(c.request.picture.source, unread);
+        const ImportPlan plan = ImportedByEditLayer(image, c.request, false).plan;
+        if (read.code != PictureFileCode::Ok)
+        {
+            refusals.push_back(PictureFileRefusalText(read));
+            continue;
+        }
+        ASSERT_EQ(plan.outcome, c.outcome) << c.name << ": " << DescribeImport(plan);
+        refusals.push_back(ImportFailureText(plan));
     }
     const ImportPlan tooLong =
         ImportedByEditLayer(image, Request(26, noiseFile.path(), Placement::InPlace), false).plan;
@@ -436,7 +448,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
         {
             const Case& c = cases[i];
             SCOPED_TRACE(c.name);
-            driver.SetText(dialog, IDC_IMPORT_PATH, c.request.bitmapPath);
+            driver.SetText(dialog, IDC_IMPORT_PATH, c.request.picture.source);
             if (c.request.placement == Placement::AtAddress)
             {
                 Press(dialog, IDC_PLACE_AT);
@@ -453,11 +465,21 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
                 Press(dialog, IDC_WRITE_PALETTE);
                 EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
             }
-            EXPECT_EQ(PlanLine(dialog), DescribeImport(plans[i]));
+            EXPECT_EQ(PlanLine(dialog), OneLine(refusals[i]));
             driver.Click(dialog, IDOK);
-            EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", ImportFailureText(plans[i]));
+            EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", refusals[i]);
             EXPECT_EQ(WindowText(dialog), ImportCaption(entry)) << "the dialog closed";
         }
+        // An address typed with a letter that is no digit is no address, as
+        // the command line says, not one out of range.
+        driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
+        Press(dialog, IDC_PLACE_AT);
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_PLACE_ADDRESS); }));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "12345G"));
+        EXPECT_EQ(PlanLine(dialog), "\"12345G\" is not a hexadecimal address.");
+        driver.Click(dialog, IDOK);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "\"12345G\" is not a hexadecimal address.");
+        EXPECT_EQ(WindowText(dialog), ImportCaption(entry)) << "the dialog closed";
         // A write that fails, after the yes: the stream taking no byte.
         ASSERT_TRUE(ReopenRom(main, FileAccess::Read));
         driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
@@ -512,6 +534,42 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
 }
 
 using ImportDialogTest = WindowTest;
+
+// The picture is read once, when its path is given: the file replaced after
+// the preview and before Import, what is written is the picture shown, not
+// the file as it is by then.
+TEST_F(ImportDialogTest, ImportsThePictureItShowsWhateverBecomesOfTheFile)
+{
+    const Bytes image = GameRomImage();
+    ScratchFile rom(".smc", image);
+    const int entry = 5; // 64 x 64
+    const TestBitmap shown = {64, 64, Blocks};
+    const TestBitmap other = {64, 64, Noise};
+    ScratchFile picture(".bmp", MakeTestBitmap(shown));
+    ScratchFile replacement(".bmp", MakeTestBitmap(other));
+    const EditLayerImport inPlace = ImportedByEditLayer(image, Request(entry, picture.path(), Placement::InPlace));
+    ASSERT_EQ(inPlace.plan.outcome, ImportOutcome::Done) << DescribeImport(inPlace.plan);
+    // Read from the file at Import, the other picture would be refused in place.
+    const EditLayerImport replaced =
+        ImportedByEditLayer(image, Request(entry, replacement.path(), Placement::InPlace), false);
+    ASSERT_EQ(replaced.plan.outcome, ImportOutcome::InPlaceTooLong) << DescribeImport(replaced.plan);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        SelectAndWaitForLine(driver, main, true, entry, image);
+        HWND dialog = OpenImportDialog(driver, main, entry);
+        ASSERT_NE(dialog, nullptr);
+        Press(dialog, IDC_WRITE_PALETTE);
+        EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
+        driver.SetText(dialog, IDC_IMPORT_PATH, picture.path());
+        const ExpectedPicture preview = BitmapExpected(shown, BitmapColoursAsWritten());
+        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &preview), "");
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(inPlace.plan));
+        picture.Write(replacement.Read());
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+    });
+    EXPECT_EQ(rom.Read(), inPlace.after) << DescribeDifferences(inPlace.after, rom.Read());
+}
 
 // A picture of each of the six sizes into entries of other sizes, in free
 // space of the expanded ROM with the palette written, each saved another

@@ -124,7 +124,7 @@ CrowdedRom MakeCrowdedRom(const TextWidth& nameWidth)
     ScratchFile flat(".bmp", MakePicture(32, 32, [](int, int) { return uint8_t{3}; }));
     ImportRequest import;
     import.entry = crowded.shownEntry;
-    import.bitmapPath = flat.path();
+    ReadPictureFile(flat.path(), import.picture);
     import.placement = Placement::AtAddress;
     import.address = kSharedStream;
     import.overwrite = true;
@@ -313,6 +313,6 @@ std::vector<std::string> ConverterPlanTexts(const CrowdedRom& crowded, const Lin
     const RomMap map(kCopierHeaderSize);
     for (const std::string& picture : pictures.All())
         for (uint32_t address : addresses)
-            Add(texts, DescribePlan(PlanInsertionFromHeader(picture.c_str(), address, rom, map)));
+            Add(texts, DescribePlan(PlanInsertPicture(rom, map, LoadBitmapFile(picture.c_str()), address)));
     return texts;
 }

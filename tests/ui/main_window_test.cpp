@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, ApplyWithAnOverlongPointerShownWritesNothing)
 TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
 {
     // Ends after the pointer of entry 3: its size byte is missing, so the
-    // entry cannot be written whole and nothing of it is.
+    // entry cannot be written whole, and the write is refused before it is tried.
     const size_t length = kSpriteTableStart + 3 * 5 + 4;
     ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    ", length));
     const Bytes expected = rom.Read();
@@ -367,7 +367,8 @@ TEST_F(MainWindowTest, FailedWriteIsReportedOnceAndTheEntryShownFromTheFile)
         ASSERT_TRUE(WaitUntil([&] { return ControlText(main, IDC_SIZE) == "255"; }));
 
         EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "12"), "Vorlin", "$D51234\n12");
-        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "Error writing to the ROM file.");
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin",
+                           "The table's entry of Enemy pic 3 lies past the end of the ROM file.");
         ASSERT_TRUE(Settle(main));
         EXPECT_EQ(driver.FindMessageBox(), nullptr);
         EXPECT_EQ(ControlText(main, IDC_SNES_POINTER), Hex6(FixturePointer(3)));

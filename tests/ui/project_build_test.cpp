@@ -124,7 +124,7 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
     {
         ImportRequest request;
         request.entry = picture.entry;
-        request.bitmapPath = project / picture.file;
+        ReadPictureFile(project / picture.file, request.picture);
         request.placement = picture.placement;
         request.address = picture.address;
         done = done &&

@@ -24,9 +24,12 @@ public:
     // The chosen file's full path; empty after cancelling.
     CString GetPathName() const { return CString(m_fileName); }
 
+    // What the dialog is made from, for what the constructor does not set
+    // (lpstrTitle, the dialog's title).
+    OPENFILENAMEA m_ofn = {};
+
 private:
     BOOL m_openFileDialog;
-    OPENFILENAMEA m_ofn = {};
     std::string m_filter;
     std::string m_defaultExtension;
     // The longest path the dialog returns, terminator included.
