@@ -60,7 +60,9 @@ BOOL CImportDialog::OnInitDialog()
     LoadPicture();
     UpdateInPlace();
     OnPlacementClicked();
-    if (!m_takenPath.empty())
+    if (m_pasted)
+        PutPathIntoField(*this, IDC_IMPORT_PATH, kPastedPictureSource);
+    else if (!m_takenPath.empty())
         PutPathIntoField(*this, IDC_IMPORT_PATH, m_takenPath);
     return TRUE;
 }
@@ -80,6 +82,10 @@ void CImportDialog::OnBrowse()
 
 void CImportDialog::OnPathChange()
 {
+    // A path in the field replaces the pasted picture for good.
+    const std::string path = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
+    if (m_pasted && !path.empty() && path != kPastedPictureSource)
+        m_pasted.reset();
     LoadPicture();
     UpdateInPlace();
     ShowPlan();
@@ -96,7 +102,13 @@ void CImportDialog::OnPlacementClicked()
 void CImportDialog::LoadPicture()
 {
     const std::string path = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
-    m_pictureRead = ReadPictureFile(path, m_picture);
+    if (m_pasted && path == kPastedPictureSource)
+    {
+        m_picture = m_pasted->picture;
+        m_pictureRead = m_pasted->read;
+    }
+    else
+        m_pictureRead = ReadPictureFile(path, m_picture);
     m_previewRead = m_pictureRead.code == PictureFileCode::Ok ? IndexedCanvasOf(m_picture, *m_preview) : m_pictureRead;
     if (m_previewRead.code != PictureFileCode::Ok)
         ClearCanvas(*m_preview);

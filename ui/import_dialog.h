@@ -1,6 +1,7 @@
 // CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
 // entry as the game shows pictures. Reads the picture its path field names
-// once, whenever the field changes, and shows it in its own colours; offers
+// once, whenever the field changes, or takes the one pasted from the
+// clipboard, and shows it in its own colours; offers
 // the places (in place, at an address, in free space, with the ROM expanded
 // to 4 MiB first when it is shorter) and writing the picture's colours to
 // the palette on screen, and says in a line, before anything is written,
@@ -8,6 +9,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "edit/entry_picture.h"
 #include "edit/picture_import.h"
@@ -17,6 +20,13 @@
 #include "sprite/picture_file.h"
 #include "sprite/sprite_canvas.h"
 #include "ui/framework/dialog.h"
+
+// A picture taken from the clipboard, and what its read said (its refusal).
+struct PastedPicture
+{
+    Picture picture;
+    PictureFileRead read;
+};
 
 class CImportDialog : public CDialog
 {
@@ -28,6 +38,10 @@ public:
     // A picture's path (one dropped on the main window) put into the Bitmap
     // field as Browse puts it, once the dialog is up; none when empty.
     void TakePath(const std::string& path) { m_takenPath = path; }
+    // A picture pasted from the clipboard in place of a file: the Bitmap
+    // field shows "(pasted picture)" until a path typed or browsed there
+    // replaces it.
+    void TakePastedPicture(const PastedPicture& pasted) { m_pasted = pasted; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -67,6 +81,8 @@ private:
     bool m_expandable = false;
     CString m_strPath;
     std::string m_takenPath;
+    // The pasted picture, while the field names it.
+    std::optional<PastedPicture> m_pasted;
     CString m_strAddress;
     // The picture the path field names, read when the field last changed, and
     // its file's refusal: what the preview shows, the line plans and Import

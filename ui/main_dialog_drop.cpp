@@ -1,9 +1,11 @@
 // CMainDialog's drops and clipboard: a picture dropped opens the import
 // dialog for the selected entry with its path, any other file is opened as
-// a ROM; Copy picture puts the picture shown on the clipboard.
+// a ROM; Copy picture puts the picture shown on the clipboard, Paste picture
+// opens the import dialog with the clipboard's.
 #include "ui/main_dialog.h"
 
 #include "ui/file_drop.h"
+#include "ui/import_dialog.h"
 #include "ui/picture_clipboard.h"
 
 void CMainDialog::OnDropFiles(WPARAM drop, LPARAM)
@@ -26,4 +28,27 @@ void CMainDialog::OnEditCopyPicture()
         return;
     if (!CopyPictureToClipboard(m_hWnd, m_picture, m_shownColours))
         MessageBox("The picture could not be put on the clipboard.");
+}
+
+void CMainDialog::OnEditPastePicture()
+{
+    if (!m_rom)
+        return;
+    PastedPicture pasted;
+    if (!ReadClipboardPicture(m_hWnd, pasted.picture, pasted.read))
+    {
+        // The menu item was grayed when the clipboard held none; another
+        // program may have emptied it since, or hold it open.
+        MessageBox("The clipboard holds no picture that can be taken.");
+        return;
+    }
+    ImportPicture(std::string(), &pasted);
+}
+
+void CMainDialog::OnInitMenuPopup(WPARAM menu, LPARAM)
+{
+    // Asked each time: the clipboard changes while Vorlin is not looking.
+    const bool paste = m_rom && ClipboardHoldsPicture();
+    ::EnableMenuItem(reinterpret_cast<HMENU>(menu), ID_EDIT_PASTE_PICTURE,
+                     MF_BYCOMMAND | (paste ? MF_ENABLED : MF_GRAYED));
 }
