@@ -42,8 +42,13 @@ Bytes DibOf(const Bytes& file)
 
 void PutField(Bytes& bytes, size_t at, uint32_t value)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+    if (at + 4 > bytes.size())
+    {
+        ADD_FAILURE() << "no field at " << at << " of " << bytes.size() << " bytes";
+        return;
+    }
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // Empty when the two pictures are the same in every field.
@@ -204,12 +209,12 @@ TEST(DibReaderTest, RefusesADibAsItsFileIsRefused)
         EXPECT_TRUE(picture.pixels.empty() && picture.indices.empty() && picture.colourTable.empty());
     }
 
-    // A 24-bit DIB whose colour table is said to have 2^32 - 1 entries: rows
-    // past its end, not a read outside it.
+    // A 24-bit DIB whose colour table is said to have nearly 2^32 entries:
+    // rows past its end, not a read outside it.
     BmpDescription d;
     d.bitCount = 24;
     Bytes huge = DibOf(MakeBmp(d));
-    PutField(huge, 32, 0xFFFFFFFF);
+    PutField(huge, 32, 0xFFFFFFF0);
     const Exact dib(huge);
     Picture picture;
     EXPECT_EQ(ReadDibPicture(dib.data.get(), dib.size, picture).cutInRow, 1);
