@@ -73,6 +73,9 @@
 #define ID_OTHER_EXPORT          32779
 #define ID_OTHER_EXPAND          32780
 #define ID_FILE_CREATE_PATCH     32781
+#define ID_FILE_RECENT_FIRST     32790
+#define ID_FILE_RECENT_LAST      32797
+#define ID_FILE_CLEAR_RECENT     32798
 #define ID_FILE_OPEN             57601
 #define ID_FILE_CLOSE            57602
 #define ID_EDIT_UNDO             57643

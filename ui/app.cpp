@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/main_dialog.h"
+#include "ui/settings.h"
 #include "ui/wide_text.h"
 
 CSpriteToolApp theApp;
@@ -17,6 +18,7 @@ BOOL CSpriteToolApp::InitInstance()
     AfxEnableControlContainer();
     Enable3dControls();
 
+    g_settings.Load(SettingsFilePath());
     CMainDialog dialog;
     // `Vorlin.exe PATH` opens PATH; the wide command line, so that any path
     // comes whole. Further arguments are not used.

@@ -1,14 +1,16 @@
 // Browsing for a bitmap or a picture into a path field.
 #include "ui/bitmap_browse.h"
 
+#include "ui/folder_memory.h"
 #include "ui/framework/file_dialog.h"
 
 namespace {
 
-void BrowseIntoField(CWnd& dialog, int fieldId, const char* filter)
+// `folderName`: the dialog's name in the folder memory.
+void BrowseIntoField(CWnd& dialog, int fieldId, const char* filter, const char* folderName)
 {
     CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING, filter, &dialog);
-    fileDialog.DoModal();
+    DoModalInFolder(fileDialog, folderName);
     const CString path = fileDialog.GetPathName();
     if (!path.IsEmpty())
         PutPathIntoField(dialog, fieldId, static_cast<const char*>(path));
@@ -28,11 +30,12 @@ void PutPathIntoField(CWnd& dialog, int fieldId, const std::string& path)
 
 void BrowseBitmapIntoField(CWnd& dialog, int fieldId)
 {
-    BrowseIntoField(dialog, fieldId, "Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||");
+    BrowseIntoField(dialog, fieldId, "Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||", "ConverterFolder");
 }
 
 void BrowsePictureIntoField(CWnd& dialog, int fieldId)
 {
     BrowseIntoField(dialog, fieldId,
-                    "Pictures (*.png; *.bmp)|*.png;*.bmp|Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||");
+                    "Pictures (*.png; *.bmp)|*.png;*.bmp|Windows Bitmap File (*.bmp)|*.bmp|All Files (*.*)|*.*||",
+                    "ImportFolder");
 }

@@ -22,12 +22,14 @@
 #include "texts/rom_texts.h"
 #include "ui/about_box.h"
 #include "ui/field_parsing.h"
+#include "ui/folder_memory.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/file_dialog.h"
 #include "ui/framework/paint_dc.h"
 #include "ui/framework/win_app.h"
 #include "ui/import_dialog.h"
 #include "ui/insert_dialog.h"
+#include "ui/recent_roms.h"
 #include "ui/rom_journal.h"
 #include "ui/swatch_strip.h"
 
@@ -38,6 +40,15 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, 0, ID_FILE_CLOSE, Handler<&CMainDialog::OnFileClose>},
     {WM_COMMAND, 0, ID_FILE_CREATE_PATCH, Handler<&CMainDialog::OnCreatePatch>},
     {WM_COMMAND, 0, ID_FILE_EXIT, Handler<&CMainDialog::OnFileExit>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 0, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 1, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 2, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 3, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 4, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 5, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 6, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_RECENT_FIRST + 7, Handler<&CMainDialog::OnRecentRom>},
+    {WM_COMMAND, 0, ID_FILE_CLEAR_RECENT, Handler<&CMainDialog::OnClearRecentRoms>},
     {WM_COMMAND, CBN_SELCHANGE, IDC_SPRITE_LIST, Handler<&CMainDialog::OnSelchangeSpriteList>},
     {WM_COMMAND, BN_CLICKED, IDC_APPLY, Handler<&CMainDialog::OnApplyChanges>},
     {WM_COMMAND, 0, ID_OTHER_GFX, Handler<&CMainDialog::OnGfxConvert>},
@@ -202,20 +213,20 @@ void CMainDialog::OnFileOpen()
 {
     CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
                            "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
-    if (fileDialog.DoModal() != IDOK)
+    if (DoModalInFolder(fileDialog, "OpenFolder") != IDOK)
         return;
     OpenRomFile(static_cast<const char*>(fileDialog.GetPathName()));
     UpdateMenu();
 }
 
-void CMainDialog::OpenRomFile(const std::string& path)
+bool CMainDialog::OpenRomFile(const std::string& path)
 {
     // The ROM open here, chosen again, is opened anew: the lock this window
     // holds on it would refuse it otherwise.
     if (m_rom && IdentityOfPath(path) == m_rom->AsInput().identity)
     {
         if (!MayLeave(false))
-            return;
+            return true;
         CloseRom();
     }
     RomOpenResult opened = OpenRom(path);
@@ -231,8 +242,10 @@ void CMainDialog::OpenRomFile(const std::string& path)
     }
     // The question once the new ROM is taken: a refused one leaves the
     // open ROM and its Undo as they were without asking.
-    if (!opened.rom || !MayLeave(false))
-        return;
+    if (!opened.rom)
+        return false;
+    if (!MayLeave(false))
+        return true;
 
     CloseRom();
     m_rom = std::move(opened.rom);
@@ -242,6 +255,8 @@ void CMainDialog::OpenRomFile(const std::string& path)
     FillEnemyList();
     ShowEntry(0);
     EnableRomControls(true);
+    AddRecentRom(m_rom->Path());
+    return true;
 }
 
 std::string CMainDialog::RomFileName() const
@@ -272,6 +287,39 @@ void CMainDialog::CloseRom()
     GetDlgItem(IDC_SIZE).SetWindowText("");
     GetDlgItem(IDC_PTR_LOCATION).SetWindowText("");
     ShowPicture(-1, -1);
+}
+
+void CMainDialog::OnRecentRom(WPARAM command, LPARAM)
+{
+    const std::vector<std::string> paths = RecentRoms();
+    const size_t index = LOWORD(command) - ID_FILE_RECENT_FIRST;
+    if (index >= paths.size())
+        return;
+    // One that can no longer be opened is refused as Open refuses it, and goes.
+    if (!OpenRomFile(paths[index]))
+        RemoveRecentRom(paths[index]);
+    UpdateMenu();
+}
+
+void CMainDialog::OnClearRecentRoms()
+{
+    ClearRecentRoms();
+    UpdateMenu();
+}
+
+void CMainDialog::ShowRecentRoms()
+{
+    HMENU file = ::GetSubMenu(GetMenu().m_hMenu, 0);
+    for (UINT command = ID_FILE_RECENT_FIRST; command <= ID_FILE_RECENT_LAST; ++command)
+        ::DeleteMenu(file, command, MF_BYCOMMAND);
+    const std::vector<std::string> paths = RecentRoms();
+    for (size_t i = 0; i < paths.size(); ++i)
+    {
+        const std::string text = RecentRomMenuText(static_cast<int>(i) + 1, paths[i]);
+        ::InsertMenuA(file, ID_FILE_CLEAR_RECENT, MF_BYCOMMAND | MF_STRING, ID_FILE_RECENT_FIRST + static_cast<UINT>(i),
+                      text.c_str());
+    }
+    GetMenu().EnableMenuItem(ID_FILE_CLEAR_RECENT, paths.empty() ? MF_GRAYED : MF_ENABLED);
 }
 
 void CMainDialog::OnFileExit()
@@ -381,7 +429,7 @@ void CMainDialog::OnExportPicture()
     const std::string proposed = std::string(description) + ".png";
     CFileDialog fileDialog(FALSE, "png", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                            "PNG image (*.png)|*.png|Bitmap Files (*.bmp)|*.bmp||", this);
-    if (fileDialog.DoModal() != IDOK)
+    if (DoModalInFolder(fileDialog, "ExportFolder") != IDOK)
         return;
     const PictureExport result =
         ExportPicture(m_rom->Stream(), m_rom->map, index, fileDialog.GetPathName(), m_shownPalette, {m_rom->AsInput()});
@@ -511,5 +559,6 @@ void CMainDialog::UpdateMenu()
     menu.EnableMenuItem(ID_EDIT_COPY_PICTURE, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
     const bool expandable = open && PlanExpansion(m_rom->Stream(), m_rom->map).Done();
     menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
+    ShowRecentRoms();
     UpdateGiveButton();
 }

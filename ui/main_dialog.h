@@ -47,6 +47,9 @@ private:
     // A patch of the open ROM: the clean ROM chosen, then the patch file.
     void OnCreatePatch();
     void OnFileExit();
+    // File > &1 to &8: opens that recent ROM.
+    void OnRecentRom(WPARAM command, LPARAM);
+    void OnClearRecentRoms();
     void OnSelchangeSpriteList();
     // Writes the pointer and size typed, after the box that repeats them; a
     // field that does not hold a number of its kind is refused first, and
@@ -84,9 +87,12 @@ private:
     // field as Browse puts it there (none when empty), or with the picture
     // `pasted` when there is one.
     void ImportPicture(const std::string& path, const PastedPicture* pasted = nullptr);
-    // Opens the ROM at `path` in place of the one open: a file that is not
-    // taken shows why and leaves the window as it was.
-    void OpenRomFile(const std::string& path);
+    // Opens the ROM at `path` in place of the one open, after the question
+    // while Undo has steps, and puts it first among the recent ROMs: a file
+    // that is not taken shows why and leaves the window as it was (false).
+    bool OpenRomFile(const std::string& path);
+    // The recent ROMs' items in the File menu, above Clear recent ROMs.
+    void ShowRecentRoms();
     // Closes the ROM and forgets its edits: the no-ROM state.
     void CloseRom();
     // Shows the entry's offset, then its pointer and size read again from
@@ -149,8 +155,9 @@ private:
     void TakeJournalStep(bool undo);
     // Names the edits Undo and Redo would act on, graying what has none;
     // grays Export when no picture is shown and Expand when the ROM is
-    // already 4 MiB; then updates Give to enemy. Each action that changes
-    // what they depend on calls it once, when it is done.
+    // already 4 MiB; lists the recent ROMs; then updates Give to enemy.
+    // Each action that changes what they depend on calls it once, when it
+    // is done.
     void UpdateMenu();
     // Grays Give to enemy when no enemy or entry is chosen, with no ROM, and
     // while the enemy already has the entry and the palette selected.

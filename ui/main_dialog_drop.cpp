@@ -14,12 +14,14 @@ void CMainDialog::OnDropFiles(WPARAM drop, LPARAM)
     if (path.empty())
         return;
     if (!IsPictureFile(path))
+    {
         OpenRomFile(path);
+        UpdateMenu();
+    }
     else if (!m_rom)
         MessageBox("Open a ROM first.");
     else
         ImportPicture(path);
-    UpdateMenu();
 }
 
 void CMainDialog::OnEditCopyPicture()

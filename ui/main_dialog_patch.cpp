@@ -12,6 +12,7 @@
 #include "texts/file_texts.h"
 #include "texts/patch_texts.h"
 #include "texts/rom_texts.h"
+#include "ui/folder_memory.h"
 #include "ui/framework/file_dialog.h"
 
 namespace {
@@ -34,7 +35,7 @@ void CMainDialog::OnCreatePatch()
     CFileDialog cleanDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_ENABLESIZING,
                             "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
     cleanDialog.m_ofn.lpstrTitle = "Choose the clean ROM";
-    if (cleanDialog.DoModal() != IDOK)
+    if (DoModalInFolder(cleanDialog, "CleanRomFolder") != IDOK)
         return;
     const std::string cleanPath = static_cast<const char*>(cleanDialog.GetPathName());
     // The clean ROM is open for reading until the patch is written.
@@ -55,7 +56,7 @@ void CMainDialog::OnCreatePatch()
     const std::string proposed = WithPatchExtension(m_rom->Path());
     CFileDialog patchDialog(FALSE, "bps", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                             "BPS patch (*.bps)|*.bps|IPS patch (*.ips)|*.ips||", this);
-    if (patchDialog.DoModal() != IDOK)
+    if (DoModalInFolder(patchDialog, "PatchFolder") != IDOK)
         return;
     const std::string path = static_cast<const char*>(patchDialog.GetPathName());
     const OpenedRom& clean = *opened.rom;

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -57,27 +56,6 @@ const ProjectEnemy kEnemies[] = {
     {41, 20, "Spiteful Crow", 40},
 };
 
-class ProjectFolder
-{
-public:
-    ProjectFolder()
-    {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = std::filesystem::temp_directory_path() / ("vorlin-build-" + std::to_string(stamp));
-        std::filesystem::create_directories(path_);
-    }
-    ~ProjectFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    std::string Path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 // A picture as a pixel editor saves it: an indexed PNG of 8 bits a pixel.
 Bytes PngPicture(int32_t width, int32_t height, const std::function<uint8_t(int, int)>& pixel)
 {
@@ -104,7 +82,7 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
     {
         SCOPED_TRACE(alreadyExpanded ? "original already 4 MiB" : "original 3 MiB");
         const Bytes original = alreadyExpanded ? Expanded(GameRomImage()) : GameRomImage();
-        const ProjectFolder project;
+        const ScratchFolder project;
         WriteWholeFile(project / "original.smc", original);
         std::string list;
         for (const ProjectPicture& picture : kPictures)
@@ -128,7 +106,7 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
             WriteWholeFile(project / "enemies.txt", Bytes(enemies.begin(), enemies.end()));
         }
 
-        const std::string command = "cd '" + project.Path() + "' && PATH='" + CliFolder() + "':\"$PATH\" sh '" +
+        const std::string command = "cd '" + project.path() + "' && PATH='" + CliFolder() + "':\"$PATH\" sh '" +
                                     VORLIN_SOURCE_DIR + "/docs/build-rom.sh' >build.log 2>&1";
         const int status = std::system(command.c_str());
         const Bytes log = ReadWholeFile(project / "build.log");

@@ -217,8 +217,7 @@ TEST_F(CliEnemyTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
     const RomMap map(kCopierHeaderSize);
     ScratchFile cut(".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + map.EnemyOffset(230) + 50));
     ScratchFile mother2(".smc", MakeRomImage("MOTHER-2       "));
-    const std::string missingFolder =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingFolder = InMissingFolder("out.bmp");
     const std::map<std::string, std::string> paths = {
         {"{rom}", rom_.path()}, {"{cut}", cut.path()}, {"{mother2}", mother2.path()}};
     // clang-format off

@@ -39,8 +39,7 @@ protected:
                             }()};
     // An extract's output that is already there: a refusal must leave it.
     ScratchFile out_{".bmp", {'k', 'e', 'e', 'p'}};
-    const std::string missingFolder_ =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingFolder_ = InMissingFolder("out.bmp");
     // clang-format off
     const std::map<std::string, std::string> paths_ = {
         {"{rom}", rom_.path()},           {"{mother2}", mother2_.path()}, {"{unknown}", unknown_.path()},

@@ -29,12 +29,6 @@
 
 namespace {
 
-// Colour i of the tests' bitmaps.
-uint32_t Vivid(int i)
-{
-    return static_cast<uint32_t>((i * 16 + 5) << 16 | (250 - i * 13) << 8 | (i * 37 + 3) % 256);
-}
-
 Bytes VividPicture(int32_t width, int32_t height, uint16_t bitCount = 4)
 {
     BmpDescription description;
@@ -393,8 +387,7 @@ protected:
                             }()};
     // The ROM ends inside palette 31.
     ScratchFile short_{".smc", Bytes(GameRomImage().begin(), GameRomImage().begin() + 0xE6B00)};
-    const std::string missingFolder_ =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingFolder_ = InMissingFolder("out.bmp");
     // clang-format off
     const std::map<std::string, std::string> paths_ = {
         {"{rom}", rom_.path()},   {"{odd}", odd_.path()},     {"{flat}", flat_.path()},

@@ -129,14 +129,4 @@ inline FolderImportRequest FolderRequest(const std::string& folder, bool palette
     return request;
 }
 
-// The game image with entry `entry`'s pointer and size value changed.
-inline Bytes WithEntry(Bytes image, int entry, uint32_t pointer, uint8_t sizeValue)
-{
-    const size_t at = kSpriteTableStart + size_t{kSpriteEntrySize} * entry;
-    for (int k = 0; k < 4; ++k)
-        image[at + k] = static_cast<uint8_t>(pointer >> (8 * k));
-    image[at + 4] = sizeValue;
-    return image;
-}
-
 #define EXPECT_FILE_EQ(expected, actual) EXPECT_EQ(DescribeDifferences(expected, actual), "identical")

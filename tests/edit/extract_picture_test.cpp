@@ -85,7 +85,7 @@ TEST_F(ExtractPictureTest, BitmapThatCannotBeWrittenLeavesNoFile)
     ScratchFile bmp(".bmp", Picture(8, 8));
     ASSERT_EQ(InsertPicture(stream_, map_, LoadBitmapFile(bmp.c_str()), 0xC10000, nullptr).outcome,
               InsertionOutcome::Done);
-    const std::string missing = (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "a.bmp").string();
+    const std::string missing = InMissingFolder("a.bmp");
     const Extraction extraction = ExtractPicture(stream_, map_, 0xC10000, 8, 8, missing.c_str());
     EXPECT_EQ(extraction.outcome, ExtractOutcome::OutputRefused);
     // The folder named, and on a line of its own the system's reason.

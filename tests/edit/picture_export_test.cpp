@@ -75,8 +75,7 @@ TEST_F(PictureExportTest, WritesTheGamesIndicesWithThePaletteAsColourTable)
 
 TEST_F(PictureExportTest, RefusesAndLeavesNoFile)
 {
-    const std::string missingFolder =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / "out.bmp").string();
+    const std::string missingFolder = InMissingFolder("out.bmp");
     const std::string missingPng = missingFolder + ".png";
     const std::string out = (std::filesystem::temp_directory_path() / "vorlin-export-refused.bmp").string();
     const std::string noFolder =

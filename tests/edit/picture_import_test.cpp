@@ -31,12 +31,6 @@
 
 namespace {
 
-// Colour i of the tests' bitmaps, with low bits that 8 -> 5 bits drops.
-uint32_t Vivid(int i)
-{
-    return static_cast<uint32_t>((i * 16 + 5) << 16 | (250 - i * 13) << 8 | (i * 37 + 3) % 256);
-}
-
 Rgb8 VividRgb(int i)
 {
     const uint32_t colour = Vivid(i);

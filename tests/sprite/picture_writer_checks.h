@@ -28,8 +28,7 @@ void ExpectNothingWrittenWhereItCannotBe(Encode encode, Write write, const std::
     ScratchFile existing(extension, {'k', 'e', 'e', 'p'});
     EXPECT_TRUE(write(existing.c_str(), *canvas, 0, 8).Failed());
     EXPECT_EQ(existing.Read(), (Bytes{'k', 'e', 'e', 'p'}));
-    const std::string missing =
-        (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / ("a" + extension)).string();
+    const std::string missing = InMissingFolder("a" + extension);
     EXPECT_TRUE(write(missing.c_str(), *canvas, 8, 8).Failed());
     EXPECT_FALSE(std::filesystem::exists(missing));
 }

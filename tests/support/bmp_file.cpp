@@ -64,6 +64,11 @@ Bytes BmpRow(const BmpDescription& d, int y)
 
 } // namespace
 
+uint32_t Vivid(int i)
+{
+    return static_cast<uint32_t>((i * 16 + 5) << 16 | (250 - i * 13) << 8 | (i * 37 + 3) % 256);
+}
+
 uint8_t MixedColour(int x, int y)
 {
     return static_cast<uint8_t>((x * 5 + y * 3 + x * y) & 0x0F);

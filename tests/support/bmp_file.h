@@ -45,6 +45,10 @@ struct BmpDescription
 // so that a pixel, row or tile out of place shows.
 uint8_t MixedColour(int x, int y);
 
+// Colour i of the tests' bitmaps and pictures, as 0xRRGGBB: sixteen that
+// differ, each with low bits that 8 -> 5 bits drops.
+uint32_t Vivid(int i);
+
 // A canvas (on the heap, for the sanitizer) whose every pixel is MixedColour.
 std::unique_ptr<SpriteCanvas> MixedCanvas();
 

@@ -32,3 +32,12 @@ Bytes MakeRomImage(const std::string& title, size_t length)
     }
     return image;
 }
+
+Bytes WithEntry(Bytes image, int entry, uint32_t pointer, uint8_t sizeValue)
+{
+    const size_t at = kSpriteTableStart + size_t{kSpriteEntrySize} * static_cast<size_t>(entry);
+    for (size_t k = 0; k < 4; ++k)
+        image[at + k] = static_cast<uint8_t>(pointer >> (8 * k));
+    image[at + 4] = sizeValue;
+    return image;
+}

@@ -18,6 +18,10 @@ constexpr uint32_t kSpriteTableEnd = kSpriteTableStart + kSpriteTableBytes;
 uint32_t FixturePointer(int entry);
 uint8_t FixtureSize(int entry);
 
+// `image`, a fixture image or the game's (both with a copier header), with
+// entry `entry`'s pointer and size value changed.
+Bytes WithEntry(Bytes image, int entry, uint32_t pointer, uint8_t sizeValue);
+
 // An image of `length` bytes of filler with `title` (up to 15 bytes, taken as
 // given, zero bytes included) at the header title offset and the fixture
 // table from 0xE64EE for whatever part of it the length holds.

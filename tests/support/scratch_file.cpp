@@ -70,6 +70,11 @@ ScratchFolder::~ScratchFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::string InMissingFolder(const std::string& name)
+{
+    return (std::filesystem::temp_directory_path() / "vorlin-no-such-folder" / name).string();
+}
+
 std::string ScratchFolder::operator/(const std::string& name) const
 {
     return (std::filesystem::path(path_) / name).string();

@@ -49,6 +49,10 @@ private:
     std::string path_;
 };
 
+// The path of `name` in a folder of the temporary folder that is never
+// made: what no file can be written as.
+std::string InMissingFolder(const std::string& name);
+
 // The offsets at which two byte strings differ, for failure messages that
 // name a stray byte rather than dump a megabyte.
 std::string DescribeDifferences(const Bytes& expected, const Bytes& actual);

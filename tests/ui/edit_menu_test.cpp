@@ -34,16 +34,6 @@ void ExpectEditMenu(HWND main, const std::string& undo, const std::string& redo)
     EXPECT_EQ(MenuItemGrayed(main, ID_EDIT_REDO), redo.empty());
 }
 
-// `image` with entry `index` holding `pointer` and `size`.
-Bytes WithEntry(Bytes image, int index, uint32_t pointer, uint8_t size)
-{
-    const size_t at = kSpriteTableStart + size_t{kSpriteEntrySize} * index;
-    const uint8_t bytes[5] = {static_cast<uint8_t>(pointer), static_cast<uint8_t>(pointer >> 8),
-                              static_cast<uint8_t>(pointer >> 16), 0, size};
-    std::copy(bytes, bytes + 5, image.begin() + static_cast<std::ptrdiff_t>(at));
-    return image;
-}
-
 // Entry `index` is selected and its fields show these values.
 bool EntryShown(HWND main, int index, uint32_t pointer, int size)
 {

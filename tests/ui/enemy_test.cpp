@@ -252,25 +252,41 @@ TEST_P(EnemyListTest, GiveWritesTheEntryAndThePaletteSelectedAndUndoTakesItBack)
     EXPECT_EQ(rom.Read(), thrice) << DescribeDifferences(thrice, rom.Read());
 }
 
+// What the edit layer's import of the picture at `path` into entry 0, its
+// colours written to `palette`, makes of `image`.
+Bytes ImportedIntoEntry0(const Bytes& image, const std::string& path, int palette)
+{
+    return ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
+        ImportRequest request;
+        request.entry = 0;
+        ReadPictureFile(path, request.picture);
+        request.palette = palette;
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+    });
+}
+
+// Opens the ROM, chooses Odd Sprout (110), which shows entry 0 in palette 11
+// where Angry Moth (0), the first enemy that shows it, has 3, and opens the
+// import dialog; null when it did not come.
+HWND ImportDialogForOddSprout(const WindowDriver& driver, HWND main, const std::string& rom)
+{
+    EXPECT_TRUE(OpenRomThroughMenu(driver, main, rom));
+    if (!ChooseEnemy(driver, main, "Odd Sprout (110)"))
+        return nullptr;
+    // The chosen enemy's palette, not that of the first enemy that shows the picture.
+    EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
+    driver.Command(main, ID_OTHER_IMPORT);
+    return driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+}
+
 TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
 {
     const Bytes image = FixtureImage(CopierHeader());
     ScratchFile rom(".smc", image);
     ScratchFile picture(".bmp", MakePicture(32, 32));
-    const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
-        ImportRequest request;
-        request.entry = 0;
-        ReadPictureFile(picture.path(), request.picture);
-        request.palette = 7;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
-    });
+    const Bytes imported = ImportedIntoEntry0(image, picture.path(), 7);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        // The chosen enemy's palette, not that of the first enemy that shows the picture.
-        ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
-        EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
-        driver.Command(main, ID_OTHER_IMPORT);
-        HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+        HWND dialog = ImportDialogForOddSprout(driver, main, rom.path());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(ControlText(dialog, IDC_WRITE_PALETTE), "&Write the picture's colours to palette 11");
         driver.Click(dialog, IDCANCEL);
@@ -301,13 +317,7 @@ TEST_P(EnemyListTest, AnImportUndoAndRedoShowThePaletteTheImportWrote)
     const Bytes image = FixtureImage(CopierHeader());
     ScratchFile rom(".smc", image);
     ScratchFile picture(".bmp", MakePicture(32, 32));
-    const Bytes imported = ThroughEditLayer(image, [&](FILE* stream, const RomMap& map) {
-        ImportRequest request;
-        request.entry = 0;
-        ReadPictureFile(picture.path(), request.picture);
-        request.palette = 11;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
-    });
+    const Bytes imported = ImportedIntoEntry0(image, picture.path(), 11);
     Palette written{};
     ASSERT_TRUE(PaletteColoursIn(imported, FixtureMap(CopierHeader()), 11, written));
     AreaColours writtenColours{};
@@ -315,12 +325,7 @@ TEST_P(EnemyListTest, AnImportUndoAndRedoShowThePaletteTheImportWrote)
         writtenColours[i] = uint32_t{written[i].red} << 16 | uint32_t{written[i].green} << 8 | written[i].blue;
     const ExpectedPicture importedShown = MixedPictureExpected(32, 32, writtenColours);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
-        // Odd Sprout (110) shows entry 0 in palette 11; Angry Moth (0), the first, in 3.
-        ASSERT_TRUE(ChooseEnemy(driver, main, "Odd Sprout (110)"));
-        EXPECT_TRUE(WaitUntil([&] { return Selected(main, IDC_PALETTE_LIST) == 11; }));
-        driver.Command(main, ID_OTHER_IMPORT);
-        HWND dialog = driver.WaitForWindowTitled("Import picture into Enemy pic 0");
+        HWND dialog = ImportDialogForOddSprout(driver, main, rom.path());
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
         EXPECT_TRUE(driver.TypeText(dialog, IDC_IMPORT_PATH, picture.path()));

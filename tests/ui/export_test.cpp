@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,7 +152,13 @@ TEST_F(ExportPromptTest, AsksBeforeOverwritingAndIsGrayedWhenNothingIsShown)
         driver.Command(main, ID_OTHER_EXPORT);
         EXPECT_TRUE(driver.EnterFileName(existing.path()));
         EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);
-        EXPECT_TRUE(WaitUntil([&] { return existing.Read() != old; }));
+        // Read without throwing: the new file takes the old one's place by a
+        // rename, during which the name may lead nowhere for a moment.
+        EXPECT_TRUE(WaitUntil([&] {
+            std::ifstream in(existing.path(), std::ios::binary);
+            const Bytes now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            return in.is_open() && !now.empty() && now != old;
+        }));
         ASSERT_TRUE(Settle(main));
 
         // An entry that cannot be shown has nothing to export.

@@ -357,6 +357,8 @@ TEST_P(PaletteColoursTest, TheKeysChooseASwatchAndOpenTheColorDialog)
         driver.Click(dialog, IDOK);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
         ASSERT_TRUE(WaitUntil([&] { return rom.Read() == changed; })) << DescribeDifferences(changed, rom.Read());
+        // The menu is named once the handler that wrote has ended.
+        ASSERT_TRUE(Settle(main));
         EXPECT_EQ(MenuItemText(main, ID_EDIT_UNDO),
                   "&Undo change colour 14 of palette " + std::to_string(palette) + "\tCtrl+Z");
     });

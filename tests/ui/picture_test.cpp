@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(RomForms, PictureTest, testing::Bool(), RomFormName);
 TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
 {
     const Bytes image = FixtureImage(CopierHeader());
-    ScratchFile rom(".smc", image);
+    // Named as a user's ROM, for the README's picture, whose title names it.
+    ScratchFolder folder;
+    const std::string romPath = folder / "EarthBound.smc";
+    WriteWholeFile(romPath, image);
     const std::vector<GameRomEntry>& entries = GameRomEntries();
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         // No ROM: an empty area and no line.
@@ -58,7 +61,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
         for (UINT command : {ID_OTHER_IMPORT, ID_OTHER_EXPORT, ID_OTHER_EXPAND})
             EXPECT_TRUE(MenuItemGrayed(main, command)) << command;
 
-        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, romPath));
         EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), CopierHeader() ? "0E64EE" : "0E62EE");
         // At 96 DPI the area takes a 128 x 128 picture at twice its size.
         RECT client;
@@ -99,7 +102,7 @@ TEST_P(PictureTest, ShowsEveryEntryAsTheGameDrawsIt)
             }
         }
         // The file is only read.
-        EXPECT_EQ(rom.Read(), image);
+        EXPECT_EQ(ReadWholeFile(romPath), image);
 
         driver.Command(main, ID_FILE_CLOSE);
         ASSERT_TRUE(WaitUntil([&] { return WindowText(main) == "Vorlin - No File Loaded"; }));

@@ -170,14 +170,11 @@ TEST(ProgramTest, OpensTheRomItsCommandLineNames)
         ProgramStart start;
         start.arguments = {path, "further.smc"};
         start.title = LoadedTitle(path);
-        RunningProgram program(start);
-        HWND main = program.MainWindow();
-        ASSERT_NE(main, nullptr) << "Vorlin.exe did not show the ROM loaded";
-        EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), "0E64EE");
-        EXPECT_EQ(SendDlgItemMessageW(main, IDC_SPRITE_LIST, CB_GETCOUNT, 0, 0), 110);
-        program.Driver().Command(main, ID_FILE_EXIT);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(exitCode));
+        // The window is found by the title that names the ROM.
+        RunProgramThenExit(start, [&](const WindowDriver&, HWND main) {
+            EXPECT_EQ(ControlText(main, IDC_PTR_LOCATION), "0E64EE");
+            EXPECT_EQ(SendDlgItemMessageW(main, IDC_SPRITE_LIST, CB_GETCOUNT, 0, 0), 110);
+        });
         std::ifstream in(fs::u8path(path), std::ios::binary);
         EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), image);
     }

@@ -10,9 +10,9 @@
 // builds the same project with vorlin-cli.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "edit/give_to_enemy.h"
 #include "edit/picture_import.h"
@@ -76,26 +76,15 @@ public:
     ProjectFolder()
     {
         if (const char* given = std::getenv("VORLIN_PROJECT_DIR"); given != nullptr && *given != '\0')
-        {
             path_ = given;
-            return;
-        }
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = std::filesystem::temp_directory_path() / ("vorlin-project-" + std::to_string(stamp));
-        owned_ = true;
-        std::filesystem::create_directories(path_);
+        else
+            path_ = scratch_.emplace().path();
     }
-    ~ProjectFolder()
-    {
-        std::error_code ignored;
-        if (owned_)
-            std::filesystem::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string operator/(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
 
 private:
-    std::filesystem::path path_;
-    bool owned_ = false;
+    std::optional<ScratchFolder> scratch_;
+    std::string path_;
 };
 
 // A bitmap, or for a ".png" an indexed PNG as a pixel editor saves it.

@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "res/resource.h"
+
 namespace {
 
 struct MainWindowSearch
@@ -85,4 +89,15 @@ bool RunningProgram::WaitForExit(DWORD& exitCode) const
         WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(kWaitTimeout.count())) != WAIT_OBJECT_0)
         return false;
     return GetExitCodeProcess(m_process.hProcess, &exitCode) != 0;
+}
+
+void RunProgramThenExit(const ProgramStart& start, const std::function<void(const WindowDriver&, HWND)>& steps)
+{
+    RunningProgram program(start);
+    ASSERT_NE(program.MainWindow(), nullptr) << "the program did not show its window";
+    steps(program.Driver(), program.MainWindow());
+    program.Driver().Command(program.MainWindow(), ID_FILE_EXIT);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(exitCode)) << "the program did not end";
+    EXPECT_EQ(exitCode, 0u);
 }

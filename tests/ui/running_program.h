@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ struct ProgramStart
 
 // Vorlin.exe in the test executable's folder.
 std::string ProgramBesideTests();
+
+class RunningProgram;
+
+// Starts the program, takes the steps in its main window, then ends it by
+// File > Exit and waits for it to end with exit code 0 (failing the test
+// otherwise).
+void RunProgramThenExit(const ProgramStart& start, const std::function<void(const WindowDriver&, HWND)>& steps);
 
 class RunningProgram
 {

@@ -11,6 +11,7 @@
 #include "ui/framework/win_app.h"
 #include "ui/main_dialog.h"
 #include "ui/rom_journal.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void WindowTest::SetUpTestSuite()
 void WindowTest::TearDown()
 {
     g_romJournal.Clear();
+    // The recent ROMs and the folders one test left, kept in memory only.
+    g_settings.Load("");
 }
 
 void WindowTest::RunMainWindow(const std::function<void(const WindowDriver&, HWND)>& script)

@@ -14,6 +14,7 @@
 #include "io/file_failure.h"
 #include "res/resource.h"
 #include "rom/sprite_table.h"
+#include "running_program.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
 #include "support/rom_image.h"
@@ -302,6 +303,45 @@ TEST_F(ImmutableRomTest, ConvertFailsAndTheFileIsUnchanged)
         EXPECT_MESSAGE_BOX(Insert(driver, main, AddressOfOffset(kRomLength)), "Vorlin", WritesDenied());
     });
     ExpectRomAsBefore(before);
+}
+
+// Vorlin.exe in a folder it may not write to: Vorlin.ini goes to
+// %APPDATA%\Vorlin\, unless there is one beside the exe, which is read
+// then (and not written, which is no error).
+TEST(SettingsPlaceTest, AReadOnlyExeFolderKeepsTheSettingsInAppData)
+{
+    const std::string writable = WritableViewFolder();
+    const std::string readOnly = ReadOnlyViewFolder();
+    if (writable.empty() || readOnly.empty())
+        GTEST_SKIP() << "no read-only bind mount: run under write_faults.sh as root";
+    ASSERT_TRUE(CopyFileA(ProgramBesideTests().c_str(), (writable + "\\Vorlin.exe").c_str(), FALSE));
+    ScratchFolder appData;
+    ASSERT_TRUE(SetEnvironmentVariableA("APPDATA", appData.path().c_str()));
+    ScratchFile rom(".smc", MakeRomImage("EARTH BOUND    "));
+    ProgramStart start;
+    start.exe = readOnly + "\\Vorlin.exe";
+    const auto run = [&](const std::function<void(const WindowDriver&, HWND)>& steps) {
+        RunProgramThenExit(start, steps);
+    };
+    run([&](const WindowDriver& driver, HWND main) { ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path())); });
+    const Bytes kept = ReadWholeFile(appData / "Vorlin\\Vorlin.ini");
+    const std::string recent = "recent1=" + rom.path() + "\r\n";
+    EXPECT_NE(std::string(kept.begin(), kept.end()).find(recent), std::string::npos);
+    EXPECT_EQ(GetFileAttributesA((writable + "\\Vorlin.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // One beside the exe is the one read, though it cannot be written.
+    ScratchFile other(".sfc", MakeRomImage("EARTH BOUND    "));
+    const std::string beside = "recent1=" + other.path() + "\r\n";
+    WriteWholeFile(writable + "\\Vorlin.ini", Bytes(beside.begin(), beside.end()));
+    run([&](const WindowDriver& driver, HWND main) {
+        driver.Command(main, ID_FILE_RECENT_FIRST);
+        EXPECT_TRUE(WaitUntil([&] { return WindowText(main) == LoadedTitle(other.path()); }));
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr);
+    });
+    EXPECT_EQ(ReadWholeFile(writable + "\\Vorlin.ini"), Bytes(beside.begin(), beside.end()));
+    DeleteFileA((writable + "\\Vorlin.ini").c_str());
+    DeleteFileA((writable + "\\Vorlin.exe").c_str());
 }
 
 } // namespace

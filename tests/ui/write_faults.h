@@ -20,6 +20,18 @@ inline std::string ImmutableFolder()
     return FaultFolder("VORLIN_FAULT_IMMUTABLE");
 }
 
+// One folder seen two ways (VORLIN_FAULT_WRITABLE and VORLIN_FAULT_READONLY):
+// what is written through the first is read through the second, which
+// takes no write.
+inline std::string WritableViewFolder()
+{
+    return FaultFolder("VORLIN_FAULT_WRITABLE");
+}
+inline std::string ReadOnlyViewFolder()
+{
+    return FaultFolder("VORLIN_FAULT_READONLY");
+}
+
 // Has the script carry out one request and waits for its answer:
 //   "fill": fills the tmpfs until not one page is left;
 //   "punch NAME OFFSET LENGTH": deallocates those bytes of NAME on the tmpfs;

@@ -2,7 +2,9 @@
 # The emulator of the write-fault tests: write_faults.sh WINE TESTS.exe ARGS...
 # As root it gives the Windows test, through environment variables, folders
 # with real faults in them: a small tmpfs that the test can have filled, and
-# a folder on a filesystem that takes chattr +i. While the test runs it serves
+# a folder on a filesystem that takes chattr +i, and a folder seen read-only
+# through a bind mount whose files the test puts in through a writable
+# view of the same folder. While the test runs it serves
 # the test's requests (fill the disk, punch a hole, set or clear the immutable
 # flag), which a Windows program under Wine cannot make itself: the test
 # writes a request file, this script does it and answers in a status file.
@@ -127,6 +129,18 @@ if takes_immutable; then
     VORLIN_FAULT_IMMUTABLE=$(windows_path "$immutable")
 else
     echo "Neither the build tree's filesystem nor a loop-mounted ext4 image takes chattr +i here"
+fi
+
+# The same folder twice: writable, and through a bind mount remounted read-only.
+writable="$root/writable"
+readonly="$root/readonly"
+mkdir -p "$writable" "$readonly"
+if mount --bind "$writable" "$readonly" 2>/dev/null && mount -o remount,bind,ro "$readonly" 2>/dev/null; then
+    export VORLIN_FAULT_WRITABLE VORLIN_FAULT_READONLY
+    VORLIN_FAULT_WRITABLE=$(windows_path "$writable")
+    VORLIN_FAULT_READONLY=$(windows_path "$readonly")
+else
+    echo "Cannot bind-mount a folder read-only here"
 fi
 
 export VORLIN_FAULT_REQUESTS

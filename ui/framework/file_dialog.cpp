@@ -3,6 +3,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/framework/wnd.h"
@@ -12,15 +13,9 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, cons
     : m_openFileDialog(openFileDialog), m_parent(parent)
 {
     // "a|b|" becomes "a\0b\0": the common dialog's form of a filter.
-    if (filter != nullptr)
-    {
-        m_filter = filter;
-        for (char& c : m_filter)
-            if (c == '|')
-                c = '\0';
-    }
-    if (defaultExtension != nullptr)
-        m_defaultExtension = defaultExtension;
+    m_filter = filter != nullptr ? filter : "";
+    std::replace(m_filter.begin(), m_filter.end(), '|', '\0');
+    m_defaultExtension = defaultExtension != nullptr ? defaultExtension : "";
     if (fileName != nullptr)
         snprintf(m_fileName, sizeof m_fileName, "%s", fileName);
 

@@ -20,6 +20,8 @@ public:
     CFileDialog(const CFileDialog&) = delete;
     CFileDialog& operator=(const CFileDialog&) = delete;
 
+    // The folder the dialog opens in when its file name has none.
+    void SetInitialFolder(const std::string& folder) { m_ofn.lpstrInitialDir = (m_folder = folder).c_str(); }
     INT_PTR DoModal();
     // The chosen file's full path; empty after cancelling.
     CString GetPathName() const { return CString(m_fileName); }
@@ -32,6 +34,7 @@ private:
     BOOL m_openFileDialog;
     std::string m_filter;
     std::string m_defaultExtension;
+    std::string m_folder;
     // The longest path the dialog returns, terminator included.
     char m_fileName[kMaxPathBytes] = {};
     CWnd* m_parent;
