@@ -54,6 +54,7 @@ struct CommandArguments
     std::string pointer;
     std::string size;
     std::string palette;
+    std::string matchPalette;
     std::string from;
     std::vector<std::string> settings;
     bool json = false;

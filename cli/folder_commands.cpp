@@ -8,6 +8,7 @@
 #include "edit/folder_import.h"
 #include "edit/picture_folder.h"
 #include "sprite/folder_pictures.h"
+#include "texts/colour_match_texts.h"
 #include "texts/folder_texts.h"
 
 namespace {
@@ -65,8 +66,17 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
     FolderImportRequest request;
     request.palettes = palettes;
     std::string reason;
-    if (!ReadFolderPictures(folder, IsFolderPictureName, request.files, reason))
+    // The pictures that name no entry are only listed, not read.
+    std::vector<std::string> notTaken;
+    const auto taken = [&notTaken](const std::string& name) {
+        if (IsUntakenPictureName(name))
+            notTaken.push_back(name);
+        return IsFolderPictureName(name);
+    };
+    if (!ReadFolderPictures(folder, taken, request.files, reason))
         return Complain(ExitRefused, "DIR", folder, FolderUnreadableText(reason));
+    for (const std::string& name : notTaken)
+        fprintf(stderr, "vorlin-cli: %s\n", NotTakenText(name).c_str());
     const FolderImport result = flags.dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
                                              : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
     rom.Close();
@@ -76,8 +86,13 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
     {
     case FolderImportOutcome::Done:
         for (const FolderPicture& picture : result.pictures)
+        {
+            if (const std::string warning = ColourWarningText(picture.colourMatch, ColourTextsFor::FolderCommandLine);
+                !warning.empty() && picture.state != FolderPictureState::Unchanged)
+                fprintf(stderr, "vorlin-cli: warning: %s: %s\n", picture.fileName.c_str(), warning.c_str());
             if (picture.state != FolderPictureState::Unchanged)
                 printf("%s\n", DescribeFolderPicture(picture).c_str());
+        }
         PrintRuns(rom.Map(), result.runs, flags);
         printf("%s\n", FolderImportTotal(result, flags.dryRun).c_str());
         return ExitDone;
@@ -114,15 +129,18 @@ void AddFolderCommands(CLI::App& app, CommandTable& table)
     table.Add(exportAll, [a] { return RunExportAll(a->rom, a->folder, a->format); });
 
     CLI::App* importAll = app.add_subcommand(
-        "import-all", "Import every \"Enemy pic N.png\" or \"Enemy pic N.bmp\" of a folder whose pixels differ\n"
+        "import-all", "Import every \"Enemy pic N.png\" or \"Enemy pic N.bmp\" of a folder whose pixels, its\n"
+                      "colours matched to the palette entry N is shown in as import matches them, differ\n"
                       "from what entry N shows: in place when it fits, else in free space, the entries that\n"
                       "share its stream pointed at it too. All or nothing: when any picture is refused,\n"
-                      "nothing is written and every refusal is listed. Print a line a picture and a total.");
+                      "nothing is written and every refusal is listed. Print a line a picture and a total;\n"
+                      "list each other .png or .bmp of the folder as \"not taken\" on standard error.");
     AddRomOption(importAll, a->rom);
-    AddFolderOption(importAll, a->folder, "the folder; files of other names are not looked at");
+    AddFolderOption(importAll, a->folder, "the folder; files of other names are not read");
     importAll->add_flag("--palettes", a->palettes,
                         "also write each picture's colours into the palette export-all writes it in:\n"
-                        "that of the lowest-numbered enemy that shows it (none when no enemy does)");
+                        "that of the lowest-numbered enemy that shows it (none when no enemy does), as\n"
+                        "import --palette writes them");
     AddWriteFlags(importAll, a->write);
     table.Add(importAll, [a] { return RunImportAll(a->rom, a->folder, a->palettes, a->write); });
 }

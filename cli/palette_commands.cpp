@@ -174,12 +174,13 @@ void AddPaletteCommands(CLI::App& app, CommandTable& table)
 
     CLI::App* palette = app.add_subcommand(
         "palette", "Print a palette's 16 colours as #RRGGBB, one a line; with --from, write a picture's\n"
-                   "colour table (an indexed PNG's or a BMP's) into it first; with --set, change colours\n"
-                   "of it and print each colour before and after.");
+                   "colours into it first, as import --palette writes them (an indexed picture's table\n"
+                   "as it stands, any other's own colours); with --set, change colours of it and print\n"
+                   "each colour before and after.");
     AddRomOption(palette, a->rom);
     palette->add_option("N", a->palette, "the palette, 0 to 31")->required()->type_name("");
     CLI::Option* from =
-        palette->add_option("--from", a->from, "a picture whose colour table is written")->type_name("PICTURE");
+        palette->add_option("--from", a->from, "a picture whose colours are written")->type_name("PICTURE");
     palette
         ->add_option("--set", a->settings,
                      "colour I (0 to 15) becomes #RRGGBB, as the game keeps it (5 bits a channel);\n"

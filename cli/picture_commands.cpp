@@ -11,6 +11,7 @@
 #include "edit/picture_export.h"
 #include "edit/picture_import.h"
 #include "sprite/picture_file.h"
+#include "texts/colour_match_texts.h"
 #include "texts/import_texts.h"
 #include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
@@ -102,12 +103,20 @@ ExitCode RunExport(const std::string& path, const std::string& entry, const std:
 }
 
 ExitCode RunImport(const std::string& path, const std::string& entry, const std::string& bmp, const std::string* at,
-                   const std::string* palette, bool overwrite, bool expand, const WriteFlags& flags)
+                   const std::string* palette, const std::string* matchPalette, bool overwrite, bool expand,
+                   const WriteFlags& flags)
 {
     // Only an address can hold bytes that are not free space.
     if (overwrite && (at == nullptr || *at == "in-place" || *at == "free"))
     {
         fprintf(stderr, "vorlin-cli: --overwrite goes with an address: give it with --at HEX\n");
+        return ExitUsage;
+    }
+    // A picture's colours are either matched to a palette or written into one.
+    if (palette != nullptr && matchPalette != nullptr)
+    {
+        fprintf(stderr, "vorlin-cli: --match-palette and --palette go apart: the picture's colours are matched to "
+                        "one palette or written into one\n");
         return ExitUsage;
     }
     ImportRequest request;
@@ -119,6 +128,8 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
         return Complain(ExitRefused, "--at", *at, "not a hexadecimal address, in-place or free");
     if (palette != nullptr && !ParsePaletteArgument(*palette, request.palette))
         return Complain(ExitRefused, "--palette", *palette, kNotAPalette);
+    if (matchPalette != nullptr && !ParsePaletteArgument(*matchPalette, request.matchPalette))
+        return Complain(ExitRefused, "--match-palette", *matchPalette, kNotAPalette);
 
     RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
@@ -136,12 +147,17 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     switch (plan.outcome)
     {
     case ImportOutcome::Done:
+    case ImportOutcome::Unchanged:
+        if (const std::string warning = ColourWarningText(plan.colourMatch, ColourTextsFor::CommandLine);
+            !warning.empty())
+            fprintf(stderr, "vorlin-cli: warning: %s\n", warning.c_str());
         printf("%s\n", DescribeImport(plan).c_str());
         PrintRuns(rom.Map(), plan.runs, flags);
         PrintDryRunEnd(flags);
         return ExitDone;
     case ImportOutcome::BadPalette:
-        return Complain(ExitRefused, "--palette", *palette, ImportFailureText(plan));
+        return palette != nullptr ? Complain(ExitRefused, "--palette", *palette, ImportFailureText(plan))
+                                  : Complain(ExitRefused, "--match-palette", *matchPalette, ImportFailureText(plan));
     case ImportOutcome::CutShort:
         return Complain(ExitRefused, "ROM", path, ImportFailureText(plan));
     case ImportOutcome::BitmapRefused:
@@ -195,9 +211,12 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
     CLI::App* import = app.add_subcommand(
         "import", "Compress a picture of one of the game's six sizes (32x32, 64x32, 32x64, 64x64,\n"
                   "128x64, 128x128) into an entry: the stream written, the entry pointed at it with the\n"
-                  "picture's size value; print what was written. The picture is an indexed PNG or an\n"
-                  "uncompressed BMP of 4 or 8 bits a pixel, every colour index below 16, told apart by\n"
-                  "the file's first bytes.");
+                  "picture's size value; print what was written, or \"unchanged: nothing written\" in\n"
+                  "place of the same picture. The picture is a PNG of any kind or an uncompressed BMP\n"
+                  "(1 to 32 bits a pixel), told apart by the file's first bytes. An indexed picture of\n"
+                  "colour indices below 16 in the palette's colours is taken index for index; any other\n"
+                  "is matched by colour (5 bits a channel) to the palette the entry is shown in, each\n"
+                  "pixel taking the palette colour equal to its own, fully transparent pixels colour 0.");
     AddRomOption(import, a->rom);
     AddEntryOption(import, a->entry);
     import->add_option("PICTURE", a->picture, "the picture, .png or .bmp")->required()->type_name("");
@@ -215,13 +234,24 @@ void AddPictureCommands(CLI::App& app, CommandTable& table)
                      "and bytes that are not 0 from there up); never over another entry's picture,\n"
                      "the game's tables or the ROM's internal header");
     CLI::Option* importPalette =
-        import->add_option("--palette", a->palette, "also write the picture's 16 colours into this palette, 0 to 31")
+        import
+            ->add_option("--palette", a->palette,
+                         "also write the picture's colours into this palette, 0 to 31: an indexed\n"
+                         "picture's 16 as they stand, any other's own colours from colour 0 (from 1\n"
+                         "beside transparent pixels), at most 16 (15)")
+            ->type_name("N");
+    CLI::Option* importMatch =
+        import
+            ->add_option("--match-palette", a->matchPalette,
+                         "match the picture's colours to this palette, 0 to 31, not to the one the\n"
+                         "entry is shown in (not with --palette)")
             ->type_name("N");
     import->add_flag("--expand", a->expand,
                      "expand the ROM to 4 MiB first when it is shorter, in the same edit as the import");
     AddWriteFlags(import, a->write);
-    table.Add(import, [a, importAt, importPalette] {
+    table.Add(import, [a, importAt, importPalette, importMatch] {
         return RunImport(a->rom, a->entry, a->picture, GivenValue(importAt, a->at),
-                         GivenValue(importPalette, a->palette), a->overwrite, a->expand, a->write);
+                         GivenValue(importPalette, a->palette), GivenValue(importMatch, a->matchPalette), a->overwrite,
+                         a->expand, a->write);
     });
 }

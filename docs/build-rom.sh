@@ -1,8 +1,8 @@
 #!/bin/sh
 # A project's build: patched.smc from a clean original.smc, expanded to 4 MiB
 # unless it is already, every picture of pictures.txt (lines "ENTRY PLACE
-# PICTURE", PLACE in-place, free or an address; PICTURE an indexed PNG or a
-# bitmap) compressed, placed and pointed to, then every enemy of enemies.txt,
+# PICTURE", PLACE in-place, free or an address; PICTURE a PNG or a bitmap)
+# compressed, placed and pointed to, then every enemy of enemies.txt,
 # if there is one (lines "ENTRY PALETTE NAME", the first enemy of that name),
 # given that entry's picture in that palette.
 cp original.smc patched.smc || exit

@@ -118,3 +118,14 @@ bool PaletteColoursIn(const FileImage& file, const RomMap& map, int number, Pale
     colours = DecodePalette(file.Bytes(static_cast<size_t>(range.start), kPaletteBytes));
     return true;
 }
+
+bool EntryShowsCanvas(const EntryPicture& shown, const SpriteCanvas& canvas, int width, int height)
+{
+    if (shown.problem != PictureProblem::None || shown.width != width || shown.height != height)
+        return false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (shown.pixels[static_cast<size_t>(y * width + x)] != canvas.pixels[y * kCanvasSide + x])
+                return false;
+    return true;
+}

@@ -13,6 +13,7 @@
 #include "io/byte_stream.h"
 #include "io/file_image.h"
 #include "rom/rom_map.h"
+#include "sprite/sprite_canvas.h"
 
 // Why a picture cannot be shown, checked in this order.
 enum class PictureProblem
@@ -81,3 +82,7 @@ EntryPicture ReadEntryPicture(ByteStream rom, const RomMap& map, int entry);
 // Palette `number` (0 to 31) of `file`'s colours; false (black) when it lies
 // outside the file.
 bool PaletteColoursIn(const FileImage& file, const RomMap& map, int number, Palette& colours);
+
+// The entry shows the top-left `width` x `height` pixels of `canvas` as they
+// are: it can be shown, at that size, with those indices.
+bool EntryShowsCanvas(const EntryPicture& shown, const SpriteCanvas& canvas, int width, int height);

@@ -43,19 +43,6 @@ void Refuse(FolderPicture& picture, FolderPictureRefusal refusal)
     picture.refusal = refusal;
 }
 
-// True when the picture read differs from what the entry shows, in size or
-// in any pixel; a picture that cannot be shown differs from every picture.
-bool PixelsDiffer(const EntryPicture& shown, const PictureFileRead& read, const SpriteCanvas& canvas)
-{
-    if (shown.problem != PictureProblem::None || shown.width != read.width || shown.height != read.height)
-        return true;
-    for (int y = 0; y < shown.height; ++y)
-        for (int x = 0; x < shown.width; ++x)
-            if (shown.pixels[static_cast<size_t>(y * shown.width + x)] != canvas.pixels[y * kCanvasSide + x])
-                return true;
-    return false;
-}
-
 // Colours compare as the game shows them: 8 bits through 5.
 bool ColoursDiffer(const ColourTable& a, const ColourTable& b)
 {
@@ -90,7 +77,7 @@ void ReadPictures(const FolderImportRequest& request, const std::vector<EntryPic
             continue;
         }
         const FolderPictureFile& file = request.files[picture.file];
-        picture.picture = file.read.code == PictureFileCode::Ok ? IndexedCanvasOf(file.picture, *canvas) : file.read;
+        picture.picture = file.read;
         if (picture.picture.code != PictureFileCode::Ok)
         {
             Refuse(picture, FolderPictureRefusal::PictureRefused);
@@ -98,9 +85,19 @@ void ReadPictures(const FolderImportRequest& request, const std::vector<EntryPic
         }
         if (request.palettes && current.paletteFromEnemy)
             picture.palette = current.palette;
-        if (PixelsDiffer(current, picture.picture, *canvas))
+        ColourMatchRequest colours;
+        colours.palette = current.palette;
+        colours.colours = current.colours;
+        colours.writeColours = picture.palette >= 0;
+        picture.colourMatch = MatchPictureColours(file.picture, colours, *canvas);
+        if (picture.colourMatch.code != ColourMatchCode::Ok)
+        {
+            Refuse(picture, FolderPictureRefusal::ColoursRefused);
+            continue;
+        }
+        if (!EntryShowsCanvas(current, *canvas, file.picture.width, file.picture.height))
             picture.state = FolderPictureState::Imported;
-        else if (picture.palette >= 0 && ColoursDiffer(picture.picture.colours, current.colours))
+        else if (picture.palette >= 0 && ColoursDiffer(picture.colourMatch.colours, current.colours))
             picture.state = FolderPictureState::PaletteWritten;
     }
 }
@@ -117,7 +114,7 @@ void RefusePaletteClashes(std::vector<FolderPicture>& pictures)
         const auto found = first.find(picture.palette);
         if (found == first.end())
             first[picture.palette] = &picture;
-        else if (ColoursDiffer(found->second->picture.colours, picture.picture.colours))
+        else if (ColoursDiffer(found->second->colourMatch.colours, picture.colourMatch.colours))
         {
             picture.otherFile = found->second->fileName;
             Refuse(picture, FolderPictureRefusal::PaletteClash);
@@ -146,7 +143,7 @@ void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest&
                 FolderPicture& picture)
 {
     const Picture& read = request.files[picture.file].picture;
-    const bool coloursChanged = picture.palette >= 0 && ColoursDiffer(picture.picture.colours, shown.colours);
+    const bool coloursChanged = picture.palette >= 0 && ColoursDiffer(picture.colourMatch.colours, shown.colours);
     if (picture.state == FolderPictureState::PaletteWritten)
     {
         picture.paletteWrite = PlanPaletteWrite(image, map, picture.palette, read);
@@ -168,6 +165,7 @@ void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest&
     import.picture = read;
     import.placement = Placement::InPlace;
     import.palette = coloursChanged ? picture.palette : -1;
+    import.matchPalette = shown.palette;
     picture.plan = PlanImport(image, map, import);
     if (picture.plan.outcome == ImportOutcome::InPlaceTooLong ||
         picture.plan.outcome == ImportOutcome::InPlaceUnreadable)

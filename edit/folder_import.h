@@ -1,6 +1,7 @@
 // Importing a folder of pictures (import-all): every "Enemy pic N.png" or
 // ".bmp" of the folder (edit/picture_folder.h), as the front end read them,
-// whose pixels differ from what entry N shows, judged on the ROM as it was,
+// whose pixels, matched to the palette the entry is shown in, differ from
+// what entry N shows, judged on the ROM as it was,
 // in place when it fits and in free space otherwise; with the palettes, each
 // picture's colours into the palette export-all showed it in. All of it is
 // one edit, or nothing is written when any picture is refused.
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/colour_match.h"
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/palette_edit.h"
@@ -53,6 +55,8 @@ enum class FolderPictureRefusal
     SharesLowerEntry,
     // The picture file was refused (`picture` says why).
     PictureRefused,
+    // Its colours were refused (`colourMatch` says why).
+    ColoursRefused,
     // Its colours go to `palette`, which the earlier `otherFile` gives other
     // colours.
     PaletteClash,
@@ -74,6 +78,9 @@ struct FolderPicture
     std::string otherFile;
     int namedEntry = 0;
     PictureFileRead picture;
+    // Its colours matched to the palette the entry is shown in, or written
+    // into `palette`.
+    ColourMatch colourMatch;
     // The palette its colours go to; -1 for none.
     int palette = -1;
     ImportPlan plan;

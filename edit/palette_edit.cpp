@@ -1,8 +1,9 @@
-// Reading a palette, and writing a picture file's colour table into one.
+// Reading a palette, and writing a picture's colours into one.
 #include "edit/palette_edit.h"
 
 #include <memory>
 
+#include "edit/entry_picture.h"
 #include "io/file_failure.h"
 #include "rom/palette_table.h"
 
@@ -69,16 +70,8 @@ PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, con
     FileRange range;
     if (!PaletteRange(map, StreamLength(rom), number, range))
         return result;
-    const auto canvas = std::make_unique<SpriteCanvas>();
-    result.picture = IndexedCanvasOf(picture, *canvas);
-    if (result.picture.code != PictureFileCode::Ok)
-    {
-        result.outcome = PaletteOutcome::BitmapRefused;
-        return result;
-    }
-    result.runs = {PaletteRun(map, number, result.picture.colours)};
-    result.colours = DecodePalette(result.runs.front().bytes.data());
-    // The enemy table is read through an image, which tells a read that failed.
+    // The palette and the enemy table are read through an image, which
+    // tells a read that failed.
     FileImage file;
     ClearSystemError();
     if (!file.ReadFrom(rom))
@@ -86,6 +79,19 @@ PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, con
         result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return result;
     }
+    ColourMatchRequest request;
+    request.palette = number;
+    request.writeColours = true;
+    PaletteColoursIn(file, map, number, request.colours);
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    result.colourMatch = MatchPictureColours(picture, request, *canvas);
+    if (result.colourMatch.code != ColourMatchCode::Ok)
+    {
+        result.outcome = PaletteOutcome::BitmapRefused;
+        return result;
+    }
+    result.runs = {PaletteRun(map, number, result.colourMatch.colours)};
+    result.colours = DecodePalette(result.runs.front().bytes.data());
     result.enemies = EnemiesInPalette(EnemyTableIn(file, map), number);
     if (file.ReadFailed())
     {

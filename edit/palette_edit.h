@@ -1,10 +1,11 @@
-// Reading a palette's colours, and writing a picture's colour table into a
+// Reading a palette's colours, and writing a picture's colours into a
 // palette: the command line's palette.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "edit/colour_match.h"
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_runs.h"
@@ -23,7 +24,7 @@ enum class PaletteOutcome
     CutShort,
     // The palette lies outside the file.
     OutsideFile,
-    // The picture file was refused (`picture` says why).
+    // The picture's colours were refused (`colourMatch` says why).
     BitmapRefused,
 };
 
@@ -34,7 +35,7 @@ struct PaletteWrite
     // became of the write.
     WriteResult written;
     CutShortRom cutShort;
-    PictureFileRead picture;
+    ColourMatch colourMatch;
     // The colours as the palette holds them afterwards (8 -> 5 -> 8 bits).
     Palette colours{};
     // The enemies whose palette this is.
@@ -63,8 +64,11 @@ PaletteWrite ReadPalette(ByteStream rom, const RomMap& map, int number);
 // What the journal keeps of a write of palette `number`.
 EditDescription PaletteWriteEdit(int number);
 
-// What writing the 16 colours of `picture`'s colour table (black where it
-// has fewer) into palette `number` would write; writes nothing.
+// What writing `picture`'s colours into palette `number` would write, as an
+// import with the palette writes them (MatchPictureColours): an indexed
+// picture's colour table of indices below 16 as it stands (black where it
+// has fewer), any other picture's own colours from colour 0 (from 1 beside
+// transparent pixels), the palette's other colours kept; writes nothing.
 PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture);
 
 // PlanPaletteWrite, then for Done the one edit, added to `journal` when one

@@ -62,3 +62,9 @@ bool IsFolderPictureName(const std::string& name)
     int entry = 0;
     return EntryOfFolderPictureName(name, entry);
 }
+
+bool IsUntakenPictureName(const std::string& name)
+{
+    return (HasPictureExtension(name, PictureFormat::Png) || HasPictureExtension(name, PictureFormat::Bmp)) &&
+           !IsFolderPictureName(name);
+}

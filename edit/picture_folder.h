@@ -37,3 +37,7 @@ bool EntryOfFolderPictureName(const std::string& name, int& entry);
 
 // Whether the name stands for an entry: the folder's files a front end reads.
 bool IsFolderPictureName(const std::string& name);
+
+// A picture's name (".png" or ".bmp", in any case) that stands for no entry:
+// a file the folder import does not take, which the front end names.
+bool IsUntakenPictureName(const std::string& name);

@@ -98,10 +98,21 @@ bool FindFreeSpace(const FileImage& file, const RomMap& map, size_t length, cons
     return false;
 }
 
+// The entry shows the picture on the canvas, and the palette the plan
+// writes, if any, holds its colours: an import in place would change nothing.
+bool ShowsAlready(const Prepared& prepared, const RomMap& map, const ImportPlan& plan, const SpriteCanvas& canvas)
+{
+    if (!EntryShowsCanvas(plan.current, canvas, plan.width, plan.height))
+        return false;
+    Palette there{};
+    return !plan.colourMatch.writesPalette ||
+           (PaletteColoursIn(prepared.file, map, plan.request.palette, there) && there == prepared.colours);
+}
+
 // Step 3: where the stream goes; false with the plan's outcome set when it
-// has no place.
-bool Place(const Prepared& prepared, const RomMap& map, const std::vector<EntryGraphics>& inTheWay, ImportPlan& plan,
-           uint32_t& address)
+// has no place, or in place has nothing to write.
+bool Place(const Prepared& prepared, const RomMap& map, const std::vector<EntryGraphics>& inTheWay,
+           const SpriteCanvas& canvas, ImportPlan& plan, uint32_t& address)
 {
     const FileImage& file = prepared.file;
     switch (plan.request.placement)
@@ -111,6 +122,13 @@ bool Place(const Prepared& prepared, const RomMap& map, const std::vector<EntryG
         if (plan.current.problem != PictureProblem::None)
         {
             plan.outcome = ImportOutcome::InPlaceUnreadable;
+            return false;
+        }
+        // Before the length: the stream there may be shorter than the one
+        // the same picture compresses to.
+        if (ShowsAlready(prepared, map, plan, canvas))
+        {
+            plan.outcome = ImportOutcome::Unchanged;
             return false;
         }
         plan.oldStreamBytes = plan.current.streamBytes;
@@ -142,6 +160,29 @@ bool Place(const Prepared& prepared, const RomMap& map, const std::vector<EntryG
     return false;
 }
 
+// The palette the request's picture is matched to, and whether its colours
+// are written there; `file` is asked only for the palette the entry is shown
+// in, when none is given.
+ColourMatchRequest MatchRequestOf(const FileImage* file, const RomMap& map, const ImportRequest& request)
+{
+    ColourMatchRequest match;
+    match.writeColours = request.palette >= 0;
+    if (match.writeColours)
+        match.palette = request.palette;
+    else if (request.matchPalette >= 0)
+        match.palette = request.matchPalette;
+    else if (file != nullptr)
+        match.palette = ReadEntryPictureIn(*file, map, request.entry).palette;
+    if (file != nullptr)
+        PaletteColoursIn(*file, map, match.palette, match.colours);
+    return match;
+}
+
+ColourMatch MatchColoursIn(const FileImage& file, const RomMap& map, const ImportRequest& request, SpriteCanvas& canvas)
+{
+    return MatchPictureColours(request.picture, MatchRequestOf(&file, map, request), canvas);
+}
+
 // The request as a plan keeps it: all of it but the picture's pixels, which
 // the plan holds as its stream.
 ImportRequest AsKept(const ImportRequest& request)
@@ -152,6 +193,7 @@ ImportRequest AsKept(const ImportRequest& request)
     kept.placement = request.placement;
     kept.address = request.address;
     kept.palette = request.palette;
+    kept.matchPalette = request.matchPalette;
     kept.overwrite = request.overwrite;
     kept.expand = request.expand;
     return kept;
@@ -163,7 +205,8 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     ImportPlan plan;
     plan.request = AsKept(request);
     plan.map = map;
-    if (request.palette < -1 || request.palette >= kPaletteCount)
+    if (request.palette < -1 || request.palette >= kPaletteCount || request.matchPalette < -1 ||
+        request.matchPalette >= kPaletteCount)
     {
         plan.outcome = ImportOutcome::BadPalette;
         return plan;
@@ -174,14 +217,22 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
         return plan;
     }
 
-    // 1. The picture on the canvas, and its size.
-    const auto canvas = std::make_unique<SpriteCanvas>();
-    plan.picture = IndexedCanvasOf(request.picture, *canvas);
-    if (plan.picture.code != PictureFileCode::Ok)
+    // The palettes and the tables are read from here on.
+    ClearSystemError();
+    if (!prepared.file.ReadFrom(rom))
+    {
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
         return plan;
-    prepared.colours = plan.picture.colours;
-    plan.width = plan.picture.width;
-    plan.height = plan.picture.height;
+    }
+
+    // 1. The picture on the canvas in the palette's colours, and its size.
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    plan.colourMatch = MatchColoursIn(prepared.file, map, request, *canvas);
+    if (plan.colourMatch.code != ColourMatchCode::Ok)
+        return plan;
+    prepared.colours = plan.colourMatch.colours;
+    plan.width = request.picture.width;
+    plan.height = request.picture.height;
     const PictureShape* shape = ShapeOfPicture(plan.width, plan.height);
     if (shape == nullptr)
     {
@@ -202,12 +253,6 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     plan.streamBytes = prepared.stream.size();
 
     // 3. The place, in the image as the expansion asked for leaves it.
-    ClearSystemError();
-    if (!prepared.file.ReadFrom(rom))
-    {
-        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
-        return plan;
-    }
     if (request.expand)
     {
         plan.expandedBy = ExpansionBytes(map, static_cast<int64_t>(prepared.file.size()));
@@ -221,7 +266,7 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     const std::vector<EntryGraphics> inTheWay =
         GraphicsInTheWay(file, map, request.entry, plan.sharing, request.placement == Placement::InPlace);
     uint32_t address = 0;
-    if (!Place(prepared, map, inTheWay, plan, address))
+    if (!Place(prepared, map, inTheWay, *canvas, plan, address))
         return plan;
     plan.firstAddress = address;
     plan.lastAddress = address + static_cast<uint32_t>(plan.streamBytes) - 1;
@@ -333,6 +378,14 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
 }
 
 } // namespace
+
+ColourMatch MatchImportColours(ByteStream rom, const RomMap& map, const ImportRequest& request, SpriteCanvas& canvas)
+{
+    // A ROM that cannot be read gives black colours; its plan says why.
+    FileImage file;
+    const bool read = file.ReadFrom(rom);
+    return MatchPictureColours(request.picture, MatchRequestOf(read ? &file : nullptr, map, request), canvas);
+}
 
 ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last)
 {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/colour_match.h"
 #include "edit/edit_description.h"
 #include "edit/edit_journal.h"
 #include "edit/edit_runs.h"
@@ -45,8 +46,12 @@ struct ImportRequest
     Placement placement = Placement::InPlace;
     // For AtAddress.
     uint32_t address = 0;
-    // The palette (0 to 31) the picture's 16 colours are written to; -1 for none.
+    // The palette (0 to 31) the picture's colours are written to; -1 for none.
     int palette = -1;
+    // Without a palette written: the palette (0 to 31) the picture's colours
+    // are matched to; -1 for the one the entry is shown in, as Export takes
+    // it (the lowest-numbered enemy's that shows it, else palette 0).
+    int matchPalette = -1;
     // For AtAddress: the user said in so many words that bytes that are not
     // free space may be written over. It overrides no other refusal.
     bool overwrite = false;
@@ -65,12 +70,12 @@ struct ImportRequest
 enum class ImportOutcome
 {
     Done,
-    // 0. The request's palette is not -1 nor 0 to 31 (the front ends offer
-    // no other).
+    // 0. The request's palette or the palette it matches to is not -1 nor
+    // 0 to 31 (the front ends offer no other).
     BadPalette,
     // 0. The ROM is shorter than the game's (`cutShort`).
     CutShort,
-    // 1. The picture file was refused (`picture` says why).
+    // 1. The picture's colours were refused (`colourMatch` says why).
     BitmapRefused,
     // 1. Its size is not one of the six.
     WrongSize,
@@ -81,6 +86,9 @@ enum class ImportOutcome
     NoFreeSpace,
     // 3. In place: the picture there cannot be read (`current` says why).
     InPlaceUnreadable,
+    // 3. In place: the entry shows the picture already, and the palette to
+    // write holds its colours already: nothing is written.
+    Unchanged,
     // 3. In place: the new stream is longer than the one there.
     InPlaceTooLong,
     // 4. The place overlaps other entries' graphics (`overlaps`).
@@ -107,7 +115,9 @@ struct ImportPlan
     RomMap map{kCopierHeaderSize};
     // From the place on: the zero bytes the expansion adds first; 0 for none.
     int64_t expandedBy = 0;
-    PictureFileRead picture;
+    // From the picture on: its colours matched to the palette, or their
+    // refusal.
+    ColourMatch colourMatch;
     // From the picture on: its size, the bytes its tiles take, the stream's length.
     int width = 0;
     int height = 0;
@@ -157,6 +167,12 @@ struct LastCompressed
     std::vector<uint8_t> tiles;
     std::vector<uint8_t> stream;
 };
+
+// Step 1's reading of the request's picture: its colours matched to the
+// palette they are written to, else to the one named, else to the one the
+// entry is shown in, each pixel's index put on `canvas`. What the plan
+// writes, and so what a preview of it shows.
+ColourMatch MatchImportColours(ByteStream rom, const RomMap& map, const ImportRequest& request, SpriteCanvas& canvas);
 
 // The checks in order, on the picture and the ROM as they are; writes
 // nothing. `last`, when given, is asked for the stream and keeps it.

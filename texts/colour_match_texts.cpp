@@ -76,9 +76,17 @@ std::string NextStep(const ColourMatch& match, ColourTextsFor frontEnd)
         return match.transparent ? "Save the picture with 15 colours or fewer beside its transparent pixels."
                                  : "Save the picture with 16 colours or fewer.";
     default:
-        return frontEnd == ColourTextsFor::CommandLine
-                   ? "Choose the palette with --match-palette, or write the picture's colours with --palette."
-                   : "Choose the palette on screen, or check \"Write the picture's colours\".";
+        break;
+    }
+    switch (frontEnd)
+    {
+    case ColourTextsFor::CommandLine:
+        return "Choose the palette with --match-palette, or write the picture's colours with --palette.";
+    case ColourTextsFor::Window:
+        return "Choose the palette on screen, or check \"Write the picture's colours\".";
+    default:
+        return "Save the picture in the colours of " + PaletteName(match.palette) +
+               ", or write the pictures' colours with --palettes.";
     }
 }
 
@@ -93,10 +101,16 @@ std::string ColourWarningText(const ColourMatch& match, ColourTextsFor frontEnd)
     const std::string warning = (one ? "Colour " : "Colours ") + ShortListText(NumberTexts(match.notInPalette)) +
                                 " of the picture " + (one ? "is" : "are") + " not in " + palette +
                                 ": it will show in " + palette + "'s colours. ";
-    if (frontEnd == ColourTextsFor::CommandLine)
+    switch (frontEnd)
+    {
+    case ColourTextsFor::CommandLine:
         return warning + "Write the picture's colours with --palette " + std::to_string(match.palette) +
                " to keep them.";
-    return warning + "Check \"Write the picture's colours\" to keep them.";
+    case ColourTextsFor::Window:
+        return warning + "Check \"Write the picture's colours\" to keep them.";
+    default:
+        return warning + "Write the pictures' colours with --palettes to keep them.";
+    }
 }
 
 std::string ColourRefusalText(const ColourMatch& match, ColourTextsFor frontEnd)

@@ -13,6 +13,9 @@ enum class ColourTextsFor
 {
     CommandLine,
     Window,
+    // The command line's import of a folder, which has no palette to name
+    // but writes the pictures' colours with --palettes.
+    FolderCommandLine,
 };
 
 // Read index for index with colours the palette does not hold: "Colours 3

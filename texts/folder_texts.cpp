@@ -3,6 +3,7 @@
 
 #include "edit/picture_folder.h"
 #include "rom/sprite_table.h"
+#include "texts/colour_match_texts.h"
 #include "texts/file_texts.h"
 #include "texts/import_texts.h"
 #include "texts/palette_texts.h"
@@ -36,13 +37,16 @@ std::string RefusalText(const FolderPicture& picture)
                FolderPictureName(picture.namedEntry, PictureFormatOfName(picture.fileName)) + ".";
     case FolderPictureRefusal::PictureRefused:
         return PictureFileRefusalText(picture.picture);
+    case FolderPictureRefusal::ColoursRefused:
+        return ColourRefusalText(picture.colourMatch, ColourTextsFor::FolderCommandLine);
     case FolderPictureRefusal::PaletteClash:
         return "its colours go to palette " + std::to_string(picture.palette) + ", which " + picture.otherFile +
                " gives other colours.";
     case FolderPictureRefusal::ImportRefused:
         if (picture.plan.request.placement == Placement::FreeSpace)
-            return ImportFailureText(picture.inPlace) + " " + ImportFailureText(picture.plan);
-        return ImportFailureText(picture.plan);
+            return ImportFailureText(picture.inPlace, ColourTextsFor::FolderCommandLine) + " " +
+                   ImportFailureText(picture.plan, ColourTextsFor::FolderCommandLine);
+        return ImportFailureText(picture.plan, ColourTextsFor::FolderCommandLine);
     case FolderPictureRefusal::PaletteRefused:
         return PaletteFailureText(picture.paletteWrite);
     default:
@@ -101,7 +105,7 @@ std::string DescribeFolderPicture(const FolderPicture& picture)
     {
     case FolderPictureState::Imported:
     {
-        std::string line = file + DescribeImport(picture.plan);
+        std::string line = file + DescribeImport(picture.plan, ColourTextsFor::FolderCommandLine);
         if (!picture.repointed.empty())
             line += "; " + EntryListText(picture.repointed) +
                     (picture.repointed.size() == 1 ? " points at it too" : " point at it too");
@@ -135,6 +139,12 @@ std::string FolderImportTotal(const FolderImport& result, bool dryRun)
     if (dryRun)
         return Pictures(written) + " to write, " + unchanged + ": " + kDryRunEnd;
     return Pictures(written) + " written, " + unchanged;
+}
+
+std::string NotTakenText(const std::string& name)
+{
+    return "not taken: " + name + " (expected \"Enemy pic N.png\", N from 0 to " +
+           std::to_string(kSpriteEntryCount - 1) + ")";
 }
 
 std::string FolderImportFailureText(const FolderImport& result)

@@ -32,6 +32,10 @@ std::string DescribeFolderPicture(const FolderPicture& picture);
 // nothing written"; and when the folder holds no picture, that it holds none.
 std::string FolderImportTotal(const FolderImport& result, bool dryRun);
 
+// A picture of the folder that names no entry: "not taken: enemy pic 22.png
+// (expected \"Enemy pic N.png\", N from 0 to 109)".
+std::string NotTakenText(const std::string& name);
+
 // Why nothing was written for the ROM; empty for Done and Refused.
 std::string FolderImportFailureText(const FolderImport& result);
 

@@ -74,27 +74,41 @@ std::string ImportSideEffects(const ImportPlan& plan)
                     (plan.sharingShowNone.size() == 1 ? " still points there and still shows no picture"
                                                       : " still point there and still show no picture");
     }
+    // An indexed picture's table written as it stands is the palette written, as it always was.
+    const std::string colours =
+        plan.colourMatch.reading == ColourReading::ByColour ? ColourMatchLine(plan.colourMatch) : std::string();
     if (plan.request.palette >= 0)
     {
-        text += "; palette " + std::to_string(plan.request.palette) + " written";
+        text += "; " + (colours.empty() ? "palette " + std::to_string(plan.request.palette) + " written" : colours);
         if (!plan.recoloured.empty())
             text += ", which also colours " + EnemyNamesInALineText(plan.recoloured, plan.recolouredNames);
     }
+    else if (!colours.empty())
+        text += "; " + colours;
     return text;
 }
 
 } // namespace
 
-std::string DescribeImport(const ImportPlan& plan)
+std::string DescribeImport(const ImportPlan& plan, ColourTextsFor frontEnd)
 {
+    if (plan.outcome == ImportOutcome::Unchanged && !plan.written.Failed())
+        return "unchanged: nothing written";
     if (!plan.Done())
-        return OneLine(ImportFailureText(plan));
+        return OneLine(ImportFailureText(plan, frontEnd));
     return PictureSizeText(plan.width, plan.height) + ": " + ByteCount(plan.rawBytes) + " compressed to " +
            GroupedDigits(static_cast<int64_t>(plan.streamBytes)) + ", " + PlaceText(plan) + ", " +
            PlacementText(plan.request.placement) +
            (plan.notFreeBytes > 0 ? ", over " + NotFreeBytesText(plan.notFreeBytes) : "") +
            (plan.expandedBy > 0 ? ", after expanding the ROM to 4 MiB" : "") + ExtendsText(plan.extendsBy) +
            ImportSideEffects(plan);
+}
+
+std::string ImportDialogLine(const ImportPlan& plan)
+{
+    const std::string line = DescribeImport(plan, ColourTextsFor::Window);
+    const std::string warning = plan.Done() ? ColourWarningText(plan.colourMatch, ColourTextsFor::Window) : "";
+    return warning.empty() ? line : line + "\n" + warning;
 }
 
 std::string AddressFieldRefusalText(const std::string& typed)
@@ -109,7 +123,7 @@ std::string ImportOverwriteQuestion(const ImportPlan& plan)
     return ImportFailureText(plan) + "\nImport the picture there all the same?";
 }
 
-std::string ImportFailureText(const ImportPlan& plan)
+std::string ImportFailureText(const ImportPlan& plan, ColourTextsFor frontEnd)
 {
     if (plan.written.Failed())
         return WriteResultText(plan.written);
@@ -117,11 +131,13 @@ std::string ImportFailureText(const ImportPlan& plan)
     switch (plan.outcome)
     {
     case ImportOutcome::BadPalette:
-        return NoSuchPaletteText(plan.request.palette);
+        return NoSuchPaletteText(plan.request.palette >= -1 && plan.request.palette < kPaletteCount
+                                     ? plan.request.matchPalette
+                                     : plan.request.palette);
     case ImportOutcome::CutShort:
         return CutShortText(plan.cutShort);
     case ImportOutcome::BitmapRefused:
-        return PictureFileRefusalText(plan.picture);
+        return ColourRefusalText(plan.colourMatch, frontEnd);
     case ImportOutcome::WrongSize:
         return "The picture is " + PictureSizeText(plan.width, plan.height) + ".\nThe game's pictures are " +
                SixSizesText() + ".";

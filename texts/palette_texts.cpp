@@ -1,6 +1,7 @@
 // The texts of a palette's write and of its colours' changes.
 #include "texts/palette_texts.h"
 
+#include "texts/colour_match_texts.h"
 #include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
@@ -23,7 +24,7 @@ std::string PaletteFailureText(const PaletteWrite& result)
     case PaletteOutcome::OutsideFile:
         return kOutsideFileText;
     case PaletteOutcome::BitmapRefused:
-        return PictureFileRefusalText(result.picture);
+        return ColourRefusalText(result.colourMatch, ColourTextsFor::CommandLine);
     default:
         return std::string();
     }

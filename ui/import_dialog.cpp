@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "edit/rom_expansion.h"
 #include "rom/sprite_table.h"
 #include "sprite/picture_file.h"
+#include "texts/colour_match_texts.h"
 #include "texts/import_texts.h"
 #include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
@@ -24,7 +26,7 @@ const MessageMapEntry CImportDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_PLACE_AT, Handler<&CImportDialog::OnPlacementClicked>},
     {WM_COMMAND, BN_CLICKED, IDC_PLACE_FREE, Handler<&CImportDialog::OnPlacementClicked>},
     {WM_COMMAND, EN_CHANGE, IDC_PLACE_ADDRESS, Handler<&CImportDialog::ShowPlan>},
-    {WM_COMMAND, BN_CLICKED, IDC_WRITE_PALETTE, Handler<&CImportDialog::ShowPlan>},
+    {WM_COMMAND, BN_CLICKED, IDC_WRITE_PALETTE, Handler<&CImportDialog::OnWriteColoursClicked>},
     {WM_COMMAND, BN_CLICKED, IDC_EXPAND_FIRST, Handler<&CImportDialog::ShowPlan>},
     {WM_DRAWITEM, 0, IDC_IMPORT_PREVIEW, Handler<&CImportDialog::OnDrawPreview>},
 };
@@ -57,11 +59,16 @@ BOOL CImportDialog::OnInitDialog()
     // it starts unchecked.
     m_expandable = PlanExpansion(m_rom.Stream(), m_rom.map).Done();
     ::ShowWindow(GetDlgItem(IDC_EXPAND_FIRST).m_hWnd, m_expandable ? SW_SHOW : SW_HIDE);
-    LoadPicture();
+    // A picture handed over before the dialog opened is kept, its source in
+    // the field; else the path field's.
+    if (m_pictureTaken)
+        UpdatePreview();
+    else
+        LoadPicture();
     UpdateInPlace();
     OnPlacementClicked();
-    if (m_pasted)
-        PutPathIntoField(*this, IDC_IMPORT_PATH, kPastedPictureSource);
+    if (m_pictureTaken)
+        PutPathIntoField(*this, IDC_IMPORT_PATH, m_picture.source);
     else if (!m_takenPath.empty())
         PutPathIntoField(*this, IDC_IMPORT_PATH, m_takenPath);
     return TRUE;
@@ -82,11 +89,16 @@ void CImportDialog::OnBrowse()
 
 void CImportDialog::OnPathChange()
 {
-    // A path in the field replaces the pasted picture for good.
+    // A path in the field replaces a picture handed over for good; the field
+    // naming it, or emptied as the dialog opens, does not.
     const std::string path = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
-    if (m_pasted && !path.empty() && path != kPastedPictureSource)
-        m_pasted.reset();
-    LoadPicture();
+    if (m_pictureTaken && (path.empty() || path == m_picture.source))
+        UpdatePreview();
+    else
+    {
+        m_pictureTaken = false;
+        LoadPicture();
+    }
     UpdateInPlace();
     ShowPlan();
 }
@@ -99,18 +111,41 @@ void CImportDialog::OnPlacementClicked()
     ShowPlan();
 }
 
+void CImportDialog::OnWriteColoursClicked()
+{
+    UpdatePreview();
+    UpdateInPlace();
+    ShowPlan();
+}
+
+void CImportDialog::TakePicture(Picture picture)
+{
+    m_picture = std::move(picture);
+    m_pictureRead = PictureFileRead{};
+    m_pictureRead.code = PictureFileCode::Ok;
+    m_pictureRead.format = m_picture.format;
+    m_pictureRead.source = m_picture.source;
+    m_pictureTaken = true;
+    if (m_hWnd == nullptr)
+        return;
+    UpdatePreview();
+    UpdateInPlace();
+    ShowPlan();
+}
+
 void CImportDialog::LoadPicture()
 {
     const std::string path = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
-    if (m_pasted && path == kPastedPictureSource)
-    {
-        m_picture = m_pasted->picture;
-        m_pictureRead = m_pasted->read;
-    }
+    m_pictureRead = ReadPictureFile(path, m_picture);
+    UpdatePreview();
+}
+
+void CImportDialog::UpdatePreview()
+{
+    m_previewMatch = ColourMatch{};
+    if (m_pictureRead.code == PictureFileCode::Ok)
+        m_previewMatch = MatchImportColours(m_rom.Stream(), m_rom.map, Request(), *m_preview);
     else
-        m_pictureRead = ReadPictureFile(path, m_picture);
-    m_previewRead = m_pictureRead.code == PictureFileCode::Ok ? IndexedCanvasOf(m_picture, *m_preview) : m_pictureRead;
-    if (m_previewRead.code != PictureFileCode::Ok)
         ClearCanvas(*m_preview);
     ::InvalidateRect(GetDlgItem(IDC_IMPORT_PREVIEW).m_hWnd, nullptr, FALSE);
 }
@@ -120,14 +155,14 @@ void CImportDialog::UpdateInPlace()
     std::string reason;
     if (m_current.problem != PictureProblem::None)
         reason = PictureProblemText(m_current);
-    else if (m_previewRead.code == PictureFileCode::Ok)
+    else if (m_pictureRead.code == PictureFileCode::Ok && m_previewMatch.code == ColourMatchCode::Ok)
     {
         ImportRequest inPlace = Request();
         inPlace.placement = Placement::InPlace;
         inPlace.expand = false;
         const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, inPlace, &m_compressed);
         if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
-            reason = DescribeImport(plan);
+            reason = DescribeImport(plan, ColourTextsFor::Window);
     }
     const bool allowed = reason.empty();
     CWnd inPlace = GetDlgItem(IDC_PLACE_IN_PLACE);
@@ -157,8 +192,10 @@ ImportRequest CImportDialog::Request() const
     request.picture = m_picture;
     request.placement = ChosenPlacement();
     ParseAddressField(GetDlgItem(IDC_PLACE_ADDRESS).GetWindowText(), request.address);
+    // The palette on screen: the picture's colours are matched to it, or written into it.
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
     request.palette = writePalette ? m_palette : -1;
+    request.matchPalette = writePalette ? -1 : m_palette;
     // The box belongs to "In free space", and is there only while the ROM is shorter than 4 MiB.
     request.expand = m_expandable && request.placement == Placement::FreeSpace &&
                      GetDlgItem(IDC_EXPAND_FIRST).SendMessage(BM_GETCHECK) == BST_CHECKED;
@@ -184,7 +221,9 @@ void CImportDialog::ShowPlan()
     else if (const std::string refusal = AddressRefusal(); !refusal.empty())
         line = refusal;
     else
-        line = DescribeImport(PlanImport(m_rom.Stream(), m_rom.map, Request(), &m_compressed));
+    {
+        line = ImportDialogLine(PlanImport(m_rom.Stream(), m_rom.map, Request(), &m_compressed));
+    }
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 
@@ -213,12 +252,13 @@ void CImportDialog::OnOK()
         request.overwrite = true;
         result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal, &m_compressed);
     }
-    if (result.Done())
+    // The picture the entry shows already: nothing to write, as the line said.
+    if (result.Done() || (result.outcome == ImportOutcome::Unchanged && !result.written.Failed()))
     {
         EndDialog(IDOK);
         return;
     }
-    MessageBox(ImportFailureText(result).c_str());
+    MessageBox(ImportFailureText(result, ColourTextsFor::Window).c_str());
     ShowPlan();
 }
 
@@ -226,7 +266,7 @@ void CImportDialog::OnDrawPreview(WPARAM, LPARAM drawItem)
 {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(drawItem);
     IndexedPicture picture;
-    if (m_previewRead.code == PictureFileCode::Ok)
-        picture = {m_preview->pixels, m_previewRead.width, m_previewRead.height, kCanvasSide, m_previewRead.colours};
+    if (m_pictureRead.code == PictureFileCode::Ok && m_previewMatch.code == ColourMatchCode::Ok)
+        picture = {m_preview->pixels, m_picture.width, m_picture.height, kCanvasSide, m_previewMatch.colours};
     DrawPicture(item->hDC, item->rcItem, picture, ::GetSysColor(COLOR_BTNFACE));
 }

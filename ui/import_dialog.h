@@ -1,15 +1,15 @@
-// CImportDialog: importing a picture (an indexed PNG or a bitmap) into one
-// entry as the game shows pictures. Reads the picture its path field names
-// once, whenever the field changes, or takes the one pasted from the
-// clipboard, and shows it in its own colours; offers
-// the places (in place, at an address, in free space, with the ROM expanded
-// to 4 MiB first when it is shorter) and writing the picture's colours to
-// the palette on screen, and says in a line, before anything is written,
-// what Import will do; Import makes it one edit, of the picture it shows.
+// CImportDialog: importing a picture (a PNG or a bitmap, or one handed to it)
+// into one entry as the game shows pictures. Reads the picture its path
+// field names once, whenever the field changes, or takes one from elsewhere
+// (TakePicture), and shows it as it will be written: its colours matched to
+// the palette on screen, or its own written there; offers the places (in
+// place, at an address, in free space, with the ROM expanded to 4 MiB first
+// when it is shorter) and writing the picture's colours to the palette on
+// screen, and says in a line, before anything is written, what Import will
+// do; Import makes it one edit, of the picture it shows.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "edit/entry_picture.h"
@@ -21,13 +21,6 @@
 #include "sprite/sprite_canvas.h"
 #include "ui/framework/dialog.h"
 
-// A picture taken from the clipboard, and what its read said (its refusal).
-struct PastedPicture
-{
-    Picture picture;
-    PictureFileRead read;
-};
-
 class CImportDialog : public CDialog
 {
 public:
@@ -38,10 +31,12 @@ public:
     // A picture's path (one dropped on the main window) put into the Bitmap
     // field as Browse puts it, once the dialog is up; none when empty.
     void TakePath(const std::string& path) { m_takenPath = path; }
-    // A picture pasted from the clipboard in place of a file: the Bitmap
-    // field shows "(pasted picture)" until a path typed or browsed there
-    // replaces it.
-    void TakePastedPicture(const PastedPicture& pasted) { m_pasted = pasted; }
+
+    // The picture to import from now on, from any source (a file read, the
+    // clipboard): previewed, planned and written as a file's is. Before
+    // DoModal, the dialog opens with it, its source in the path field ("(pasted
+    // picture)"); a path typed or browsed there reads that file in its place.
+    void TakePicture(Picture picture);
 
 protected:
     BOOL OnInitDialog() override;
@@ -56,9 +51,12 @@ private:
     void OnBrowse();
     void OnPathChange();
     void OnPlacementClicked();
+    void OnWriteColoursClicked();
     void OnDrawPreview(WPARAM, LPARAM drawItem);
-    // Reads the picture the path field names, and puts it on the preview.
+    // Reads the picture the path field names, and takes it.
     void LoadPicture();
+    // The picture on the preview's canvas, matched as Import would match it.
+    void UpdatePreview();
     // Grays "In place" when the current picture cannot be read or the
     // picture's stream would not fit there, with the reason beside it, and
     // moves the choice to "In free space" then.
@@ -81,17 +79,20 @@ private:
     bool m_expandable = false;
     CString m_strPath;
     std::string m_takenPath;
-    // The pasted picture, while the field names it.
-    std::optional<PastedPicture> m_pasted;
+    // The picture shown was handed over (TakePicture), and no path has
+    // replaced it yet.
+    bool m_pictureTaken = false;
     CString m_strAddress;
-    // The picture the path field names, read when the field last changed, and
-    // its file's refusal: what the preview shows, the line plans and Import
-    // writes, whatever becomes of the file afterwards.
+    // The picture taken last (the path field's, read when the field last
+    // changed, or one handed over), and its file's refusal: what the preview
+    // shows, the line plans and Import writes, whatever becomes of the file
+    // afterwards.
     Picture m_picture;
     PictureFileRead m_pictureRead;
-    // The picture on the preview's canvas, when it goes on one.
+    // The picture on the preview's canvas, and its colours as matched; no
+    // picture is shown when they were refused.
     std::unique_ptr<SpriteCanvas> m_preview;
-    PictureFileRead m_previewRead;
+    ColourMatch m_previewMatch;
     // Its stream, compressed once for every place it is planned at.
     LastCompressed m_compressed;
 };

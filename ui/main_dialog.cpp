@@ -399,14 +399,14 @@ void CMainDialog::OnImportPicture()
     ImportPicture(std::string());
 }
 
-void CMainDialog::ImportPicture(const std::string& path, const PastedPicture* pasted)
+void CMainDialog::ImportPicture(const std::string& path, const Picture* pasted)
 {
     const int index = SelectedEntry();
     if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
     CImportDialog dialog(index, m_picture, m_shownPalette, *m_rom);
     if (pasted != nullptr)
-        dialog.TakePastedPicture(*pasted);
+        dialog.TakePicture(*pasted);
     else
         dialog.TakePath(path);
     if (dialog.DoModal() != IDOK)

@@ -18,7 +18,7 @@
 #include "ui/framework/dialog.h"
 
 struct MainDialogTestAccess;
-struct PastedPicture;
+struct Picture;
 
 class CMainDialog : public CDialog
 {
@@ -86,7 +86,7 @@ private:
     // The import dialog for the selected entry, with `path` in its Bitmap
     // field as Browse puts it there (none when empty), or with the picture
     // `pasted` when there is one.
-    void ImportPicture(const std::string& path, const PastedPicture* pasted = nullptr);
+    void ImportPicture(const std::string& path, const Picture* pasted = nullptr);
     // Opens the ROM at `path` in place of the one open, after the question
     // while Undo has steps, and puts it first among the recent ROMs: a file
     // that is not taken shows why and leaves the window as it was (false).

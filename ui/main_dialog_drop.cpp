@@ -4,8 +4,10 @@
 // opens the import dialog with the clipboard's.
 #include "ui/main_dialog.h"
 
+#include "sprite/picture.h"
+#include "sprite/picture_file.h"
+#include "texts/picture_file_texts.h"
 #include "ui/file_drop.h"
-#include "ui/import_dialog.h"
 #include "ui/picture_clipboard.h"
 
 void CMainDialog::OnDropFiles(WPARAM drop, LPARAM)
@@ -36,15 +38,21 @@ void CMainDialog::OnEditPastePicture()
 {
     if (!m_rom)
         return;
-    PastedPicture pasted;
-    if (!ReadClipboardPicture(m_hWnd, pasted.picture, pasted.read))
+    Picture pasted;
+    PictureFileRead read;
+    if (!ReadClipboardPicture(m_hWnd, pasted, read))
     {
         // The menu item was grayed when the clipboard held none; another
         // program may have emptied it since, or hold it open.
         MessageBox("The clipboard holds no picture that can be taken.");
         return;
     }
-    ImportPicture(std::string(), &pasted);
+    // As the import dialog refuses a file, without the dialog: there is no
+    // picture to show.
+    if (read.code != PictureFileCode::Ok)
+        MessageBox(PictureFileRefusalText(read).c_str());
+    else
+        ImportPicture(std::string(), &pasted);
 }
 
 void CMainDialog::OnInitMenuPopup(WPARAM menu, LPARAM)

@@ -9,10 +9,13 @@
 #include <functional>
 
 #include "cli_fixture.h"
+#include "edit/entry_picture.h"
 #include "edit/folder_export.h"
 #include "edit/folder_import.h"
+#include "support/colour_pictures.h"
 #include "support/game_rom.h"
 #include "support/png_file.h"
+#include "texts/colour_match_texts.h"
 #include "texts/folder_texts.h"
 
 namespace {
@@ -88,9 +91,15 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
         expanded, [&](FILE* stream) { result = ImportFolder(stream, RomMap(kCopierHeaderSize), request, nullptr); });
     ASSERT_EQ(result.outcome, FolderImportOutcome::Done);
     std::string lines;
+    // The tests' colours are in no palette of the fixture's: each picture read index for index, with the warning.
+    std::string warnings;
     for (const FolderPicture& picture : result.pictures)
         if (picture.state != FolderPictureState::Unchanged)
+        {
             lines += DescribeFolderPicture(picture) + "\n";
+            warnings += "vorlin-cli: warning: " + picture.fileName + ": " +
+                        ColourWarningText(picture.colourMatch, ColourTextsFor::FolderCommandLine) + "\n";
+        }
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
     EXPECT_NE(lines.find("; Enemy pic 33 points at it too\n"), std::string::npos) << lines;
 
@@ -101,11 +110,50 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
     // The runs go before the total, which ends the output.
     const CliRun run = RunCli({"import-all", rom_.path(), folder_.path(), "--verbose"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, warnings);
     EXPECT_EQ(run.out, lines + RunLines(result.runs) + "3 pictures written, 101 unchanged\n");
     EXPECT_FILE_EQ(expected, rom_.Read());
     EXPECT_NE(expected, expanded);
     EXPECT_EQ(RunCli({"import-all", rom_.path(), folder_.path()}).out, "0 pictures written, 104 unchanged\n");
+}
+
+// The pictures that name no entry are listed, and change nothing else; a
+// truecolour copy of what an entry shows is matched to its palette and left
+// as it is.
+TEST_F(CliFolderTest, ImportAllListsThePicturesItDoesNotTake)
+{
+    ASSERT_EQ(RunCli({"export-all", rom_.path(), folder_.path()}).exitCode, 0);
+    EntryPicture fifteen;
+    ThroughEditLayer(rom_.Read(),
+                     [&](FILE* stream) { fifteen = ReadEntryPicture(stream, RomMap(kCopierHeaderSize), 15); });
+    ASSERT_EQ(fifteen.problem, PictureProblem::None);
+    const auto index = [&](int x, int y) { return fifteen.pixels[static_cast<size_t>(y * fifteen.width + x)]; };
+    const auto colour = [&](int i) {
+        const Rgb8 c = fifteen.colours[static_cast<size_t>(i)];
+        return uint32_t{c.red} << 16 | uint32_t{c.green} << 8 | c.blue;
+    };
+    WriteWholeFile(folder_ / "Enemy pic 15.png",
+                   PictureInForm(PictureForm::RgbPng, fifteen.width, fifteen.height, index, colour));
+    for (const char* name : {"enemy pic 22.png", "Enemy pic 022.png", "Enemy pic 200.png", "Sketch.BMP"})
+        WriteWholeFile(folder_ / name, NoisePng(32, 32));
+    WriteWholeFile(folder_ / "notes.txt", Bytes{'h', 'i'});
+    const Bytes before = rom_.Read();
+    for (const bool dryRun : {true, false})
+    {
+        SCOPED_TRACE(dryRun ? "dry run" : "run");
+        std::vector<std::string> arguments = {"import-all", rom_.path(), folder_.path()};
+        if (dryRun)
+            arguments.push_back("--dry-run");
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "vorlin-cli: not taken: Enemy pic 022.png (expected \"Enemy pic N.png\", N from 0 to 109)\n"
+                           "vorlin-cli: not taken: Enemy pic 200.png (expected \"Enemy pic N.png\", N from 0 to 109)\n"
+                           "vorlin-cli: not taken: Sketch.BMP (expected \"Enemy pic N.png\", N from 0 to 109)\n"
+                           "vorlin-cli: not taken: enemy pic 22.png (expected \"Enemy pic N.png\", N from 0 to 109)\n");
+        EXPECT_EQ(run.out, dryRun ? "0 pictures to write, 104 unchanged: nothing written (dry run)\n"
+                                  : "0 pictures written, 104 unchanged\n");
+        EXPECT_FILE_EQ(before, rom_.Read());
+    }
 }
 
 TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)

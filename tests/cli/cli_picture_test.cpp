@@ -18,6 +18,7 @@
 #include "edit/picture_import.h"
 #include "edit/rom_expansion.h"
 #include "rom/rom_file.h"
+#include "support/colour_pictures.h"
 #include "support/game_rom.h"
 #include "support/png_file.h"
 #include "texts/import_texts.h"
@@ -126,8 +127,8 @@ TEST_F(CliPictureTest, ExportWritesWhatTheEditLayerWrites)
 
 TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
 {
-    ScratchFile exported(".bmp");
-    ASSERT_EQ(RunCli({"export", rom_.path(), "15", exported.path()}).exitCode, 0);
+    // In place of entry 15's own picture nothing would be written.
+    ScratchFile flat(".bmp", MakePicture(128, 64, [](int, int) { return uint8_t{1}; }));
     ScratchFile vivid(".bmp", VividPicture(128, 64));
     ScratchFile vividPng(".png", VividPng(128, 64));
     ScratchFile vivid8(".bmp", VividPicture(128, 64, 8));
@@ -139,8 +140,8 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
     };
     // clang-format off
     const Case cases[] = {
-        {"in place", {}, Request(15, exported.path(), Placement::InPlace)},
-        {"in place, named", {"--at", "in-place"}, Request(15, exported.path(), Placement::InPlace)},
+        {"in place", {}, Request(15, flat.path(), Placement::InPlace)},
+        {"in place, named", {"--at", "in-place"}, Request(15, flat.path(), Placement::InPlace)},
         {"at an address that is not free space, with a palette", {"--at", "c80000", "--palette", "5", "--overwrite"},
          Request(15, vivid.path(), Placement::AtAddress, 0xC80000, 5, true)},
         {"past the end", {"--at", "F20000"}, Request(15, vivid.path(), Placement::AtAddress, 0xF20000)},
@@ -174,9 +175,123 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, DescribeImport(plan) + "\n");
-        EXPECT_EQ(run.err, "");
+        // The tests' grey and vivid colours are in no palette of the game's: read index for index, with the warning.
+        const std::string warning = ColourWarningText(plan.colourMatch, ColourTextsFor::CommandLine);
+        EXPECT_EQ(run.err, warning.empty() ? "" : "vorlin-cli: warning: " + warning + "\n");
         EXPECT_FILE_EQ(expected, rom_.Read());
     }
+}
+
+// One picture in every form other editors save it in, imported as a
+// process: each gives exactly the ROM of its indexed import, matched to the
+// palette entry 15 is shown in (14), or to the one --match-palette names; with
+// --palette, the picture's own colours are written as the edit layer writes
+// them.
+TEST_F(CliPictureTest, ImportTakesEveryFormOfOnePictureAsItsIndexedImport)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> options;
+        int palette;
+        int matchPalette;
+        // The palette that holds the picture's colours beforehand.
+        int vividPalette;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"in the palette the entry is shown in", {}, -1, -1, 14},
+        {"in the palette named", {"--match-palette", "20"}, -1, 20, 20},
+        {"its own colours written", {"--palette", "5"}, 5, -1, -1},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Bytes before =
+            c.vividPalette < 0 ? GameRomImage() : WithPaletteColours(GameRomImage(), c.vividPalette, Vivid);
+        const Bytes indexed = PictureInForm(PictureForm::IndexedBitmap, 128, 64, MixedColour, Vivid);
+        for (const PictureFormCase& form : kPictureForms)
+        {
+            SCOPED_TRACE(form.name);
+            ScratchFile picture(".img", PictureInForm(form.form, 128, 64, MixedColour, Vivid));
+            ImportRequest request = Request(15, picture.path(), Placement::AtAddress, 0xF20000, c.palette);
+            request.matchPalette = c.matchPalette;
+            ImportPlan plan;
+            const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
+                plan = ImportPicture(stream, RomMap(kCopierHeaderSize), request, nullptr);
+            });
+            ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+            if (c.palette < 0)
+            {
+                // Matched to the palette of its colours: the same indices, and no palette written.
+                ScratchFile indexedFile(".bmp", indexed);
+                const Bytes fromIndexed = ThroughEditLayer(before, [&](FILE* stream) {
+                    ImportPicture(stream, RomMap(kCopierHeaderSize),
+                                  Request(15, indexedFile.path(), Placement::AtAddress, 0xF20000), nullptr);
+                });
+                EXPECT_FILE_EQ(fromIndexed, expected);
+            }
+            rom_.Write(before);
+            std::vector<std::string> arguments = {"import", rom_.path(), "15", picture.path(), "--at", "F20000"};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            const CliRun run = RunCli(arguments);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.out, DescribeImport(plan) + "\n");
+            EXPECT_FILE_EQ(expected, rom_.Read());
+        }
+    }
+}
+
+// --match-palette and --palette together are a usage error; a palette
+// number out of range is refused; neither writes anything.
+TEST_F(CliPictureTest, MatchPaletteIsRefusedBesidePaletteAndOutOfRange)
+{
+    ScratchFile picture(".png", PictureInForm(PictureForm::RgbPng, 128, 64, MixedColour, Vivid));
+    const Bytes before = rom_.Read();
+    const CliRun both = RunCli({"import", rom_.path(), "15", picture.path(), "--match-palette", "3", "--palette", "3"});
+    EXPECT_EQ(both.exitCode, 1);
+    EXPECT_EQ(both.err, "vorlin-cli: --match-palette and --palette go apart: the picture's colours are matched to "
+                        "one palette or written into one\n");
+    const CliRun outOfRange = RunCli({"import", rom_.path(), "15", picture.path(), "--match-palette", "32"});
+    EXPECT_EQ(outOfRange.exitCode, 2);
+    EXPECT_EQ(outOfRange.err, "vorlin-cli: --match-palette \"32\": not a palette number from 0 to 31\n");
+    // Against palette 14, which does not hold the picture's colours.
+    const CliRun refused = RunCli({"import", rom_.path(), "15", picture.path(), "--at", "F20000"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.substr(0, refused.err.find(';')),
+              "vorlin-cli: PICTURE \"" + picture.path() +
+                  "\": 8,192 pixels of the picture have colours that palette 14 does not hold");
+    EXPECT_NE(
+        refused.err.find("\nChoose the palette with --match-palette, or write the picture's colours with --palette.\n"),
+        std::string::npos)
+        << refused.err;
+    EXPECT_FILE_EQ(before, rom_.Read());
+}
+
+// In place of the picture the entry shows, nothing is written; elsewhere the
+// import is made as asked.
+TEST_F(CliPictureTest, ImportInPlaceOfTheSamePictureWritesNothing)
+{
+    ScratchFile exported(".png");
+    ASSERT_EQ(RunCli({"export", rom_.path(), "15", exported.path()}).exitCode, 0);
+    Bytes expanded = GameRomImage();
+    expanded.resize(0x400200, 0);
+    rom_.Write(expanded);
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--at", "in-place"}})
+    {
+        std::vector<std::string> arguments = {"import", rom_.path(), "15", exported.path()};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "unchanged: nothing written\n");
+        EXPECT_EQ(run.err, "");
+        EXPECT_FILE_EQ(expanded, rom_.Read());
+    }
+    const CliRun free = RunCli({"import", rom_.path(), "15", exported.path(), "--at", "free"});
+    EXPECT_EQ(free.exitCode, 0) << free.err;
+    EXPECT_NE(free.out.find(", in free space"), std::string::npos) << free.out;
+    EXPECT_NE(expanded, rom_.Read());
 }
 
 TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
@@ -380,9 +495,12 @@ protected:
                          d.compression = 2;
                          return MakeBmp(d);
                      }()};
+    // 17 colours, one more than a palette holds.
     ScratchFile truecolour_{".bmp", [] {
                                 BmpDescription d;
                                 d.bitCount = 24;
+                                d.pixel = [](int x, int y) { return static_cast<uint8_t>((y * 8 + x) % 17); };
+                                d.colour = [](int index) { return 0x080808u * static_cast<uint32_t>(index); };
                                 return MakeBmp(d);
                             }()};
     // The ROM ends inside palette 31.
@@ -428,9 +546,9 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128.\n"},
         {"import a compressed bitmap", {"import", "{rom}", "3", "{rle}"}, 2,
          "vorlin-cli: PICTURE \"{rle}\": " + compressed + "\n"},
-        {"import a 24-bit bitmap", {"import", "{rom}", "3", "{24bit}"}, 2,
-         "vorlin-cli: PICTURE \"{24bit}\": The bitmap has 24 bits a pixel and no colour table: save it with a colour "
-         "table of 16 colours or fewer.\n"},
+        {"import a 24-bit bitmap of 17 colours with its colours", {"import", "{rom}", "3", "{24bit}", "--palette", "3"}, 2,
+         "vorlin-cli: PICTURE \"{24bit}\": The picture has 17 colours, more than the 16 of a palette: the 17th is "
+         "first met at 0, 2.\nSave the picture with 16 colours or fewer.\n"},
         {"import in place of no picture", {"import", "{rom}", "34", "{flat}"}, 2,
          "vorlin-cli: ENTRY \"34\": The picture cannot be imported in place.\n" + noPicture + "\n"},
         {"import in place, named, of no picture", {"import", "{rom}", "34", "{flat}", "--at", "in-place"}, 2,
@@ -462,9 +580,9 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
          "vorlin-cli: N \"31\": The palette lies outside the ROM file.\n"},
         {"palette from a compressed bitmap", {"palette", "{rom}", "3", "--from", "{rle}"}, 2,
          "vorlin-cli: --from \"{rle}\": " + compressed + "\n"},
-        {"palette from a 24-bit bitmap", {"palette", "{rom}", "3", "--from", "{24bit}"}, 2,
-         "vorlin-cli: --from \"{24bit}\": The bitmap has 24 bits a pixel and no colour table: save it with a "
-         "colour table of 16 colours or fewer.\n"},
+        {"palette from a 24-bit bitmap of 17 colours", {"palette", "{rom}", "3", "--from", "{24bit}"}, 2,
+         "vorlin-cli: --from \"{24bit}\": The picture has 17 colours, more than the 16 of a palette: the 17th is "
+         "first met at 0, 2.\nSave the picture with 16 colours or fewer.\n"},
         {"palette --dry-run without --from", {"palette", "{rom}", "3", "--dry-run"}, 1, ""},
         {"palette --set without =", {"palette", "{rom}", "3", "--set", "5#FF0000"}, 2,
          "vorlin-cli: --set \"5#FF0000\": not a colour setting: give I=#RRGGBB\n"},

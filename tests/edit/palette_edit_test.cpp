@@ -138,7 +138,9 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
     ScratchFile rle(".bmp", MakeBmp(compressed));
     BmpDescription truecolour;
     truecolour.bitCount = 24;
-    ScratchFile noTable(".bmp", MakeBmp(truecolour));
+    truecolour.pixel = [](int x, int y) { return static_cast<uint8_t>((y * 8 + x) % 17); };
+    truecolour.colour = [](int index) { return 0x080808u * static_cast<uint32_t>(index); };
+    ScratchFile seventeen(".bmp", MakeBmp(truecolour));
     const Bytes before = File();
 
     const PaletteWrite dry = PlanPaletteWrite(stream_, map_, 4, PictureOfFile(bmp.c_str()));
@@ -157,8 +159,9 @@ TEST_F(PaletteEditTest, ADryRunAndEachRefusalWriteNothing)
         {"palette 32", 32, &bmp, PaletteOutcome::OutsideFile, "The palette lies outside the ROM file."},
         {"palette 32 and a refused bitmap", 32, &rle, PaletteOutcome::OutsideFile,
          "The palette lies outside the ROM file."},
-        {"a bitmap without a colour table", 4, &noTable, PaletteOutcome::BitmapRefused,
-         "The bitmap has 24 bits a pixel and no colour table: save it with a colour table of 16 colours or fewer."},
+        {"a bitmap of 17 colours", 4, &seventeen, PaletteOutcome::BitmapRefused,
+         "The picture has 17 colours, more than the 16 of a palette: the 17th is first met at 0, 2.\n"
+         "Save the picture with 16 colours or fewer."},
     };
     for (const Case& c : cases)
     {

@@ -312,6 +312,9 @@ TEST_F(PictureFolderTest, ImportAllRefusesAllOrNothingAndListsEveryRefusal)
     truecolour.width = 32;
     truecolour.height = 32;
     truecolour.bitCount = 24;
+    // 17 colours, one more than its palette takes.
+    truecolour.pixel = [](int x, int y) { return static_cast<uint8_t>((y * 32 + x) % 17); };
+    truecolour.colour = [](int index) { return 0x080808u * static_cast<uint32_t>(index); };
     // In their palettes' colours, but for entry 26's, whose palette 5 entries
     // 58 and 90 show in its old colours.
     WriteWholeFile(folder_ / "Enemy pic 3.png", Png(100, 50, Flat, PaletteColours(18)));
@@ -342,8 +345,8 @@ TEST_F(PictureFolderTest, ImportAllRefusesAllOrNothingAndListsEveryRefusal)
     const std::vector<std::string> expected = {
         "Enemy pic 3.png: The picture is 100 x 50. The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, "
         "128 x 64 or 128 x 128.",
-        "Enemy pic 4.bmp: The bitmap has 24 bits a pixel and no colour table: save it with a colour table of 16 "
-        "colours or fewer.",
+        "Enemy pic 4.bmp: The picture has 17 colours, more than the 16 of a palette: the 17th is first met at 16, "
+        "0. Save the picture with 16 colours or fewer.",
         "Enemy pic 5.png: Enemy pic 5.bmp is a picture of Enemy pic 5 too: keep one of the two.",
         "Enemy pic 15.png: The picture cannot be imported in place: its stream takes " + stream + ", the one there " +
             GroupedDigits(static_cast<int64_t>(GameRomEntries()[15].streamBytes)) +

@@ -148,10 +148,12 @@ protected:
 };
 
 // The done-when of the import: every entry that can be shown, exported and
-// imported back in place, gets a stream no longer than the one there that
-// decodes to the same picture.
+// imported back, gets a stream no longer than the one there that decodes to
+// the same picture; in place it is the picture there, and nothing is
+// written.
 TEST_F(PictureImportTest, EveryPictureExportedAndImportedBackInPlaceFitsAndReadsTheSame)
 {
+    Expand();
     ScratchFile bmp(".bmp");
     int imported = 0;
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
@@ -161,18 +163,24 @@ TEST_F(PictureImportTest, EveryPictureExportedAndImportedBackInPlaceFitsAndReads
             continue;
         SCOPED_TRACE("entry " + std::to_string(entry));
         ASSERT_EQ(ExportPicture(stream_, map_, entry, bmp.c_str()).outcome, ExportOutcome::Done);
-        const ImportPlan plan = Import(entry, bmp, Placement::InPlace);
+        const Bytes file = File();
+        const ImportPlan inPlace = Import(entry, bmp, Placement::InPlace);
+        ASSERT_EQ(inPlace.outcome, ImportOutcome::Unchanged) << DescribeImport(inPlace);
+        EXPECT_EQ(DescribeImport(inPlace), "unchanged: nothing written");
+        EXPECT_TRUE(inPlace.runs.empty());
+        EXPECT_FILE_EQ(file, File());
+        EXPECT_LE(inPlace.streamBytes, before.streamBytes);
+        // In free space, as asked, the import is made.
+        const ImportPlan plan = Import(entry, bmp, Placement::FreeSpace);
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
-        EXPECT_LE(plan.streamBytes, before.streamBytes);
-        EXPECT_EQ(plan.firstAddress, before.pointer);
+        EXPECT_EQ(plan.streamBytes, inPlace.streamBytes);
         const EntryPicture after = ReadEntryPicture(stream_, map_, entry);
         ASSERT_EQ(after.problem, PictureProblem::None) << PictureProblemText(after);
         EXPECT_EQ(after.pixels, before.pixels);
         EXPECT_EQ(after.streamBytes, plan.streamBytes);
         ++imported;
     }
-    // 105 that show at first, and entry 34, which shares entry 1's pointer
-    // and so gets its size value from entry 1's import.
+    // Every entry that shows.
     EXPECT_EQ(imported, 106);
 }
 
@@ -648,12 +656,15 @@ TEST_F(PictureImportTest, RefusesInOrderAndWritesNothing)
     const RefusalCase cases[] = {
         {"palette 32, and a refused bitmap", 1, "rle", Placement::AtAddress, 0x10, 32, ImportOutcome::BadPalette,
          "There is no palette 32: the palettes are 0 to 31."},
-        {"a 24-bit bitmap at a bad address", 1, "24-bit", Placement::AtAddress, 0x10, -1, ImportOutcome::BitmapRefused,
-         "The bitmap has 24 bits a pixel and no colour table: save it with a colour table of 16 colours or fewer."},
-        {"a truecolour PNG at a bad address", 1, "RGBA PNG", Placement::AtAddress, 0x10, -1,
+        {"a 24-bit bitmap not in the palette, at a bad address", 1, "24-bit", Placement::AtAddress, 0x10, -1,
          ImportOutcome::BitmapRefused,
-         "The PNG is a truecolour picture with alpha, not an indexed one: save it as an indexed PNG of 16 colours or "
-         "fewer."},
+         "1,024 pixels of the picture have colours that palette 8 does not hold; the first three: at 0, 0 #35D372 "
+         "(nearest: colour 10, #63D663); at 1, 0 #35D372 (nearest: colour 10, #63D663); at 2, 0 #35D372 (nearest: "
+         "colour 10, #63D663).\nChoose the palette with --match-palette, or write the picture's colours with "
+         "--palette."},
+        {"a truecolour PNG of 8 x 8 at a bad address", 1, "RGBA PNG", Placement::AtAddress, 0x10, -1,
+         ImportOutcome::WrongSize,
+         "The picture is 8 x 8.\nThe game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128."},
         {"100 x 50 at a bad address", 1, "odd", Placement::AtAddress, 0x10, -1, ImportOutcome::WrongSize,
          "The picture is 100 x 50.\n"
          "The game's pictures are 32 x 32, 64 x 32, 32 x 64, 64 x 64, 128 x 64 or 128 x 128."},

@@ -401,10 +401,14 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             CheckLayout(import, IDD_IMPORT, nullptr, {IDC_IN_PLACE_REASON, IDC_IMPORT_PLAN});
             ExpectEveryTextFits(import, IDC_IN_PLACE_REASON, reasons, "the reason beside In place");
             ExpectEveryTextFits(import, IDC_IMPORT_PLAN, plans, "the import's line");
-            // The bitmap whole, in its own colours (MakePicture's grey ramp).
+            // The bitmap whole, in its own colours (MakePicture's grey ramp)
+            // as the palette will hold them, 5 bits a channel.
             AreaColours grey{};
             for (uint32_t i = 0; i < 16; ++i)
-                grey[i] = 0x111111 * i;
+            {
+                const uint32_t c5 = 0x11 * i >> 3;
+                grey[i] = 0x010101 * (c5 << 3 | c5 >> 2);
+            }
             const ExpectedPicture shown = MixedPictureExpected(128, 128, grey);
             EXPECT_EQ(WaitForPictureArea(import, IDC_IMPORT_PREVIEW, &shown), "");
             if (entry == 26)
@@ -444,7 +448,7 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             Press(import, IDC_WRITE_PALETTE);
             EXPECT_TRUE(WaitUntil([&] { return Checked(import, IDC_WRITE_PALETTE); }));
             MemoryFile file{crowded.image};
-            const std::string plan = DescribeImport(PlanImport(
+            const std::string plan = ImportDialogLine(PlanImport(
                 file, map,
                 Request(crowded.sharingEntry, linePictures.Noise(), Placement::AtAddress, 0xF00000, crowded.palette)));
             EXPECT_TRUE(WaitUntil([&] { return ControlText(import, IDC_IMPORT_PLAN) == plan; }))

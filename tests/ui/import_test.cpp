@@ -21,6 +21,7 @@
 #include "rom_forms.h"
 #include "screenshot.h"
 #include "support/bmp_file.h"
+#include "support/colour_pictures.h"
 #include "support/game_rom.h"
 #include "support/png_file.h"
 #include "texts/edit_names.h"
@@ -169,14 +170,6 @@ AreaColours BitmapColoursAsShown()
     return colours;
 }
 
-AreaColours BitmapColoursAsWritten()
-{
-    AreaColours colours{};
-    for (int i = 0; i < 16; ++i)
-        colours[static_cast<size_t>(i)] = BitmapColour(i);
-    return colours;
-}
-
 std::string ImportCaption(int entry)
 {
     return "Import picture into Enemy pic " + std::to_string(entry);
@@ -254,8 +247,9 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         EXPECT_EQ(ControlText(dialog, IDC_WRITE_PALETTE),
                   "&Write the picture's colours to palette " + std::to_string(palette26));
         EXPECT_TRUE(driver.TypeText(dialog, IDC_IMPORT_PATH, blocksFile.path()));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(inPlace.plan));
-        const ExpectedPicture blocksAsWritten = BitmapExpected(blocks, BitmapColoursAsWritten());
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(inPlace.plan));
+        // In its colours as the palette will hold them.
+        const ExpectedPicture blocksAsWritten = BitmapExpected(blocks, BitmapColoursAsShown());
         EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &blocksAsWritten), "");
         driver.Click(dialog, IDOK);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
@@ -283,7 +277,7 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C30000"));
         Press(dialog, IDC_WRITE_PALETTE);
         EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(notFree.plan));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(notFree.plan));
         driver.Click(dialog, IDOK);
         EXPECT_MESSAGE_BOX(driver.AnswerMessageBoxWithEnter(), "Vorlin", ImportOverwriteQuestion(notFree.plan));
         ASSERT_TRUE(Settle(dialog));
@@ -305,7 +299,7 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         driver.SetText(dialog, IDC_IMPORT_PATH, smallFile.path());
         Press(dialog, IDC_PLACE_FREE);
         EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_PLACE_FREE); }));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(noRoomYet.plan));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(noRoomYet.plan));
         driver.Click(dialog, IDOK);
         EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", ImportFailureText(noRoomYet.plan));
         EXPECT_EQ(rom.Read(), atAddress.after);
@@ -315,7 +309,7 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         EXPECT_FALSE(Checked(dialog, IDC_EXPAND_FIRST));
         Press(dialog, IDC_EXPAND_FIRST);
         EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_EXPAND_FIRST); }));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(expandedHere.plan));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(expandedHere.plan));
         EXPECT_NE(PlanLine(dialog).find(", in free space, after expanding the ROM to 4 MiB"), std::string::npos);
         if (CopierHeader())
         {
@@ -345,7 +339,7 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
         driver.SetText(dialog, IDC_IMPORT_PATH, smallFile.path());
         Press(dialog, IDC_PLACE_FREE);
         EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_PLACE_FREE); }));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(inFreeSpace.plan));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(inFreeSpace.plan));
         driver.Click(dialog, IDOK);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
         EXPECT_EQ(rom.Read(), inFreeSpace.after) << DescribeDifferences(inFreeSpace.after, rom.Read());
@@ -386,8 +380,12 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
 {
     const Bytes image = FixtureImage(CopierHeader());
     ScratchFile rom(".smc", image);
+    // In a colour no palette of the fixture's holds: its colours are refused.
     BmpDescription truecolour;
+    truecolour.width = 64;
+    truecolour.height = 64;
     truecolour.bitCount = 24;
+    truecolour.colour = [](int) { return 0x123456u; };
     ScratchFile truecolourFile(".bmp", MakeBmp(truecolour));
     ScratchFile wrongSizeFile(".bmp", MakeTestBitmap({48, 48, Blocks}));
     ScratchFile fitsFile(".bmp", MakeTestBitmap({64, 64, Blocks}));
@@ -403,7 +401,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
     const Case cases[] = {
         {"no such file", Request(entry, fitsFile.path() + ".missing", Placement::AtAddress, 0xC30000),
          ImportOutcome::BitmapRefused},
-        {"24-bit bitmap", Request(entry, truecolourFile.path(), Placement::AtAddress, 0xC30000),
+        {"24-bit bitmap in no palette's colours", Request(entry, truecolourFile.path(), Placement::AtAddress, 0xC30000),
          ImportOutcome::BitmapRefused},
         {"48 x 48", Request(entry, wrongSizeFile.path(), Placement::AtAddress, 0xC30000), ImportOutcome::WrongSize},
         {"below the banks", Request(entry, fitsFile.path(), Placement::AtAddress, 0xBFFFFF), ImportOutcome::OutOfRange},
@@ -430,7 +428,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
             continue;
         }
         ASSERT_EQ(plan.outcome, c.outcome) << c.name << ": " << DescribeImport(plan);
-        refusals.push_back(ImportFailureText(plan));
+        refusals.push_back(ImportFailureText(plan, ColourTextsFor::Window));
     }
     const ImportPlan tooLong =
         ImportedByEditLayer(image, Request(26, noiseFile.path(), Placement::InPlace), false).plan;
@@ -485,7 +483,7 @@ TEST_P(ImportTest, RefusalsAreSaidBeforeAndShownAfterAndWriteNothing)
         driver.SetText(dialog, IDC_IMPORT_PATH, fitsFile.path());
         Press(dialog, IDC_PLACE_AT);
         EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "C30000"));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(failedWrite));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(failedWrite));
         driver.Click(dialog, IDOK);
         EXPECT_MESSAGE_BOX(driver.AnswerMessageBox(IDYES), "Vorlin", ImportOverwriteQuestion(failedWrite));
         const MessageBoxSeen failure = driver.AcceptMessageBox();
@@ -561,14 +559,106 @@ TEST_F(ImportDialogTest, ImportsThePictureItShowsWhateverBecomesOfTheFile)
         Press(dialog, IDC_WRITE_PALETTE);
         EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
         driver.SetText(dialog, IDC_IMPORT_PATH, picture.path());
-        const ExpectedPicture preview = BitmapExpected(shown, BitmapColoursAsWritten());
+        // Its colours in no palette, it shows in the palette on screen's.
+        const ExpectedPicture preview = BitmapExpected(shown, FixturePaletteColours(GameRomPaletteOf(entry)));
         EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &preview), "");
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(inPlace.plan));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(inPlace.plan));
         picture.Write(replacement.Read());
         driver.Click(dialog, IDOK);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
     });
     EXPECT_EQ(rom.Read(), inPlace.after) << DescribeDifferences(inPlace.after, rom.Read());
+}
+
+// The picture and the palette as the edit layer matches them: what the
+// preview must show.
+ExpectedPicture MatchedExpected(const Bytes& image, const ImportRequest& request)
+{
+    MemoryFile rom{image};
+    const auto canvas = std::make_unique<SpriteCanvas>();
+    const ColourMatch match = MatchImportColours(rom, RomMap(kCopierHeaderSize), request, *canvas);
+    EXPECT_EQ(match.code, ColourMatchCode::Ok);
+    ExpectedPicture expected;
+    expected.width = request.picture.width;
+    expected.height = request.picture.height;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            expected.indices.push_back(canvas->pixels[y * kCanvasSide + x]);
+    for (size_t i = 0; i < 16; ++i)
+    {
+        const Rgb8& c = match.colours[i];
+        expected.colours[i] = uint32_t{c.red} << 16 | uint32_t{c.green} << 8 | c.blue;
+    }
+    return expected;
+}
+
+// A truecolour PNG: refused in colours the palette on screen does not hold,
+// with the window's next step; with "Write the picture's colours" checked,
+// shown and written in its own; then, the palette holding them, matched to it.
+TEST_F(ImportDialogTest, TakesATruecolourPictureMatchedToThePaletteOnScreen)
+{
+    const Bytes image = GameRomImage();
+    ScratchFile rom(".smc", image);
+    const int entry = 5; // 64 x 64
+    const int palette = GameRomPaletteOf(entry);
+    ScratchFile picture(".png", PictureInForm(PictureForm::RgbPng, 64, 64, Blocks, Vivid));
+    ImportRequest matched = Request(entry, picture.path(), Placement::InPlace);
+    matched.matchPalette = palette;
+    const EditLayerImport refused = ImportedByEditLayer(image, matched, false);
+    ASSERT_EQ(refused.plan.outcome, ImportOutcome::BitmapRefused);
+    const EditLayerImport written =
+        ImportedByEditLayer(image, Request(entry, picture.path(), Placement::InPlace, 0, palette));
+    ASSERT_EQ(written.plan.outcome, ImportOutcome::Done) << DescribeImport(written.plan);
+    ImportRequest past = Request(entry, picture.path(), Placement::AtAddress, 0xF00000);
+    past.matchPalette = palette;
+    const EditLayerImport matchedPast = ImportedByEditLayer(written.after, past, false);
+    ASSERT_EQ(matchedPast.plan.outcome, ImportOutcome::Done) << DescribeImport(matchedPast.plan);
+    const ExpectedPicture preview = MatchedExpected(written.after, past);
+    EXPECT_EQ(preview.colours,
+              MatchedExpected(image, Request(entry, picture.path(), Placement::InPlace, 0, palette)).colours);
+
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        SelectAndWaitForLine(driver, main, true, entry, image);
+        HWND dialog = OpenImportDialog(driver, main, entry);
+        ASSERT_NE(dialog, nullptr);
+        Press(dialog, IDC_WRITE_PALETTE);
+        EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
+        driver.SetText(dialog, IDC_IMPORT_PATH, picture.path());
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(refused.plan));
+        EXPECT_NE(PlanLine(dialog).find("Choose the palette on screen, or check \"Write the picture's colours\"."),
+                  std::string::npos)
+            << PlanLine(dialog);
+        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, nullptr), "");
+        Press(dialog, IDC_WRITE_PALETTE);
+        EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_WRITE_PALETTE); }));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(written.plan));
+        EXPECT_NE(PlanLine(dialog).find("; 16 colours written to palette " + std::to_string(palette)),
+                  std::string::npos)
+            << PlanLine(dialog);
+        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &preview), "");
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_EQ(rom.Read(), written.after) << DescribeDifferences(written.after, rom.Read());
+
+        // The palette on screen holds the picture's colours now.
+        dialog = OpenImportDialog(driver, main, entry);
+        ASSERT_NE(dialog, nullptr);
+        Press(dialog, IDC_WRITE_PALETTE);
+        EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
+        driver.SetText(dialog, IDC_IMPORT_PATH, picture.path());
+        EXPECT_EQ(PlanLine(dialog), "unchanged: nothing written");
+        Press(dialog, IDC_PLACE_AT);
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_PLACE_ADDRESS); }));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "F00000"));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(matchedPast.plan));
+        EXPECT_NE(PlanLine(dialog).find("; colours matched to palette " + std::to_string(palette)), std::string::npos)
+            << PlanLine(dialog);
+        EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &preview), "");
+        driver.Click(dialog, IDCANCEL);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+    });
+    EXPECT_EQ(rom.Read(), written.after) << DescribeDifferences(written.after, rom.Read());
 }
 
 // A picture of each of the six sizes into entries of other sizes, in free
@@ -723,7 +813,7 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
             EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PATH) == exported.path(); }));
             EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &asExported), "");
             EXPECT_TRUE(Checked(dialog, IDC_PLACE_IN_PLACE));
-            EXPECT_EQ(PlanLine(dialog), DescribeImport(done.plan));
+            EXPECT_EQ(PlanLine(dialog), ImportDialogLine(done.plan));
             if (png)
             {
                 // The README's picture, with the box that expands the ROM
@@ -736,7 +826,7 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
                 EXPECT_TRUE(SaveScreenshot(dialog, "import-dialog"));
                 Press(dialog, IDC_PLACE_IN_PLACE);
                 EXPECT_TRUE(WaitUntil([&] { return !IsEnabled(dialog, IDC_EXPAND_FIRST); }));
-                EXPECT_EQ(PlanLine(dialog), DescribeImport(done.plan));
+                EXPECT_EQ(PlanLine(dialog), ImportDialogLine(done.plan));
             }
             driver.Click(dialog, IDOK);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog));

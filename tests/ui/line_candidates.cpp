@@ -154,6 +154,14 @@ LinePictures::LinePictures()
     filter.filter = [](int) { return uint8_t{255}; };
     PngDescription outside = LargestPng(15);
     outside.paletteEntries = 15;
+    // Truecolour in colours no palette holds: the longest refusal, naming three pixels.
+    PngDescription truecolour;
+    truecolour.width = 128;
+    truecolour.height = 128;
+    truecolour.colourType = 2;
+    truecolour.bitDepth = 8;
+    truecolour.paletteEntries = 0;
+    truecolour.sample = [](int x, int y, int channel) { return unsigned{NoisePixel(x, y)} * 16 + 7 + channel; };
     const Bytes pictures[] = {
         Bmp(128, 128, 4, 0, NoisePixel),
         MakePicture(32, 32, [](int, int) { return uint8_t{3}; }),
@@ -166,6 +174,7 @@ LinePictures::LinePictures()
         Bmp(4, 4),
         PngWithUnknownCriticalChunk(),
         MakePng(notIndexed),
+        MakePng(truecolour),
         MakePng(interlace),
         MakePng(depth),
         MakePng(longPalette),
@@ -298,7 +307,13 @@ std::vector<std::string> ImportPlanTexts(const CrowdedRom& crowded, const LinePi
     for (const ImportRequest& request : requests)
     {
         MemoryFile rom{crowded.image};
-        Add(texts, DescribeImport(PlanImport(rom, map, request)));
+        Add(texts, ImportDialogLine(PlanImport(rom, map, request)));
+        // Without the palette written, matched to the palette on screen: a
+        // picture in other colours is read index for index with the warning.
+        ImportRequest matched = request;
+        matched.matchPalette = matched.palette;
+        matched.palette = -1;
+        Add(texts, ImportDialogLine(PlanImport(rom, map, matched)));
     }
     return texts;
 }

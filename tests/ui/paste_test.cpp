@@ -140,10 +140,10 @@ bool PasteGrayedInOpenMenu(const WindowDriver& driver, HWND main)
 
 using PasteTest = WindowTest;
 
-// A 4-bit CF_DIB, a "PNG" beside a DIB, a program's own V5 header before
-// its DIB, each pasted by Ctrl+V: through the import dialog, "(pasted
-// picture)" in its Bitmap field and its line, to the ROM the picture's file
-// gives; Undo takes it back.
+// A 4-bit CF_DIB, a 24-bit one, a "PNG" beside a DIB, a program's own V5
+// header before its DIB, each pasted by Ctrl+V: through the import dialog,
+// "(pasted picture)" in its Bitmap field and its line, to the ROM the
+// picture's file gives; Undo takes it back.
 TEST_F(PasteTest, APastedPictureImportsToTheRomItsFileGives)
 {
     const Bytes image = FixtureImage(true);
@@ -160,6 +160,14 @@ TEST_F(PasteTest, APastedPictureImportsToTheRomItsFileGives)
     v5Picture.infoHeaderSize = 124;
     v5Picture.pixel = [](int x, int y) { return OtherBlocks(y, x); };
     ScratchFile v5(".bmp", MakeBmp(v5Picture));
+    // 16 colours of its own, which the dialog writes to the palette.
+    BmpDescription truecolour;
+    truecolour.bitCount = 24;
+    truecolour.width = 128;
+    truecolour.height = 128;
+    truecolour.pixel = Blocks;
+    truecolour.colour = [](int index) { return 0x0810F8u + 0x100800u * static_cast<uint32_t>(index); };
+    ScratchFile truecolourFile(".bmp", MakeBmp(truecolour));
     // The file imports to the same bytes as its paste.
     EXPECT_EQ(ImportedByEditLayer(image, bitmap.path(), bitmap.path()).after,
               ImportedByEditLayer(image, bitmap.path(), kPastedPictureSource).after);
@@ -172,14 +180,15 @@ TEST_F(PasteTest, APastedPictureImportsToTheRomItsFileGives)
     };
     const Case cases[] = {
         {"a 4-bit CF_DIB", {{CF_DIB, DibOf(bitmap.Read())}}, bitmap},
+        {"a 24-bit CF_DIB", {{CF_DIB, DibOf(truecolourFile.Read())}}, truecolourFile},
         {"a PNG before the DIB beside it", {{CF_DIB, DibOf(bitmap.Read())}, {PngFormat(), png.Read()}}, png},
         {"a V5 header put before the DIB", {{CF_DIBV5, DibOf(v5.Read())}, {CF_DIB, DibOf(bitmap.Read())}}, v5},
     };
     std::vector<EditLayerImport> expected;
     for (const Case& c : cases)
         expected.push_back(ImportedByEditLayer(image, c.file.path(), kPastedPictureSource));
-    ASSERT_NE(expected[0].after, expected[1].after);
-    ASSERT_NE(expected[1].after, expected[2].after);
+    for (size_t i = 1; i < expected.size(); ++i)
+        ASSERT_NE(expected[i - 1].after, expected[i].after) << cases[i].name;
 
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
@@ -196,7 +205,7 @@ TEST_F(PasteTest, APastedPictureImportsToTheRomItsFileGives)
             EXPECT_TRUE(Checked(dialog, IDC_PLACE_IN_PLACE));
             EXPECT_TRUE(Checked(dialog, IDC_WRITE_PALETTE));
             EXPECT_TRUE(WaitUntil([&] {
-                return ControlText(dialog, IDC_IMPORT_PLAN) == DescribeImport(expected[i].plan);
+                return ControlText(dialog, IDC_IMPORT_PLAN) == ImportDialogLine(expected[i].plan);
             })) << ControlText(dialog, IDC_IMPORT_PLAN);
             driver.Click(dialog, IDOK);
             ASSERT_TRUE(driver.WaitUntilClosed(dialog));
@@ -256,34 +265,33 @@ TEST_F(PasteTest, PasteIsGrayedWithoutAPictureOrARomAndAFieldKeepsCtrlV)
     EXPECT_EQ(rom.Read(), before) << DescribeDifferences(before, rom.Read());
 }
 
-// A pasted picture that is refused says why, naming "(pasted picture)", and
-// Import writes nothing; a path browsed into the field replaces it, and
-// Import takes that file.
-TEST_F(PasteTest, ARefusedPasteSaysWhyAndABrowsedPathReplacesIt)
+// A pasted picture that is refused says why in a box, naming "(pasted
+// picture)", and no dialog opens; a path browsed into the field in place of
+// one taken replaces it, and Import takes that file.
+TEST_F(PasteTest, ARefusedPasteSaysWhyAndABrowsedPathReplacesAPastedPicture)
 {
     const Bytes image = FixtureImage(true);
     ScratchFile rom(".smc", image);
     ScratchFile bitmap(".bmp", MakePicture(128, 128, OtherBlocks));
     const EditLayerImport fromFile = ImportedByEditLayer(image, bitmap.path(), bitmap.path());
-    const std::string refusal = "(pasted picture) is neither a PNG nor a BMP picture.";
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
         ASSERT_TRUE(SelectEntry(driver, main, kEntry));
         ASSERT_TRUE(PutOnClipboard({{PngFormat(), TextBytes("not a picture at all")}}));
         driver.Command(main, ID_EDIT_PASTE_PICTURE);
+        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", "(pasted picture) is neither a PNG nor a BMP picture.");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindWindowTitled(kImportCaption), nullptr);
+
+        ASSERT_TRUE(PutOnClipboard({{CF_DIB, DibOf(MakePicture(128, 128, Blocks))}}));
+        driver.Command(main, ID_EDIT_PASTE_PICTURE);
         HWND dialog = driver.WaitForWindowTitled(kImportCaption);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(ControlText(dialog, IDC_IMPORT_PATH), kPastedPictureSource);
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PLAN) == refusal; }))
-            << ControlText(dialog, IDC_IMPORT_PLAN);
-        driver.Click(dialog, IDOK);
-        EXPECT_MESSAGE_BOX(driver.AcceptMessageBox(), "Vorlin", refusal);
-        EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
-
         driver.Click(dialog, IDC_IMPORT_BROWSE);
         ASSERT_TRUE(driver.ChooseFile(bitmap.path()));
         EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PATH) == bitmap.path(); }));
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PLAN) == DescribeImport(fromFile.plan); }))
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_IMPORT_PLAN) == ImportDialogLine(fromFile.plan); }))
             << ControlText(dialog, IDC_IMPORT_PLAN);
         driver.Click(dialog, IDOK);
         ASSERT_TRUE(driver.WaitUntilClosed(dialog));
