@@ -134,6 +134,8 @@ TEST_F(CliFolderTest, ImportAllListsThePicturesItDoesNotTake)
     };
     WriteWholeFile(folder_ / "Enemy pic 15.png",
                    PictureInForm(PictureForm::RgbPng, fifteen.width, fifteen.height, index, colour));
+    // Apart from any name of the folder's but in its case, which Windows takes for the same name.
+    std::remove((folder_ / "Enemy pic 22.png").c_str());
     for (const char* name : {"enemy pic 22.png", "Enemy pic 022.png", "Enemy pic 200.png", "Sketch.BMP"})
         WriteWholeFile(folder_ / name, NoisePng(32, 32));
     WriteWholeFile(folder_ / "notes.txt", Bytes{'h', 'i'});
@@ -150,8 +152,8 @@ TEST_F(CliFolderTest, ImportAllListsThePicturesItDoesNotTake)
                            "vorlin-cli: not taken: Enemy pic 200.png (expected \"Enemy pic N.png\", N from 0 to 109)\n"
                            "vorlin-cli: not taken: Sketch.BMP (expected \"Enemy pic N.png\", N from 0 to 109)\n"
                            "vorlin-cli: not taken: enemy pic 22.png (expected \"Enemy pic N.png\", N from 0 to 109)\n");
-        EXPECT_EQ(run.out, dryRun ? "0 pictures to write, 104 unchanged: nothing written (dry run)\n"
-                                  : "0 pictures written, 104 unchanged\n");
+        EXPECT_EQ(run.out, dryRun ? "0 pictures to write, 103 unchanged: nothing written (dry run)\n"
+                                  : "0 pictures written, 103 unchanged\n");
         EXPECT_FILE_EQ(before, rom_.Read());
     }
 }

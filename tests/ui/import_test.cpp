@@ -633,7 +633,8 @@ TEST_F(ImportDialogTest, TakesATruecolourPictureMatchedToThePaletteOnScreen)
         Press(dialog, IDC_WRITE_PALETTE);
         EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_WRITE_PALETTE); }));
         EXPECT_EQ(PlanLine(dialog), ImportDialogLine(written.plan));
-        EXPECT_NE(PlanLine(dialog).find("; 16 colours written to palette " + std::to_string(palette)),
+        // The blocks take 13 of the colours.
+        EXPECT_NE(PlanLine(dialog).find("; 13 colours written to palette " + std::to_string(palette)),
                   std::string::npos)
             << PlanLine(dialog);
         EXPECT_EQ(WaitForPictureArea(dialog, IDC_IMPORT_PREVIEW, &preview), "");
