@@ -1,22 +1,28 @@
-// The bitmap reader of every depth. The file header (14 bytes) then the info
-// header (biSize bytes, from 40), both little-endian; for BI_BITFIELDS the
-// channels' masks (red, green, blue at offsets 54, 58 and 62, inside a
-// header of 52 bytes or more, else the three DWORDs after a 40-byte one;
-// alpha at 66 inside one of 56 or more); the colour table behind the info
-// header; the rows at bfOffBits, each padded to a multiple of four bytes,
-// bottom row first unless the height is negative.
+// The bitmap reader of every depth, of a file and of a packed bitmap alike.
+// A file is the file header (14 bytes) then the info header; a packed
+// bitmap (the clipboard's) the info header alone. The info header is biSize
+// bytes (from 40), little-endian; for BI_BITFIELDS the channels' masks (red,
+// green, blue at its offsets 40, 44 and 48, inside a header of 52 bytes or
+// more, else the three DWORDs after a 40-byte one; alpha at 52 inside one of
+// 56 or more); the colour table behind the info header; the rows, each
+// padded to a multiple of four bytes, bottom row first unless the height is
+// negative, at bfOffBits in a file and right behind the colour table in a
+// packed bitmap.
 #include "sprite/bitmap_picture_reader.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr size_t kPixelDataOffsetField = 10; // bfOffBits
-constexpr size_t kInfoHeaderSizeField = 14;  // biSize: the colour table follows the info header
-constexpr size_t kWidthField = 18;           // biWidth, signed; biHeight, signed, at 22
-constexpr size_t kBitCountField = 28;        // biBitCount, then biCompression at 30
-constexpr size_t kColoursUsedField = 46;     // biClrUsed
-constexpr size_t kMasksField = 54;
+constexpr size_t kFileHeaderBytes = 14;
+constexpr size_t kPixelDataOffsetField = 10; // bfOffBits, in the file header
+// In the info header:
+constexpr size_t kInfoHeaderSizeField = 0; // biSize: the colour table follows the info header
+constexpr size_t kWidthField = 4;          // biWidth, signed; biHeight, signed, at 8
+constexpr size_t kBitCountField = 14;      // biBitCount, then biCompression at 16
+constexpr size_t kColoursUsedField = 32;   // biClrUsed
+constexpr size_t kMasksField = 40;
+constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kCoreHeaderSize = 12; // the old header, with 3-byte colour entries
 constexpr uint32_t kHeaderSizeWithAlphaMask = 56;
 constexpr uint32_t kRgb = 0;
@@ -32,6 +38,17 @@ uint32_t Field(const uint8_t* data, size_t size, size_t offset, int count)
     }
     return value;
 }
+
+// The bitmap's bytes and where its info header starts in them.
+struct BitmapBytes
+{
+    const uint8_t* data;
+    size_t size;
+    size_t info;
+
+    uint32_t InfoField(size_t offset, int count) const { return Field(data, size, info + offset, count); }
+    uint32_t HeaderSize() const { return InfoField(kInfoHeaderSizeField, 4); }
+};
 
 bool BitCountTaken(uint32_t bitCount)
 {
@@ -105,39 +122,54 @@ struct Masks
     Channel alpha;
 };
 
-Masks MasksOf(const uint8_t* data, size_t size, uint32_t bitCount, uint32_t compression)
+Masks MasksOf(const BitmapBytes& bitmap, uint32_t bitCount, uint32_t compression)
 {
     if (compression == kBitfields)
     {
-        const bool hasAlpha = Field(data, size, kInfoHeaderSizeField, 4) >= kHeaderSizeWithAlphaMask;
-        return {Channel(Field(data, size, kMasksField, 4)), Channel(Field(data, size, kMasksField + 4, 4)),
-                Channel(Field(data, size, kMasksField + 8, 4)),
-                Channel(hasAlpha ? Field(data, size, kMasksField + 12, 4) : 0)};
+        const bool hasAlpha = bitmap.HeaderSize() >= kHeaderSizeWithAlphaMask;
+        return {Channel(bitmap.InfoField(kMasksField, 4)), Channel(bitmap.InfoField(kMasksField + 4, 4)),
+                Channel(bitmap.InfoField(kMasksField + 8, 4)),
+                Channel(hasAlpha ? bitmap.InfoField(kMasksField + 12, 4) : 0)};
     }
     if (bitCount == 16)
         return {Channel(0x7C00), Channel(0x03E0), Channel(0x001F), Channel(0)};
     return {Channel(0xFF0000), Channel(0xFF00), Channel(0xFF), Channel(0)};
 }
 
-void ReadColourTable(const uint8_t* data, size_t size, uint32_t bitCount, Picture& picture)
+size_t ColourEntryBytes(const BitmapBytes& bitmap)
 {
-    const uint32_t headerSize = Field(data, size, kInfoHeaderSizeField, 4);
-    const size_t entryBytes = headerSize == kCoreHeaderSize ? 3 : 4;
+    return bitmap.HeaderSize() == kCoreHeaderSize ? 3 : 4;
+}
+
+// The colour table's entries: up to 8 bits a pixel biClrUsed, 2^bits when
+// it says 0 or more than that (always, in the old header); above 8 bits
+// biClrUsed, a table no pixel uses.
+uint32_t ColourEntries(const BitmapBytes& bitmap, uint32_t bitCount)
+{
+    const bool core = bitmap.HeaderSize() == kCoreHeaderSize;
+    const uint32_t used = core ? 0 : bitmap.InfoField(kColoursUsedField, 4);
+    if (bitCount > 8)
+        return used;
     const uint32_t most = 1u << bitCount;
-    uint32_t count = most;
-    if (headerSize != kCoreHeaderSize)
-    {
-        const uint32_t used = Field(data, size, kColoursUsedField, 4);
-        if (used != 0 && used < most)
-            count = used;
-    }
-    const uint64_t table = uint64_t{kInfoHeaderSizeField} + headerSize;
+    return used != 0 && used < most ? used : most;
+}
+
+uint64_t ColourTableOffset(const BitmapBytes& bitmap)
+{
+    return uint64_t{bitmap.info} + bitmap.HeaderSize();
+}
+
+void ReadColourTable(const BitmapBytes& bitmap, uint32_t bitCount, Picture& picture)
+{
+    const size_t entryBytes = ColourEntryBytes(bitmap);
+    const uint32_t count = ColourEntries(bitmap, bitCount);
+    const uint64_t table = ColourTableOffset(bitmap);
     for (uint32_t i = 0; i < count; ++i)
     {
         const uint64_t at = table + uint64_t{i} * entryBytes;
-        if (at + entryBytes > size)
+        if (at + entryBytes > bitmap.size)
             break;
-        const uint8_t* entry = data + at;
+        const uint8_t* entry = bitmap.data + at;
         picture.colourTable.push_back({entry[2], entry[1], entry[0]});
     }
     picture.tableAlphas.assign(picture.colourTable.size(), 255);
@@ -184,18 +216,18 @@ void PlaceRow(const uint8_t* row, uint32_t bitCount, const Masks& masks, int32_t
     }
 }
 
-} // namespace
-
-BitmapRead ReadBitmapPicture(const uint8_t* data, size_t size, Picture& picture)
+// The header checked, then the rows at `pixelData` (from the start of the
+// bytes) read.
+BitmapRead ReadBitmapAt(const BitmapBytes& bitmap, uint64_t pixelData, Picture& picture)
 {
     ClearPicture(picture);
     BitmapRead read;
-    const int32_t storedWidth = static_cast<int32_t>(Field(data, size, kWidthField, 4));
+    const int32_t storedWidth = static_cast<int32_t>(bitmap.InfoField(kWidthField, 4));
     // Held in 64 bits so that the absolute value of the most negative 32-bit
     // height is still compared. A negative height is a top-down bitmap.
-    const int64_t storedHeight = static_cast<int32_t>(Field(data, size, kWidthField + 4, 4));
-    read.bitCount = Field(data, size, kBitCountField, 2);
-    read.compression = Field(data, size, kBitCountField + 2, 4);
+    const int64_t storedHeight = static_cast<int32_t>(bitmap.InfoField(kWidthField + 4, 4));
+    read.bitCount = bitmap.InfoField(kBitCountField, 2);
+    read.compression = bitmap.InfoField(kBitCountField + 2, 4);
     const int64_t rows = storedHeight < 0 ? -storedHeight : storedHeight;
     if (storedWidth <= 0 || storedWidth > kMaxPictureSide || rows == 0 || rows > kMaxPictureSide)
     {
@@ -215,13 +247,12 @@ BitmapRead ReadBitmapPicture(const uint8_t* data, size_t size, Picture& picture)
     }
 
     read.rows = static_cast<int32_t>(rows);
-    const uint64_t pixelData = Field(data, size, kPixelDataOffsetField, 4);
     const uint64_t rowBits = uint64_t{read.bitCount} * static_cast<uint32_t>(storedWidth);
     const uint64_t rowBytes = (rowBits + 7) / 8;
     const uint64_t stride = (rowBits + 31) / 32 * 4;
     for (int32_t fileRow = 0; fileRow < read.rows; ++fileRow)
     {
-        if (pixelData + fileRow * stride + rowBytes > size)
+        if (pixelData + fileRow * stride + rowBytes > bitmap.size)
         {
             read.cutInRow = fileRow + 1;
             return read;
@@ -235,14 +266,32 @@ BitmapRead ReadBitmapPicture(const uint8_t* data, size_t size, Picture& picture)
     picture.pixels.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
     if (read.bitCount <= 8)
     {
-        ReadColourTable(data, size, read.bitCount, picture);
+        ReadColourTable(bitmap, read.bitCount, picture);
         picture.indices.resize(picture.pixels.size());
     }
-    const Masks masks = MasksOf(data, size, read.bitCount, read.compression);
+    const Masks masks = MasksOf(bitmap, read.bitCount, read.compression);
     for (int32_t fileRow = 0; fileRow < read.rows; ++fileRow)
     {
         const int32_t y = storedHeight > 0 ? read.rows - 1 - fileRow : fileRow;
-        PlaceRow(data + pixelData + fileRow * stride, read.bitCount, masks, y, picture);
+        PlaceRow(bitmap.data + pixelData + fileRow * stride, read.bitCount, masks, y, picture);
     }
     return read;
+}
+
+} // namespace
+
+BitmapRead ReadBitmapPicture(const uint8_t* data, size_t size, Picture& picture)
+{
+    return ReadBitmapAt({data, size, kFileHeaderBytes}, Field(data, size, kPixelDataOffsetField, 4), picture);
+}
+
+BitmapRead ReadDibPicture(const uint8_t* data, size_t size, Picture& picture)
+{
+    const BitmapBytes bitmap{data, size, 0};
+    const uint32_t bitCount = bitmap.InfoField(kBitCountField, 2);
+    const bool masksBehind =
+        bitmap.HeaderSize() == kInfoHeaderSize && bitmap.InfoField(kBitCountField + 2, 4) == kBitfields;
+    const uint64_t pixelData = ColourTableOffset(bitmap) + (masksBehind ? 12 : 0) +
+                               uint64_t{ColourEntries(bitmap, bitCount)} * ColourEntryBytes(bitmap);
+    return ReadBitmapAt(bitmap, pixelData, picture);
 }

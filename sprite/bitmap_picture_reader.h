@@ -1,6 +1,7 @@
-// Reads a Windows bitmap held in memory into a Picture: 1, 4 or 8 bits a
-// pixel with its colour table, 16, 24 or 32 bits a pixel (BI_RGB, or
-// BI_BITFIELDS at 16 and 32), top-down or bottom-up, up to 256 x 256 pixels.
+// Reads a Windows bitmap held in memory into a Picture, a file or a DIB (the
+// clipboard's, without the file header): 1, 4 or 8 bits a pixel with its
+// colour table, 16, 24 or 32 bits a pixel (BI_RGB, or BI_BITFIELDS at 16 and
+// 32), top-down or bottom-up, up to 256 x 256 pixels.
 // It never reads outside the bytes it is given and holds no more than the
 // picture. The header is checked as the converter's 4-bit reader checks it,
 // with its result codes in its order; the converter keeps that reader.
@@ -41,3 +42,10 @@ struct BitmapRead
 // a header of 56 bytes or more has (V3, V4, V5) and only BI_BITFIELDS uses;
 // 16-bit BI_RGB is 5-5-5. On a refusal the picture is left empty.
 BitmapRead ReadBitmapPicture(const uint8_t* data, size_t size, Picture& picture);
+
+// As ReadBitmapPicture, of a DIB as the clipboard's CF_DIB and CF_DIBV5 hold
+// one: the info header first (of 40 bytes, or a V4 or V5 header), then the
+// three masks of BI_BITFIELDS behind a 40-byte header, the colour table
+// (biClrUsed entries, at 8 bits a pixel or fewer as above, and at more bits
+// the table no pixel uses), then the rows.
+BitmapRead ReadDibPicture(const uint8_t* data, size_t size, Picture& picture);

@@ -16,6 +16,17 @@ bool StartsLikePng(const uint8_t* data, size_t size)
     return HasPngSignature(data, size) || StartsWith(data, size, 1, "PNG");
 }
 
+PictureRead BitmapPictureRead(const BitmapRead& bitmap)
+{
+    PictureRead read;
+    read.bitmap = bitmap;
+    if (bitmap.header != BmpOk)
+        read.code = PictureReadCode::BitmapRefused;
+    else if (bitmap.cutInRow != 0)
+        read.code = PictureReadCode::BitmapCutShort;
+    return read;
+}
+
 } // namespace
 
 bool StartsLikePicture(const uint8_t* data, size_t size)
@@ -46,10 +57,11 @@ PictureRead ReadPictureBytes(const uint8_t* data, size_t size, const std::string
         read.code = PictureReadCode::NeitherPngNorBmp;
         return read;
     }
-    read.bitmap = ReadBitmapPicture(data, size, picture);
-    if (read.bitmap.header != BmpOk)
-        read.code = PictureReadCode::BitmapRefused;
-    else if (read.bitmap.cutInRow != 0)
-        read.code = PictureReadCode::BitmapCutShort;
-    return read;
+    return BitmapPictureRead(ReadBitmapPicture(data, size, picture));
+}
+
+PictureRead ReadDibBytes(const uint8_t* data, size_t size, const std::string& source, Picture& picture)
+{
+    picture.source = source;
+    return BitmapPictureRead(ReadDibPicture(data, size, picture));
 }

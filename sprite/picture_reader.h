@@ -47,3 +47,7 @@ bool StartsLikePicture(const uint8_t* data, size_t size);
 // Reads the file's `size` bytes into `picture`, whose source becomes
 // `source`. On a refusal the picture is left empty but for its source.
 PictureRead ReadPictureBytes(const uint8_t* data, size_t size, const std::string& source, Picture& picture);
+
+// Reads a DIB (bitmap_picture_reader.h) into `picture` as ReadPictureBytes
+// reads a bitmap file, with its refusals.
+PictureRead ReadDibBytes(const uint8_t* data, size_t size, const std::string& source, Picture& picture);

@@ -4,6 +4,8 @@
 #include "texts/file_texts.h"
 #include "texts/insertion_texts.h"
 
+const char kPastedPictureSource[] = "(pasted picture)";
+
 namespace {
 
 const char kSaveIndexed[] = "save it as an indexed PNG of 16 colours or fewer.";

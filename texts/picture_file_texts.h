@@ -8,6 +8,10 @@
 #include "sprite/picture_reader.h"
 #include "sprite/png_reader.h"
 
+// What the texts call a picture taken from the clipboard, where a file's
+// would name its path (Picture::source).
+extern const char kPastedPictureSource[];
+
 // The PNG reader's refusal, one or two short sentences; empty for Ok.
 std::string PngRefusalText(const PngReadResult& result);
 

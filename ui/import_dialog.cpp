@@ -59,14 +59,17 @@ BOOL CImportDialog::OnInitDialog()
     // it starts unchecked.
     m_expandable = PlanExpansion(m_rom.Stream(), m_rom.map).Done();
     ::ShowWindow(GetDlgItem(IDC_EXPAND_FIRST).m_hWnd, m_expandable ? SW_SHOW : SW_HIDE);
-    // A picture handed over before the dialog opened is kept; else the path field's.
-    if (m_picture.source.empty())
-        LoadPicture();
-    else
+    // A picture handed over before the dialog opened is kept, its source in
+    // the field; else the path field's.
+    if (m_pictureTaken)
         UpdatePreview();
+    else
+        LoadPicture();
     UpdateInPlace();
     OnPlacementClicked();
-    if (!m_takenPath.empty())
+    if (m_pictureTaken)
+        PutPathIntoField(*this, IDC_IMPORT_PATH, m_picture.source);
+    else if (!m_takenPath.empty())
         PutPathIntoField(*this, IDC_IMPORT_PATH, m_takenPath);
     return TRUE;
 }
@@ -86,7 +89,16 @@ void CImportDialog::OnBrowse()
 
 void CImportDialog::OnPathChange()
 {
-    LoadPicture();
+    // A path in the field replaces a picture handed over for good; the field
+    // naming it, or emptied as the dialog opens, does not.
+    const std::string path = static_cast<const char*>(GetDlgItem(IDC_IMPORT_PATH).GetWindowText());
+    if (m_pictureTaken && (path.empty() || path == m_picture.source))
+        UpdatePreview();
+    else
+    {
+        m_pictureTaken = false;
+        LoadPicture();
+    }
     UpdateInPlace();
     ShowPlan();
 }
@@ -113,6 +125,7 @@ void CImportDialog::TakePicture(Picture picture)
     m_pictureRead.code = PictureFileCode::Ok;
     m_pictureRead.format = m_picture.format;
     m_pictureRead.source = m_picture.source;
+    m_pictureTaken = true;
     if (m_hWnd == nullptr)
         return;
     UpdatePreview();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "edit/entry_picture.h"
 #include "edit/picture_import.h"
@@ -33,8 +34,8 @@ public:
 
     // The picture to import from now on, from any source (a file read, the
     // clipboard): previewed, planned and written as a file's is. Before
-    // DoModal, the dialog opens with it; the path field stays as it is, and
-    // a change of it reads that file in its place.
+    // DoModal, the dialog opens with it, its source in the path field ("(pasted
+    // picture)"); a path typed or browsed there reads that file in its place.
     void TakePicture(Picture picture);
 
 protected:
@@ -78,6 +79,9 @@ private:
     bool m_expandable = false;
     CString m_strPath;
     std::string m_takenPath;
+    // The picture shown was handed over (TakePicture), and no path has
+    // replaced it yet.
+    bool m_pictureTaken = false;
     CString m_strAddress;
     // The picture taken last (the path field's, read when the field last
     // changed, or one handed over), and its file's refusal: what the preview

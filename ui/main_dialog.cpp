@@ -65,6 +65,8 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, BN_CLICKED, IDC_GIVE_TO_ENEMY, Handler<&CMainDialog::OnGiveToEnemy>},
     {WM_COMMAND, EN_CHANGE, IDC_ENEMY_FIND, Handler<&CMainDialog::OnEnemyFindChange>},
     {WM_COMMAND, 0, ID_EDIT_COPY_PICTURE, Handler<&CMainDialog::OnEditCopyPicture>},
+    {WM_COMMAND, 0, ID_EDIT_PASTE_PICTURE, Handler<&CMainDialog::OnEditPastePicture>},
+    {WM_INITMENUPOPUP, 0, 0, Handler<&CMainDialog::OnInitMenuPopup>},
     {WM_DROPFILES, 0, 0, Handler<&CMainDialog::OnDropFiles>},
     {kOpenStartRom, 0, 0, Handler<&CMainDialog::OnOpenStartRom>},
     {WM_COMMAND, kSwatchChosen, IDC_PALETTE_COLOURS, Handler<&CMainDialog::OnSwatchChosen>},
@@ -397,13 +399,16 @@ void CMainDialog::OnImportPicture()
     ImportPicture(std::string());
 }
 
-void CMainDialog::ImportPicture(const std::string& path)
+void CMainDialog::ImportPicture(const std::string& path, const Picture* pasted)
 {
     const int index = SelectedEntry();
     if (!m_rom || index < 0 || index >= kSpriteEntryCount)
         return;
     CImportDialog dialog(index, m_picture, m_shownPalette, *m_rom);
-    dialog.TakePath(path);
+    if (pasted != nullptr)
+        dialog.TakePicture(*pasted);
+    else
+        dialog.TakePath(path);
     if (dialog.DoModal() != IDOK)
         return;
     // In the palette the import wrote, else in the one it was shown in.

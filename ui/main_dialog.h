@@ -18,6 +18,7 @@
 #include "ui/framework/dialog.h"
 
 struct MainDialogTestAccess;
+struct Picture;
 
 class CMainDialog : public CDialog
 {
@@ -64,6 +65,11 @@ private:
     // A file dropped from Explorer (the first of several).
     void OnDropFiles(WPARAM drop, LPARAM);
     void OnEditCopyPicture();
+    // The import dialog with the clipboard's picture.
+    void OnEditPastePicture();
+    // The Edit menu opening: Paste picture grayed unless the clipboard
+    // holds a picture and a ROM is open.
+    void OnInitMenuPopup(WPARAM menu, LPARAM);
     void OnOpenStartRom();
     void OnExportPicture();
     void OnExpandRom();
@@ -78,8 +84,9 @@ private:
     void OnSwatchPointed();
 
     // The import dialog for the selected entry, with `path` in its Bitmap
-    // field as Browse puts it there (none when empty).
-    void ImportPicture(const std::string& path);
+    // field as Browse puts it there (none when empty), or with the picture
+    // `pasted` when there is one.
+    void ImportPicture(const std::string& path, const Picture* pasted = nullptr);
     // Opens the ROM at `path` in place of the one open, after the question
     // while Undo has steps, and puts it first among the recent ROMs: a file
     // that is not taken shows why and leaves the window as it was (false).
@@ -171,8 +178,8 @@ private:
     CString m_strPointer;
     CString m_strSize;
     HICON m_hIcon;
-    // Ctrl+O for Open, Ctrl+Z and Ctrl+Y for Undo and Redo, Ctrl+C for Copy
-    // picture (Ctrl+V for Paste beside it), Ctrl+I for Import picture.
+    // Ctrl+O for Open, Ctrl+Z and Ctrl+Y for Undo and Redo, Ctrl+C and
+    // Ctrl+V for Copy and Paste picture, Ctrl+I for Import picture.
     HACCEL m_hAccel;
     // The selected entry's picture as last read, and the palette it is drawn
     // in: the palette list's choice, which is never written.

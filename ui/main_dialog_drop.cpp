@@ -1,8 +1,12 @@
 // CMainDialog's drops and clipboard: a picture dropped opens the import
 // dialog for the selected entry with its path, any other file is opened as
-// a ROM; Copy picture puts the picture shown on the clipboard.
+// a ROM; Copy picture puts the picture shown on the clipboard, Paste picture
+// opens the import dialog with the clipboard's.
 #include "ui/main_dialog.h"
 
+#include "sprite/picture.h"
+#include "sprite/picture_file.h"
+#include "texts/picture_file_texts.h"
 #include "ui/file_drop.h"
 #include "ui/picture_clipboard.h"
 
@@ -28,4 +32,33 @@ void CMainDialog::OnEditCopyPicture()
         return;
     if (!CopyPictureToClipboard(m_hWnd, m_picture, m_shownColours))
         MessageBox("The picture could not be put on the clipboard.");
+}
+
+void CMainDialog::OnEditPastePicture()
+{
+    if (!m_rom)
+        return;
+    Picture pasted;
+    PictureFileRead read;
+    if (!ReadClipboardPicture(m_hWnd, pasted, read))
+    {
+        // The menu item was grayed when the clipboard held none; another
+        // program may have emptied it since, or hold it open.
+        MessageBox("The clipboard holds no picture that can be taken.");
+        return;
+    }
+    // As the import dialog refuses a file, without the dialog: there is no
+    // picture to show.
+    if (read.code != PictureFileCode::Ok)
+        MessageBox(PictureFileRefusalText(read).c_str());
+    else
+        ImportPicture(std::string(), &pasted);
+}
+
+void CMainDialog::OnInitMenuPopup(WPARAM menu, LPARAM)
+{
+    // Asked each time: the clipboard changes while Vorlin is not looking.
+    const bool paste = m_rom && ClipboardHoldsPicture();
+    ::EnableMenuItem(reinterpret_cast<HMENU>(menu), ID_EDIT_PASTE_PICTURE,
+                     MF_BYCOMMAND | (paste ? MF_ENABLED : MF_GRAYED));
 }

@@ -1,4 +1,4 @@
-// Copying the picture shown.
+// Copying the picture shown, and taking a picture pasted.
 #include "ui/picture_clipboard.h"
 
 #include <cstring>
@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "sprite/bitmap_writer.h"
+#include "sprite/pasted_picture.h"
 #include "sprite/png_writer.h"
 #include "sprite/sprite_canvas.h"
+#include "texts/picture_file_texts.h"
 
 namespace {
 
@@ -42,6 +44,27 @@ bool Put(UINT format, const uint8_t* bytes, size_t size)
     return false;
 }
 
+UINT PngFormat()
+{
+    return ::RegisterClipboardFormatA("PNG");
+}
+
+// The format Paste reads, with the clipboard open; 0 for none. A program's
+// "PNG" keeps what a DIB may lose (alpha, the colour table as it stands).
+// Of the DIBs, the first in the clipboard's list: the system lists a
+// format's conversions after it, and a program puts its richest first, so
+// that this is the program's own V5 header where it put one, and never a
+// conversion of its DIB (in which Wine labels a 40-byte header as 124).
+UINT PastedFormatOnClipboard()
+{
+    if (::IsClipboardFormatAvailable(PngFormat()))
+        return PngFormat();
+    for (UINT format = ::EnumClipboardFormats(0); format != 0; format = ::EnumClipboardFormats(format))
+        if (format == CF_DIBV5 || format == CF_DIB)
+            return format;
+    return 0;
+}
+
 } // namespace
 
 bool CopyPictureToClipboard(HWND owner, const EntryPicture& picture, const Palette& colours)
@@ -57,7 +80,33 @@ bool CopyPictureToClipboard(HWND owner, const EntryPicture& picture, const Palet
         return false;
     ::EmptyClipboard();
     const bool put = Put(CF_DIB, bitmap.data() + kBitmapFileHeaderBytes, bitmap.size() - kBitmapFileHeaderBytes) &&
-                     Put(::RegisterClipboardFormatA("PNG"), png.data(), png.size());
+                     Put(PngFormat(), png.data(), png.size());
     ::CloseClipboard();
     return put;
+}
+
+bool ClipboardHoldsPicture()
+{
+    return ::IsClipboardFormatAvailable(PngFormat()) || ::IsClipboardFormatAvailable(CF_DIBV5) ||
+           ::IsClipboardFormatAvailable(CF_DIB);
+}
+
+bool ReadClipboardPicture(HWND owner, Picture& picture, PictureFileRead& read)
+{
+    if (!::OpenClipboard(owner))
+        return false;
+    const UINT format = PastedFormatOnClipboard();
+    bool taken = false;
+    if (HANDLE data = format != 0 ? ::GetClipboardData(format) : nullptr)
+    {
+        if (const auto* bytes = static_cast<const uint8_t*>(::GlobalLock(data)))
+        {
+            read = ReadPastedPicture(format == CF_DIBV5 || format == CF_DIB ? PastedFormat::Dib : PastedFormat::Png,
+                                     bytes, ::GlobalSize(data), kPastedPictureSource, picture);
+            ::GlobalUnlock(data);
+            taken = true;
+        }
+    }
+    ::CloseClipboard();
+    return taken;
 }

@@ -2,7 +2,8 @@
 // from a stream over the bytes in memory, so that an input costs no file and
 // no system call; and as a picture file for the readers every other reader
 // uses, into a picture (bitmaps of every depth, and PNGs), then onto the
-// canvas today's operations take.
+// canvas today's operations take; and past a bitmap file's header, as the
+// clipboard's DIB.
 #include <cstdint>
 #include <cstdio>
 
@@ -37,6 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "the reader returned a code a stream cannot give");
     if (result == BmpOk)
         CheckCanvas(g_canvas, width, height);
+
+    // A bitmap file's seed, without its 14-byte file header, is a DIB.
+    constexpr size_t kFileHeaderBytes = 14;
+    if (size >= kFileHeaderBytes)
+    {
+        const PictureRead dib = ReadDibBytes(data + kFileHeaderBytes, size - kFileHeaderBytes, "fuzz", g_picture);
+        if (dib.code == PictureReadCode::Ok)
+            CheckPicture(g_picture);
+        else
+            CheckPictureEmpty(g_picture);
+    }
 
     const PictureRead read = ReadPictureBytes(data, size, "fuzz", g_picture);
     Require(g_picture.source == "fuzz", "the picture lost its source");
