@@ -1,6 +1,8 @@
 // What vorlin-cli's commands share.
 #include "cli/cli_support.h"
 
+#include "edit/kept_checksum.h"
+#include "io/file_failure.h"
 #include "texts/file_texts.h"
 #include "texts/rom_texts.h"
 #include "texts/words.h"
@@ -50,6 +52,22 @@ RomArgument::RomArgument(const std::string& path, bool forWriting, const char* a
         m_refusal = ComplainOfFile(argument, m_opened.failure);
     else
         m_input = m_opened.rom->AsInput();
+}
+
+const ContentsSum* RomArgument::Sum(const std::string& path, ExitCode& failed)
+{
+    if (!m_sum)
+    {
+        ContentsSum sum;
+        ClearSystemError();
+        if (!SumOfRom(Stream(), Map(), sum))
+        {
+            failed = ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
+            return nullptr;
+        }
+        m_sum = sum;
+    }
+    return &*m_sum;
 }
 
 void RomArgument::Close()

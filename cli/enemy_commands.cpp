@@ -109,8 +109,12 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
     RomArgument rom(path, gives && !flags.dryRun);
     if (!rom.IsOpen())
         return rom.Refusal();
-    const EnemyGivePlan plan = gives && !flags.dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr)
-                                                      : PlanEnemyGive(rom.Stream(), rom.Map(), request);
+    ExitCode failed = ExitDone;
+    const ContentsSum* sum = gives ? rom.Sum(path, failed) : nullptr;
+    if (gives && sum == nullptr)
+        return failed;
+    const EnemyGivePlan plan = gives && !flags.dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr, sum)
+                                                      : PlanEnemyGive(rom.Stream(), rom.Map(), request, sum);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);

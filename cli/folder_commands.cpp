@@ -67,8 +67,12 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
     std::string reason;
     if (!ReadFolderPictures(folder, IsFolderPictureName, request.files, reason))
         return Complain(ExitRefused, "DIR", folder, FolderUnreadableText(reason));
-    const FolderImport result = flags.dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
-                                             : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
+    ExitCode failed = ExitDone;
+    const ContentsSum* sum = rom.Sum(path, failed);
+    if (sum == nullptr)
+        return failed;
+    const FolderImport result = flags.dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request, sum)
+                                             : ImportFolder(rom.Stream(), rom.Map(), request, nullptr, sum);
     rom.Close();
     if (result.written.Failed())
         return ComplainOfRom(path, result.written);

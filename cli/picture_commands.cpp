@@ -126,8 +126,12 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     const PictureFileRead read = ReadPictureFile(bmp, request.picture);
     if (read.code != PictureFileCode::Ok)
         return Complain(ExitCodeOfRefusedInput(read.file), "PICTURE", bmp, PictureFileRefusalText(read));
-    const ImportPlan plan = flags.dryRun ? PlanImport(rom.Stream(), rom.Map(), request)
-                                         : ImportPicture(rom.Stream(), rom.Map(), request, nullptr);
+    ExitCode failed = ExitDone;
+    const ContentsSum* sum = rom.Sum(path, failed);
+    if (sum == nullptr)
+        return failed;
+    const ImportPlan plan = flags.dryRun ? PlanImport(rom.Stream(), rom.Map(), request, nullptr, sum)
+                                         : ImportPicture(rom.Stream(), rom.Map(), request, nullptr, nullptr, sum);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
@@ -150,6 +154,8 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     case ImportOutcome::NotFreeSpace:
         return Complain(ExitRefused, "--at", *at,
                         ImportFailureText(plan) + " Add --overwrite to write the picture there all the same.");
+    case ImportOutcome::ExpansionNeeded:
+        return Complain(ExitRefused, "--at", *at, ImportFailureText(plan) + " Add --expand to expand it.");
     default:
         return placeGiven ? Complain(ExitRefused, "--at", *at, ImportFailureText(plan))
                           : Complain(ExitRefused, "ENTRY", entry, ImportFailureText(plan));

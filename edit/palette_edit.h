@@ -12,6 +12,7 @@
 #include "game_gfx/colour.h"
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
+#include "rom/internal_checksum.h"
 #include "rom/rom_map.h"
 #include "sprite/picture.h"
 #include "sprite/picture_file.h"
@@ -39,8 +40,10 @@ struct PaletteWrite
     Palette colours{};
     // The enemies whose palette this is.
     std::vector<int> enemies;
-    // Done, of a write: the palette's 32 bytes.
+    // Done, of a write: the palette's 32 bytes, then the internal checksum's
+    // pair when `checksumUpdated`.
     std::vector<PlannedRun> runs;
+    bool checksumUpdated = false;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == PaletteOutcome::Done && !written.Failed(); }
@@ -64,10 +67,13 @@ PaletteWrite ReadPalette(ByteStream rom, const RomMap& map, int number);
 EditDescription PaletteWriteEdit(int number);
 
 // What writing the 16 colours of `picture`'s colour table (black where it
-// has fewer) into palette `number` would write; writes nothing.
-PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture);
+// has fewer) into palette `number` would write; writes nothing. `sum`, when
+// given, is the sum of the ROM's contents as they are: the plan then keeps
+// the internal checksum right.
+PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture,
+                              const ContentsSum* sum = nullptr);
 
 // PlanPaletteWrite, then for Done the one edit, added to `journal` when one
 // is given.
 PaletteWrite WritePaletteFromPicture(ByteStream rom, const RomMap& map, int number, const Picture& picture,
-                                     EditJournal* journal);
+                                     EditJournal* journal, const ContentsSum* sum = nullptr);
