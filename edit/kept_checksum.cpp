@@ -95,8 +95,7 @@ bool AddChecksumRun(ByteStream rom, const RomMap& map, const ContentsSum& sum, s
         for (int64_t at = from; at < to; ++at)
             pair[static_cast<size_t>(at - pairOffset)] = run.bytes[static_cast<size_t>(at - run.offset)];
     }
-    const ChecksumPair stored{static_cast<uint16_t>(pair[0] | pair[1] << 8),
-                              static_cast<uint16_t>(pair[2] | pair[3] << 8)};
+    const ChecksumPair stored = ChecksumPairOf(pair.data());
     const std::optional<uint16_t> checksum = ChecksumToWrite(after, stored);
     if (!checksum || PairIsRight(stored, *checksum))
         return true;

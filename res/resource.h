@@ -76,6 +76,7 @@
 #define ID_FILE_CLOSE            57602
 #define ID_EDIT_UNDO             57643
 #define ID_EDIT_REDO             57644
+#define ID_EDIT_FIX_CHECKSUM     32790
 
 // The main window's keys for the Edit menu and Import picture
 #define IDR_MAIN_ACCELERATORS    138

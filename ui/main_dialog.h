@@ -47,6 +47,8 @@ private:
     void OnImportPicture();
     void OnExportPicture();
     void OnExpandRom();
+    // Edit > Fix checksum: the pair written as the kept sum says, one edit.
+    void OnFixChecksum();
     void OnSelchangeEnemyList();
     void OnGiveToEnemy();
     // A swatch clicked, or Enter or Space on it: the Color dialog, starting
@@ -100,6 +102,11 @@ private:
     // grays Export when no picture is shown and Expand when the ROM is
     // already 4 MiB; then updates Give to enemy.
     void UpdateMenu();
+    // Sums the open ROM's contents, read whole, for the journal to keep.
+    void SumOpenRom();
+    // True when the open ROM is 3 or 4 MiB and its pair is not what the
+    // kept sum says.
+    bool ChecksumIsWrong() const;
     // Grays Give to enemy when no enemy or entry is chosen, with no ROM, and
     // while the enemy already has the entry and the palette selected.
     void UpdateGiveButton();
