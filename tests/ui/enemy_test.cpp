@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "edit/edit_fixture.h"
 #include "edit/entry_picture.h"
 #include "edit/give_to_enemy.h"
 #include "edit/picture_import.h"
@@ -50,7 +51,7 @@ Bytes Given(const Bytes& image, int enemy, int entry, int palette)
         request.enemy = enemy;
         request.entry = entry;
         request.palette = palette;
-        EXPECT_EQ(GiveToEnemy(stream, map, request, nullptr).outcome, EnemyGiveOutcome::Done);
+        EXPECT_EQ(GiveToEnemy(stream, map, request, nullptr, SumOf(stream, map)).outcome, EnemyGiveOutcome::Done);
     });
 }
 
@@ -255,7 +256,8 @@ TEST_P(EnemyListTest, TheImportDialogNamesAndWritesThePaletteOnScreen)
         request.entry = 0;
         ReadPictureFile(picture.path(), request.picture);
         request.palette = 7;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr, nullptr, SumOf(stream, map)).outcome,
+                  ImportOutcome::Done);
     });
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
@@ -303,7 +305,8 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
         request.entry = kShownByNoEnemy;
         ReadPictureFile(picture.path(), request.picture);
         request.placement = Placement::FreeSpace;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr, nullptr, SumOf(stream, map)).outcome,
+                  ImportOutcome::Done);
     });
     const Bytes givenStarman = Given(imported, kStarman, kShownByNoEnemy, 5);
     const Bytes givenSuper = Given(givenStarman, kStarman + 1, kShownByNoEnemy, 20);

@@ -247,7 +247,8 @@ std::vector<std::string> InPlaceReasonTexts(const CrowdedRom& crowded, const Lin
                 continue;
             }
             MemoryFile rom{*image};
-            const ImportPlan plan = PlanImport(rom, map, Request(entry, pictures.Noise(), Placement::InPlace));
+            const ImportPlan plan =
+                PlanImport(rom, map, Request(entry, pictures.Noise(), Placement::InPlace), nullptr, SumOf(rom, map));
             if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
                 Add(texts, DescribeImport(plan));
         }
@@ -276,7 +277,11 @@ std::vector<std::string> ImportPlanTexts(const CrowdedRom& crowded, const LinePi
         requests.push_back(requests.back());
         requests.back().expand = true;
         for (uint32_t address : addresses)
+        {
+            // Past the end the window expands the ROM in the same edit.
             requests.push_back(Request(crowded.sharingEntry, picture, Placement::AtAddress, address, crowded.palette));
+            requests.push_back(Expanding(requests.back()));
+        }
     }
     // In place over the shared stream: the nine others share it and show it.
     requests.push_back(Request(crowded.shownEntry, pictures.Flat(), Placement::InPlace, 0, crowded.palette));
@@ -285,7 +290,7 @@ std::vector<std::string> ImportPlanTexts(const CrowdedRom& crowded, const LinePi
     for (const ImportRequest& request : requests)
     {
         MemoryFile rom{crowded.image};
-        Add(texts, DescribeImport(PlanImport(rom, map, request)));
+        Add(texts, DescribeImport(PlanImport(rom, map, request, nullptr, SumOf(rom, map))));
     }
     return texts;
 }
