@@ -54,20 +54,18 @@ RomArgument::RomArgument(const std::string& path, bool forWriting, const char* a
         m_input = m_opened.rom->AsInput();
 }
 
-const ContentsSum* RomArgument::Sum(const std::string& path, ExitCode& failed)
+ExitCode RomArgument::Sum(const std::string& path, const ContentsSum*& sum)
 {
     if (!m_sum)
     {
-        ContentsSum sum;
+        ContentsSum read;
         ClearSystemError();
-        if (!SumOfRom(Stream(), Map(), sum))
-        {
-            failed = ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
-            return nullptr;
-        }
-        m_sum = sum;
+        if (!SumOfRom(Stream(), Map(), read))
+            return ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
+        m_sum = read;
     }
-    return &*m_sum;
+    sum = &*m_sum;
+    return ExitDone;
 }
 
 void RomArgument::Close()

@@ -61,9 +61,9 @@ public:
     // The ROM as a file the command reads, which none of its outputs may replace.
     std::vector<InputFile> AsInputs() const { return {m_input}; }
     // The sum of the contents, read whole once, for an edit that keeps the
-    // internal checksum (edit/kept_checksum.h); null, with the read's
-    // failure told and its exit code in `failed`, when the read failed.
-    const ContentsSum* Sum(const std::string& path, ExitCode& failed);
+    // internal checksum (edit/kept_checksum.h), in `sum`: ExitDone, or when
+    // the read failed the exit code, the failure told.
+    ExitCode Sum(const std::string& path, const ContentsSum*& sum);
     // Closes the file now, before what is printed after it; the map and the
     // kind stay.
     void Close();

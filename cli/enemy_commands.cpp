@@ -109,9 +109,8 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
     RomArgument rom(path, gives && !flags.dryRun);
     if (!rom.IsOpen())
         return rom.Refusal();
-    ExitCode failed = ExitDone;
-    const ContentsSum* sum = gives ? rom.Sum(path, failed) : nullptr;
-    if (gives && sum == nullptr)
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = gives ? rom.Sum(path, sum) : ExitDone; failed != ExitDone)
         return failed;
     const EnemyGivePlan plan = gives && !flags.dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr, sum)
                                                       : PlanEnemyGive(rom.Stream(), rom.Map(), request, sum);

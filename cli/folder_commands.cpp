@@ -67,9 +67,8 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
     std::string reason;
     if (!ReadFolderPictures(folder, IsFolderPictureName, request.files, reason))
         return Complain(ExitRefused, "DIR", folder, FolderUnreadableText(reason));
-    ExitCode failed = ExitDone;
-    const ContentsSum* sum = rom.Sum(path, failed);
-    if (sum == nullptr)
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
         return failed;
     const FolderImport result = flags.dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request, sum)
                                              : ImportFolder(rom.Stream(), rom.Map(), request, nullptr, sum);

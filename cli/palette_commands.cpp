@@ -80,9 +80,8 @@ ExitCode RunColourChange(const std::string& path, const std::string& number, con
     RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
         return rom.Refusal();
-    ExitCode failed = ExitDone;
-    const ContentsSum* sum = rom.Sum(path, failed);
-    if (sum == nullptr)
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
         return failed;
     const ColourChangePlan plan = flags.dryRun ? PlanColourChange(rom.Stream(), rom.Map(), request, sum)
                                                : ChangeColours(rom.Stream(), rom.Map(), request, nullptr, sum);
@@ -148,9 +147,8 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
         if (read.code != PictureFileCode::Ok)
             return Complain(ExitCodeOfRefusedInput(read.file), "--from", *from, PictureFileRefusalText(read));
     }
-    ExitCode failed = ExitDone;
-    const ContentsSum* sum = from != nullptr ? rom.Sum(path, failed) : nullptr;
-    if (from != nullptr && sum == nullptr)
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = from != nullptr ? rom.Sum(path, sum) : ExitDone; failed != ExitDone)
         return failed;
     PaletteWrite result;
     if (from == nullptr)

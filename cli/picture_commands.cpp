@@ -126,9 +126,8 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     const PictureFileRead read = ReadPictureFile(bmp, request.picture);
     if (read.code != PictureFileCode::Ok)
         return Complain(ExitCodeOfRefusedInput(read.file), "PICTURE", bmp, PictureFileRefusalText(read));
-    ExitCode failed = ExitDone;
-    const ContentsSum* sum = rom.Sum(path, failed);
-    if (sum == nullptr)
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
         return failed;
     const ImportPlan plan = flags.dryRun ? PlanImport(rom.Stream(), rom.Map(), request, nullptr, sum)
                                          : ImportPicture(rom.Stream(), rom.Map(), request, nullptr, nullptr, sum);

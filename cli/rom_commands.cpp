@@ -175,9 +175,8 @@ ExitCode RunExpand(const std::string& path, const WriteFlags& flags)
     RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
         return rom.Refusal();
-    ExitCode failed = ExitDone;
-    const ContentsSum* sum = rom.Sum(path, failed);
-    if (sum == nullptr)
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
         return failed;
     const ExpansionPlan plan =
         flags.dryRun ? PlanExpansion(rom.Stream(), rom.Map(), sum) : ExpandRom(rom.Stream(), rom.Map(), nullptr, sum);

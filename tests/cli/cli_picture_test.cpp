@@ -450,6 +450,9 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"import below the banks", {"import", "{rom}", "3", "{flat}", "--at", "BFFFFF", "--dry-run"}, 2,
          "vorlin-cli: --at \"BFFFFF\": Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.\n"},
         {"import without a bitmap", {"import", "{rom}", "3"}, 1, ""},
+        {"import past the end of a 3 MiB ROM without --expand", {"import", "{rom}", "3", "{flat}", "--at", "F20000"}, 2,
+         "vorlin-cli: --at \"F20000\": " + PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xF20000)) +
+             " Add --expand to expand it.\n"},
         {"import where it is not free space", {"import", "{rom}", "3", "{flat}", "--at", "C80000"}, 2,
          "vorlin-cli: --at \"C80000\": " + PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xC80000)) +
              " Add --overwrite to write the picture there all the same.\n"},

@@ -23,6 +23,7 @@
 #include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "support/plain_checksum.h"
 #include "texts/edit_names.h"
 #include "texts/enemy_texts.h"
 #include "texts/picture_texts.h"
@@ -300,6 +301,8 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
     ScratchFile picture(".bmp", MakePicture(64, 64));
     Bytes expanded = image;
     expanded.resize(0x400200, 0);
+    // Expand writes the pair the 4 MiB image sums to.
+    expanded = WithPlainPair(expanded, kCopierHeaderSize);
     const Bytes imported = ThroughEditLayer(expanded, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = kShownByNoEnemy;

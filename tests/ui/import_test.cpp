@@ -22,6 +22,7 @@
 #include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "support/plain_checksum.h"
 #include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/import_texts.h"
@@ -237,6 +238,8 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
     ASSERT_EQ(expandedHere.plan.outcome, ImportOutcome::Done) << DescribeImport(expandedHere.plan);
     Bytes expanded = atAddress.after;
     expanded.resize(0x400000 + (CopierHeader() ? 0x200 : 0), 0);
+    // Expand writes the pair the 4 MiB image sums to.
+    expanded = WithPlainPair(expanded, CopierHeader() ? kCopierHeaderSize : 0);
     const EditLayerImport inFreeSpace =
         ImportedByEditLayer(expanded, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace));
     ASSERT_EQ(inFreeSpace.plan.outcome, ImportOutcome::Done) << DescribeImport(inFreeSpace.plan);
