@@ -22,7 +22,7 @@ ExitCode RunInsert(const std::string& path, const std::string& bmp, const std::s
     if (!rom.IsOpen())
         return rom.Refusal();
     const LoadedBitmap bitmap = LoadBitmapFile(bmp);
-    const InsertionPlan plan = flags.dryRun ? PlanInsertPicture(rom.Stream(), rom.Map(), bitmap, addressValue)
+    const InsertionPlan plan = flags.dryRun ? PlanInsertPicture(rom.Stream(), rom.Map(), bitmap, addressValue, false)
                                             : InsertPicture(rom.Stream(), rom.Map(), bitmap, addressValue, nullptr);
     rom.Close();
     if (plan.written.Failed())

@@ -57,7 +57,7 @@ bool EntryGraphicsRange(const FileImage& file, const RomMap& map, int entry, Fil
     return GraphicsOffset(file, map, entry, offset) && StreamRangeAt(file, offset, range);
 }
 
-std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map)
+std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map, int64_t before)
 {
     // Entries that share a stream share its range: each stream is measured once.
     struct Measured
@@ -70,7 +70,7 @@ std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap&
     for (int entry = 0; entry < kSpriteEntryCount; ++entry)
     {
         int64_t offset = 0;
-        if (!GraphicsOffset(file, map, entry, offset))
+        if (!GraphicsOffset(file, map, entry, offset) || offset >= before)
             continue;
         auto found = streams.find(offset);
         if (found == streams.end())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "io/file_image.h"
@@ -26,8 +27,11 @@ uint8_t EntrySizeValueIn(const FileImage& file, const RomMap& map, int entry);
 // byte); otherwise it takes nothing and the answer is false.
 bool EntryGraphicsRange(const FileImage& file, const RomMap& map, int entry, FileRange& range);
 
-// Every entry's graphics that take bytes, in index order.
-std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map);
+// Every entry's graphics that take bytes, in index order; only those whose
+// stream starts before the file offset `before`, when it is given: what
+// starts at or after it cannot overlap what ends there, and is not decoded.
+std::vector<EntryGraphics> AllEntryGraphics(const FileImage& file, const RomMap& map,
+                                            int64_t before = std::numeric_limits<int64_t>::max());
 
 // Those of `all` that overlap `range`, in index order.
 std::vector<EntryGraphics> GraphicsOverlapping(const std::vector<EntryGraphics>& all, const FileRange& range);

@@ -53,11 +53,11 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
 
 namespace {
 
-// What the run would write over, read from the ROM: the entries' graphics
-// and the bytes that are not free space. The pointer table and the streams
-// are read, not the whole ROM; false, with the system's reason, when they
-// cannot be.
-bool FindWhatItOverwrites(ByteStream rom, InsertionPlan& plan, std::string& reason)
+// What the run would write over, read from the ROM: the bytes that are not
+// free space and, with `nameOverwrites`, the entries' graphics. The pointer
+// table and the streams are read, not the whole ROM; false, with the
+// system's reason, when they cannot be.
+bool FindWhatItOverwrites(ByteStream rom, bool nameOverwrites, InsertionPlan& plan, std::string& reason)
 {
     FileImage contents;
     ClearSystemError();
@@ -68,7 +68,9 @@ bool FindWhatItOverwrites(ByteStream rom, InsertionPlan& plan, std::string& reas
     }
     const int64_t start = plan.map.SnesToFileOffset(plan.firstAddress);
     const FileRange run{start, start + plan.bytes};
-    std::vector<EntryGraphics> overwrites = GraphicsOverlapping(AllEntryGraphics(contents, plan.map), run);
+    std::vector<EntryGraphics> overwrites;
+    if (nameOverwrites)
+        overwrites = GraphicsOverlapping(AllEntryGraphics(contents, plan.map, run.end), run);
     const int64_t notFreeBytes = BytesNotFree(contents, plan.map, run);
     if (contents.ReadFailed())
     {
@@ -90,14 +92,15 @@ EditDescription InsertEdit(uint32_t address)
     return what;
 }
 
-InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address)
+InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,
+                                bool nameOverwrites)
 {
     const int64_t fileLength = StreamLength(rom);
     InsertionPlan plan = PlanInsertion(bitmap.result, bitmap.width, bitmap.height, address, map, fileLength);
     if (plan.outcome != InsertionOutcome::Done)
         return plan;
     std::string reason;
-    if (!FindWhatItOverwrites(rom, plan, reason))
+    if (!FindWhatItOverwrites(rom, nameOverwrites, plan, reason))
     {
         plan.written = {WriteOutcome::ReadFailed, reason};
         return plan;
@@ -112,7 +115,7 @@ InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedB
 InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,
                             EditJournal* journal)
 {
-    InsertionPlan plan = PlanInsertPicture(rom, map, bitmap, address);
+    InsertionPlan plan = PlanInsertPicture(rom, map, bitmap, address, false);
     if (plan.Done())
         plan.written = WriteRuns(rom, plan.runs, InsertEdit(address), journal);
     return plan;

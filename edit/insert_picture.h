@@ -48,8 +48,8 @@ struct InsertionPlan
     uint32_t lastAddress = 0;
     // How far the run reaches past the end of the ROM file; 0 inside it.
     int64_t extendsBy = 0;
-    // The entries whose graphics the run would overwrite, in index order
-    // (PlanInsertionFromHeader only).
+    // The entries whose graphics the run would overwrite, in index order,
+    // when the plan was asked to name them.
     std::vector<EntryGraphics> overwrites;
     // How many of the run's bytes are not free space (edit/free_space.h):
     // the game's code or data it writes over, which the converter warns of
@@ -73,12 +73,15 @@ InsertionPlan PlanInsertion(BitmapLoadResult bitmap, int32_t width, int32_t heig
 EditDescription InsertEdit(uint32_t address);
 
 // The plan of the bitmap the front end loaded (LoadBitmapFile) at
-// `address`: PlanInsertion's, the entries' graphics and the bytes that are
-// not free space the run would overwrite, and the tile records it writes,
-// those bytes included; writes nothing.
-InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address);
+// `address`: PlanInsertion's, the bytes that are not free space the run
+// would overwrite, and the tile records it writes, those bytes included;
+// writes nothing. With `nameOverwrites`, for the window that names them,
+// the entries' graphics the run would overwrite too, which takes decoding
+// every stream that starts before the run's end.
+InsertionPlan PlanInsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,
+                                bool nameOverwrites = true);
 
-// PlanInsertPicture, then for Done the one edit. A write that fails part way
+// PlanInsertPicture (naming no graphics), then for Done the one edit. A write that fails part way
 // is put back, the file's length included. Done adds the edit to `journal`
 // when one is given.
 InsertionPlan InsertPicture(ByteStream rom, const RomMap& map, const LoadedBitmap& bitmap, uint32_t address,

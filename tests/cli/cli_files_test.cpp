@@ -511,7 +511,7 @@ const ReadFailureCase kReadFailureCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliReadFailureTest, testing::ValuesIn(kReadFailureCases),
-                         [](const testing::TestParamInfo<ReadFailureCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ReadFailureCase>& tested) { return tested.param.name; });
 
 // Of `reads`, those a failure is injected at: every one of a command that
 // reads little; of one that reads much (insert reads its records again for
