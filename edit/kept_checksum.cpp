@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "rom/cartridge_contents.h"
-
 namespace {
 
 // The bytes of [offset, offset + count) that lie inside a file of `length`
@@ -39,10 +37,22 @@ size_t ContentsLength(const RomMap& map, int64_t fileLength)
 
 bool SumOfRom(ByteStream rom, const RomMap& map, ContentsSum& sum)
 {
-    std::vector<uint8_t> file;
-    if (!ReadWholeStream(rom, file))
+    // A block at a time: the image is not held whole for its sum.
+    const int64_t length = StreamLength(rom);
+    const int64_t header = map.HeaderSize();
+    if (length < 0 || !SeekTo(rom, std::min(length, header)))
         return false;
-    sum = SumContents(CartridgeContents(file, map));
+    sum = ContentsSum();
+    std::vector<uint8_t> block(0x10000);
+    for (int64_t at = header; at < length;)
+    {
+        const size_t count = static_cast<size_t>(std::min<int64_t>(length - at, static_cast<int64_t>(block.size())));
+        if (!ReadBytes(rom, block.data(), static_cast<int64_t>(count)))
+            return false;
+        ChangeContentsSum(sum, static_cast<size_t>(at - header), {}, {block.data(), count});
+        at += static_cast<int64_t>(count);
+    }
+    sum.length = ContentsLength(map, length);
     return true;
 }
 
