@@ -60,7 +60,7 @@ public:
     RomKind Kind() const { return m_opened.rom->kind; }
     // The ROM as a file the command reads, which none of its outputs may replace.
     std::vector<InputFile> AsInputs() const { return {m_input}; }
-    // The sum of the contents, read whole once, for an edit that keeps the
+    // The sum of the contents, read once, for an edit that keeps the
     // internal checksum (edit/kept_checksum.h), in `sum`: ExitDone, or when
     // the read failed the exit code, the failure told.
     ExitCode Sum(const std::string& path, const ContentsSum*& sum);

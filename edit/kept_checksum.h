@@ -14,8 +14,8 @@
 #include "rom/internal_checksum.h"
 #include "rom/rom_map.h"
 
-// The sum of the contents of the ROM in `rom`, read whole once; false when
-// the read failed.
+// The sum of the contents of the ROM in `rom`, read once a block at a time;
+// false when the read failed.
 bool SumOfRom(ByteStream rom, const RomMap& map, ContentsSum& sum);
 
 // The sum after an edit (`undone`: after taking it back), from the bytes

@@ -102,7 +102,7 @@ private:
     // grays Export when no picture is shown and Expand when the ROM is
     // already 4 MiB; then updates Give to enemy.
     void UpdateMenu();
-    // Sums the open ROM's contents, read whole, for the journal to keep.
+    // Sums the open ROM's contents, read once, for the journal to keep.
     void SumOpenRom();
     // True when the open ROM is 3 or 4 MiB and its pair is not what the
     // kept sum says.
