@@ -1,6 +1,8 @@
 // What vorlin-cli's commands share.
 #include "cli/cli_support.h"
 
+#include "edit/kept_checksum.h"
+#include "io/file_failure.h"
 #include "texts/file_texts.h"
 #include "texts/rom_texts.h"
 #include "texts/words.h"
@@ -50,6 +52,20 @@ RomArgument::RomArgument(const std::string& path, bool forWriting, const char* a
         m_refusal = ComplainOfFile(argument, m_opened.failure);
     else
         m_input = m_opened.rom->AsInput();
+}
+
+ExitCode RomArgument::Sum(const std::string& path, const ContentsSum*& sum)
+{
+    if (!m_sum)
+    {
+        ContentsSum read;
+        ClearSystemError();
+        if (!SumOfRom(Stream(), Map(), read))
+            return ComplainOfRom(path, {WriteOutcome::ReadFailed, LastSystemReason()});
+        m_sum = read;
+    }
+    sum = &*m_sum;
+    return ExitDone;
 }
 
 void RomArgument::Close()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "edit/edit_runs.h"
 #include "edit/write_result.h"
 #include "io/file_identity.h"
+#include "rom/internal_checksum.h"
 #include "rom/rom_open.h"
 
 // Why an argument's value is not taken, for every command that takes it.
@@ -58,6 +60,10 @@ public:
     RomKind Kind() const { return m_opened.rom->kind; }
     // The ROM as a file the command reads, which none of its outputs may replace.
     std::vector<InputFile> AsInputs() const { return {m_input}; }
+    // The sum of the contents, read once, for an edit that keeps the
+    // internal checksum (edit/kept_checksum.h), in `sum`: ExitDone, or when
+    // the read failed the exit code, the failure told.
+    ExitCode Sum(const std::string& path, const ContentsSum*& sum);
     // Closes the file now, before what is printed after it; the map and the
     // kind stay.
     void Close();
@@ -65,5 +71,6 @@ public:
 private:
     RomOpenResult m_opened;
     InputFile m_input;
+    std::optional<ContentsSum> m_sum;
     ExitCode m_refusal = ExitDone;
 };

@@ -109,8 +109,11 @@ ExitCode RunEnemy(const std::string& path, const std::string& number, const std:
     RomArgument rom(path, gives && !flags.dryRun);
     if (!rom.IsOpen())
         return rom.Refusal();
-    const EnemyGivePlan plan = gives && !flags.dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr)
-                                                      : PlanEnemyGive(rom.Stream(), rom.Map(), request);
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = gives ? rom.Sum(path, sum) : ExitDone; failed != ExitDone)
+        return failed;
+    const EnemyGivePlan plan = gives && !flags.dryRun ? GiveToEnemy(rom.Stream(), rom.Map(), request, nullptr, sum)
+                                                      : PlanEnemyGive(rom.Stream(), rom.Map(), request, sum);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);

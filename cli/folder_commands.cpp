@@ -77,8 +77,11 @@ ExitCode RunImportAll(const std::string& path, const std::string& folder, bool p
         return Complain(ExitRefused, "DIR", folder, FolderUnreadableText(reason));
     for (const std::string& name : notTaken)
         fprintf(stderr, "vorlin-cli: %s\n", NotTakenText(name).c_str());
-    const FolderImport result = flags.dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request)
-                                             : ImportFolder(rom.Stream(), rom.Map(), request, nullptr);
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
+        return failed;
+    const FolderImport result = flags.dryRun ? PlanFolderImport(rom.Stream(), rom.Map(), request, sum)
+                                             : ImportFolder(rom.Stream(), rom.Map(), request, nullptr, sum);
     rom.Close();
     if (result.written.Failed())
         return ComplainOfRom(path, result.written);

@@ -10,6 +10,7 @@
 #include "edit/colour_change.h"
 #include "edit/palette_edit.h"
 #include "sprite/picture_file.h"
+#include "texts/checksum_texts.h"
 #include "texts/palette_texts.h"
 #include "texts/picture_file_texts.h"
 #include "texts/words.h"
@@ -45,6 +46,9 @@ void PrintColourChange(const ColourChangePlan& plan, bool json)
             printf("%s\n", line.c_str());
         return;
     }
+    // Standard output stays one document.
+    if (plan.checksumUpdated)
+        fprintf(stderr, "%s\n", kChecksumUpdated);
     nlohmann::ordered_json changes = nlohmann::ordered_json::array();
     for (const ColourSetting& setting : plan.request.colours)
     {
@@ -76,8 +80,11 @@ ExitCode RunColourChange(const std::string& path, const std::string& number, con
     RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
         return rom.Refusal();
-    const ColourChangePlan plan = flags.dryRun ? PlanColourChange(rom.Stream(), rom.Map(), request)
-                                               : ChangeColours(rom.Stream(), rom.Map(), request, nullptr);
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
+        return failed;
+    const ColourChangePlan plan = flags.dryRun ? PlanColourChange(rom.Stream(), rom.Map(), request, sum)
+                                               : ChangeColours(rom.Stream(), rom.Map(), request, nullptr, sum);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
@@ -140,13 +147,16 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
         if (read.code != PictureFileCode::Ok)
             return Complain(ExitCodeOfRefusedInput(read.file), "--from", *from, PictureFileRefusalText(read));
     }
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = from != nullptr ? rom.Sum(path, sum) : ExitDone; failed != ExitDone)
+        return failed;
     PaletteWrite result;
     if (from == nullptr)
         result = ReadPalette(rom.Stream(), rom.Map(), paletteNumber);
     else if (flags.dryRun)
-        result = PlanPaletteWrite(rom.Stream(), rom.Map(), paletteNumber, picture);
+        result = PlanPaletteWrite(rom.Stream(), rom.Map(), paletteNumber, picture, sum);
     else
-        result = WritePaletteFromPicture(rom.Stream(), rom.Map(), paletteNumber, picture, nullptr);
+        result = WritePaletteFromPicture(rom.Stream(), rom.Map(), paletteNumber, picture, nullptr, sum);
     rom.Close();
     if (result.written.Failed())
         return ComplainOfRom(path, result.written);
@@ -154,6 +164,8 @@ ExitCode RunPalette(const std::string& path, const std::string& number, const st
     {
     case PaletteOutcome::Done:
         PrintColours(result.colours, json);
+        if (result.checksumUpdated)
+            fprintf(json ? stderr : stdout, "%s\n", kChecksumUpdated);
         PrintRuns(rom.Map(), result.runs, flags, json);
         PrintDryRunEnd(flags, json);
         return ExitDone;

@@ -137,8 +137,11 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     const PictureFileRead read = ReadPictureFile(bmp, request.picture);
     if (read.code != PictureFileCode::Ok)
         return Complain(ExitCodeOfRefusedInput(read.file), "PICTURE", bmp, PictureFileRefusalText(read));
-    const ImportPlan plan = flags.dryRun ? PlanImport(rom.Stream(), rom.Map(), request)
-                                         : ImportPicture(rom.Stream(), rom.Map(), request, nullptr);
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
+        return failed;
+    const ImportPlan plan = flags.dryRun ? PlanImport(rom.Stream(), rom.Map(), request, nullptr, sum)
+                                         : ImportPicture(rom.Stream(), rom.Map(), request, nullptr, nullptr, sum);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);
@@ -166,6 +169,8 @@ ExitCode RunImport(const std::string& path, const std::string& entry, const std:
     case ImportOutcome::NotFreeSpace:
         return Complain(ExitRefused, "--at", *at,
                         ImportFailureText(plan) + " Add --overwrite to write the picture there all the same.");
+    case ImportOutcome::ExpansionNeeded:
+        return Complain(ExitRefused, "--at", *at, ImportFailureText(plan) + " Add --expand to expand it.");
     default:
         return placeGiven ? Complain(ExitRefused, "--at", *at, ImportFailureText(plan))
                           : Complain(ExitRefused, "ENTRY", entry, ImportFailureText(plan));

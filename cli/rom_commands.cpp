@@ -175,8 +175,11 @@ ExitCode RunExpand(const std::string& path, const WriteFlags& flags)
     RomArgument rom(path, !flags.dryRun);
     if (!rom.IsOpen())
         return rom.Refusal();
+    const ContentsSum* sum = nullptr;
+    if (const ExitCode failed = rom.Sum(path, sum); failed != ExitDone)
+        return failed;
     const ExpansionPlan plan =
-        flags.dryRun ? PlanExpansion(rom.Stream(), rom.Map()) : ExpandRom(rom.Stream(), rom.Map(), nullptr);
+        flags.dryRun ? PlanExpansion(rom.Stream(), rom.Map(), sum) : ExpandRom(rom.Stream(), rom.Map(), nullptr, sum);
     rom.Close();
     if (plan.written.Failed())
         return ComplainOfRom(path, plan.written);

@@ -14,6 +14,21 @@ ChecksumState ChecksumStateOf(ByteView contents)
     return state;
 }
 
+bool ChecksumStateOf(ByteStream rom, const RomMap& map, const ContentsSum& sum, ChecksumState& state)
+{
+    state = ChecksumState();
+    state.contentsLength = sum.length;
+    uint8_t pair[kChecksumPairBytes];
+    const int64_t at = map.FileOffsetOf(kChecksumComplementCartridgeOffset);
+    if (!RangeInsideFile(rom, at, kChecksumPairBytes))
+        return true;
+    if (!SeekTo(rom, at) || !ReadBytes(rom, pair, kChecksumPairBytes))
+        return false;
+    state.stored = ChecksumPairOf(pair);
+    state.computed = ChecksumToWrite(sum, *state.stored);
+    return true;
+}
+
 ChecksumFixPlan PlanChecksumFix(const ChecksumState& state, const RomMap& map)
 {
     ChecksumFixPlan plan;
@@ -49,6 +64,22 @@ EditDescription ChecksumFixEdit()
     EditDescription what;
     what.kind = EditKind::ChecksumFix;
     return what;
+}
+
+ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, const ContentsSum& sum, EditJournal* journal)
+{
+    ChecksumState state;
+    ClearSystemError();
+    if (!ChecksumStateOf(rom, map, sum, state))
+    {
+        ChecksumFixPlan plan;
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+        return plan;
+    }
+    ChecksumFixPlan plan = PlanChecksumFix(state, map);
+    if (plan.Done())
+        plan.written = WriteRuns(rom, plan.runs, ChecksumFixEdit(), journal);
+    return plan;
 }
 
 ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, EditJournal* journal)

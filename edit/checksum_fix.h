@@ -32,6 +32,9 @@ struct ChecksumState
 };
 
 ChecksumState ChecksumStateOf(ByteView contents);
+// The same for the ROM in `rom`, from the sum of its contents kept by a front
+// end: only the pair is read. False when that read failed.
+bool ChecksumStateOf(ByteStream rom, const RomMap& map, const ContentsSum& sum, ChecksumState& state);
 
 enum class ChecksumFixOutcome
 {
@@ -68,3 +71,5 @@ EditDescription ChecksumFixEdit();
 // PlanChecksumFix, then for Done the pair written as one edit, added to
 // `journal` when one is given.
 ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, EditJournal* journal);
+// The same from the sum kept of the ROM's contents: the window's Fix checksum.
+ChecksumFixPlan FixChecksum(ByteStream rom, const RomMap& map, const ContentsSum& sum, EditJournal* journal);

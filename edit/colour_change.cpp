@@ -1,6 +1,7 @@
 // Changing colours of a palette: each colour's two bytes, as one edit.
 #include "edit/colour_change.h"
 
+#include "edit/kept_checksum.h"
 #include "io/file_failure.h"
 #include "rom/palette_table.h"
 
@@ -34,7 +35,8 @@ bool FindBadColour(const ColourChangeRequest& request, ColourChangeOutcome& outc
 
 } // namespace
 
-ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const ColourChangeRequest& request)
+ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const ColourChangeRequest& request,
+                                  const ContentsSum* sum)
 {
     ColourChangePlan plan;
     plan.request = request;
@@ -68,14 +70,20 @@ ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const Colou
         plan.runs.push_back({map.PaletteOffset(request.palette) + 2 * setting.index,
                              {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)}});
     }
+    ClearSystemError();
+    if (sum != nullptr && !AddChecksumRun(rom, map, *sum, plan.runs, plan.checksumUpdated))
+    {
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+        return plan;
+    }
     plan.outcome = ColourChangeOutcome::Done;
     return plan;
 }
 
 ColourChangePlan ChangeColours(ByteStream rom, const RomMap& map, const ColourChangeRequest& request,
-                               EditJournal* journal)
+                               EditJournal* journal, const ContentsSum* sum)
 {
-    ColourChangePlan plan = PlanColourChange(rom, map, request);
+    ColourChangePlan plan = PlanColourChange(rom, map, request, sum);
     if (plan.Done())
         plan.written = WriteRuns(rom, plan.runs, ColourChangeEdit(request.palette, plan.changed), journal);
     return plan;

@@ -16,6 +16,7 @@
 #include "edit/write_result.h"
 #include "game_gfx/colour.h"
 #include "io/byte_stream.h"
+#include "rom/internal_checksum.h"
 #include "rom/rom_map.h"
 
 struct ColourSetting
@@ -62,22 +63,27 @@ struct ColourChangePlan
     // The colours whose word changes, in the request's order. A colour that
     // comes to the word there (bit 15 aside) is not written.
     std::vector<int> changed;
-    // Done: the two bytes of each colour that changes, in the same order.
+    // Done: the two bytes of each colour that changes, in the same order,
+    // then the internal checksum's pair when `checksumUpdated`.
     std::vector<PlannedRun> runs;
+    bool checksumUpdated = false;
 
     bool Changes() const { return !changed.empty(); }
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == ColourChangeOutcome::Done && !written.Failed(); }
 };
 
-// The checks in order, on the ROM as it is; writes nothing.
-ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const ColourChangeRequest& request);
+// The checks in order, on the ROM as it is; writes nothing. `sum`, when
+// given, is the sum of the ROM's contents as they are: a change then keeps
+// the internal checksum right.
+ColourChangePlan PlanColourChange(ByteStream rom, const RomMap& map, const ColourChangeRequest& request,
+                                  const ContentsSum* sum = nullptr);
 
 // PlanColourChange, then for Done with a change the one edit: the two bytes
 // of each colour that changes. Done adds the edit to `journal` when one is
 // given; a change that comes to nothing writes nothing and adds nothing.
 ColourChangePlan ChangeColours(ByteStream rom, const RomMap& map, const ColourChangeRequest& request,
-                               EditJournal* journal);
+                               EditJournal* journal, const ContentsSum* sum = nullptr);
 
 // What the journal keeps of a change of the colours `colours` of palette `palette`.
 EditDescription ColourChangeEdit(int palette, const std::vector<int>& colours);

@@ -3,11 +3,14 @@
 
 #include <utility>
 
+#include "edit/kept_checksum.h"
 #include "io/file_failure.h"
 
 void EditJournal::Add(WriteRecord record)
 {
     m_undone.clear();
+    if (m_sum)
+        ChangeSumByRecord(*m_sum, m_map, record, false);
     m_done.push_back(std::move(record));
     while (m_done.size() > kJournalCapacity)
         m_done.pop_front();
@@ -55,6 +58,8 @@ JournalStep EditJournal::Replay(ByteStream rom, std::deque<WriteRecord>& from, s
             RestoreBefore(rom, record);
         return {JournalOutcome::WriteFailed, entryIndex, reason};
     }
+    if (m_sum)
+        ChangeSumByRecord(*m_sum, m_map, record, undo);
     to.push_back(std::move(from.back()));
     from.pop_back();
     return {JournalOutcome::Done, entryIndex, std::string()};
@@ -64,4 +69,11 @@ void EditJournal::Clear()
 {
     m_done.clear();
     m_undone.clear();
+    m_sum.reset();
+}
+
+void EditJournal::KeepSum(const RomMap& map, const ContentsSum& sum)
+{
+    m_map = map;
+    m_sum = sum;
 }

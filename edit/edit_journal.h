@@ -4,10 +4,13 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "edit/write_record.h"
 #include "io/byte_stream.h"
+#include "rom/internal_checksum.h"
+#include "rom/rom_map.h"
 
 // At least this many of the newest edits can be taken back; older ones are
 // forgotten. An edit writes at most 48 KiB (a 256 x 256 picture), but for
@@ -50,7 +53,15 @@ public:
 
     JournalStep Undo(ByteStream rom);
     JournalStep Redo(ByteStream rom);
+    // Forgets the edits, and the sum.
     void Clear();
+
+    // The sum of the open ROM's contents (of the image `map` places), taken
+    // when it opened: from then on every edit added, undone or redone keeps
+    // it, so that the ROM is not summed again.
+    void KeepSum(const RomMap& map, const ContentsSum& sum);
+    // The sum kept; none when none is kept.
+    const ContentsSum* Sum() const { return m_sum ? &*m_sum : nullptr; }
 
 private:
     // Undoes (or redoes) the newest record of `from` and moves it to `to`.
@@ -58,4 +69,6 @@ private:
 
     std::deque<WriteRecord> m_done;
     std::deque<WriteRecord> m_undone;
+    std::optional<ContentsSum> m_sum;
+    RomMap m_map{0};
 };

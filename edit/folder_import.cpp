@@ -10,6 +10,7 @@
 
 #include "edit/edit_runs.h"
 #include "edit/entry_graphics.h"
+#include "edit/kept_checksum.h"
 #include "edit/picture_folder.h"
 #include "game_gfx/colour.h"
 #include "io/file_failure.h"
@@ -222,7 +223,7 @@ std::vector<PlannedRun> InWritingOrder(const std::vector<PlannedRun>& runs, cons
     return first;
 }
 
-FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& request)
+FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& request, const ContentsSum* sum)
 {
     std::vector<uint8_t> before;
     FolderImport result;
@@ -252,14 +253,18 @@ FolderImport Plan(ByteStream rom, const RomMap& map, const FolderImportRequest& 
     result.outcome = refused ? FolderImportOutcome::Refused : FolderImportOutcome::Done;
     if (!refused)
         result.runs = InWritingOrder(RunsThatDiffer(before, after.bytes), map.SpriteTable());
+    ClearSystemError();
+    if (!refused && sum != nullptr && !AddChecksumRun(rom, map, *sum, result.runs, result.checksumUpdated))
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
     return result;
 }
 
 } // namespace
 
-FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request)
+FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request,
+                              const ContentsSum* sum)
 {
-    return Plan(rom, map, request);
+    return Plan(rom, map, request, sum);
 }
 
 EditDescription FolderImportEdit()
@@ -269,9 +274,10 @@ EditDescription FolderImportEdit()
     return what;
 }
 
-FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal)
+FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal,
+                          const ContentsSum* sum)
 {
-    FolderImport result = Plan(rom, map, request);
+    FolderImport result = Plan(rom, map, request, sum);
     if (result.Done())
         result.written = WriteRuns(rom, result.runs, FolderImportEdit(), journal);
     return result;

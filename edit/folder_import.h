@@ -116,20 +116,27 @@ struct FolderImport
     // then by name.
     std::vector<FolderPicture> pictures;
     // Done: every byte that changes, in the order the edit writes them: the
-    // new streams and the palettes first, the pointer table's entries last.
+    // new streams and the palettes first, the pointer table's entries last,
+    // then the internal checksum's pair when `checksumUpdated`.
     std::vector<PlannedRun> runs;
+    bool checksumUpdated = false;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == FolderImportOutcome::Done && !written.Failed(); }
 };
 
 // Every check and the imports one after the other on a copy of the ROM in
-// memory; writes nothing.
-FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request);
+// memory; writes nothing. `sum`, when given, is the sum of the ROM's
+// contents as they are: the plan then keeps the internal checksum right.
+// The imports are placed in place or in the free space inside the file: a
+// picture that fits neither is refused, and the ROM is not expanded.
+FolderImport PlanFolderImport(ByteStream rom, const RomMap& map, const FolderImportRequest& request,
+                              const ContentsSum* sum = nullptr);
 
 // PlanFolderImport, then for Done its runs as one edit (none when nothing
 // changes), added to `journal` when one is given.
-FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal);
+FolderImport ImportFolder(ByteStream rom, const RomMap& map, const FolderImportRequest& request, EditJournal* journal,
+                          const ContentsSum* sum = nullptr);
 
 // What the journal keeps of a folder's import.
 EditDescription FolderImportEdit();

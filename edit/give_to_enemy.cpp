@@ -1,9 +1,10 @@
 // Giving an enemy a picture and a palette.
 #include "edit/give_to_enemy.h"
 
+#include "edit/kept_checksum.h"
 #include "io/file_failure.h"
 
-EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request)
+EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, const ContentsSum* sum)
 {
     EnemyGivePlan plan;
     plan.request = request;
@@ -54,12 +55,16 @@ EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRe
              {static_cast<uint8_t>(plan.after.picture & 0xFF), static_cast<uint8_t>(plan.after.picture >> 8)}});
     if (request.palette)
         plan.runs.push_back({start + kEnemyPaletteField, {plan.after.palette}});
+    ClearSystemError();
+    if (sum != nullptr && !AddChecksumRun(rom, map, *sum, plan.runs, plan.checksumUpdated))
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
     return plan;
 }
 
-EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal)
+EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal,
+                          const ContentsSum* sum)
 {
-    EnemyGivePlan plan = PlanEnemyGive(rom, map, request);
+    EnemyGivePlan plan = PlanEnemyGive(rom, map, request, sum);
     if (plan.Done())
         plan.written = WriteRuns(rom, plan.runs, EnemyGiveEdit(plan), journal);
     return plan;

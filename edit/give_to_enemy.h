@@ -15,6 +15,7 @@
 #include "edit/write_result.h"
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
+#include "rom/internal_checksum.h"
 #include "rom/rom_map.h"
 
 // An entry given for "no picture".
@@ -59,8 +60,10 @@ struct EnemyGivePlan
     EnemyEntry before;
     EnemyEntry after;
     // Done with a change: the picture's number and the palette byte, those
-    // the request gives.
+    // the request gives, then the internal checksum's pair when
+    // `checksumUpdated`.
     std::vector<PlannedRun> runs;
+    bool checksumUpdated = false;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == EnemyGiveOutcome::Done && !written.Failed(); }
@@ -69,12 +72,16 @@ struct EnemyGivePlan
     bool Changes() const { return before.picture != after.picture || before.palette != after.palette; }
 };
 
-// The checks in order, on the ROM as it is; writes nothing.
-EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request);
+// The checks in order, on the ROM as it is; writes nothing. `sum`, when
+// given, is the sum of the ROM's contents as they are: a give then keeps the
+// internal checksum right.
+EnemyGivePlan PlanEnemyGive(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request,
+                            const ContentsSum* sum = nullptr);
 
 // PlanEnemyGive, then for Done with a change the one edit. Done adds the
 // edit to `journal` when one is given.
-EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal);
+EnemyGivePlan GiveToEnemy(ByteStream rom, const RomMap& map, const EnemyGiveRequest& request, EditJournal* journal,
+                          const ContentsSum* sum = nullptr);
 
 // What the journal keeps of the give `plan` makes.
 EditDescription EnemyGiveEdit(const EnemyGivePlan& plan);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "edit/entry_picture.h"
+#include "edit/kept_checksum.h"
 #include "io/file_failure.h"
 #include "rom/palette_table.h"
 
@@ -59,7 +60,8 @@ EditDescription PaletteWriteEdit(int number)
     return what;
 }
 
-PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture)
+PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture,
+                              const ContentsSum* sum)
 {
     PaletteWrite result;
     if (IsCutShort(rom, map, result.cutShort))
@@ -98,14 +100,20 @@ PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, con
         result.written = {WriteOutcome::ReadFailed, file.ReadReason()};
         return result;
     }
+    ClearSystemError();
+    if (sum != nullptr && !AddChecksumRun(rom, map, *sum, result.runs, result.checksumUpdated))
+    {
+        result.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+        return result;
+    }
     result.outcome = PaletteOutcome::Done;
     return result;
 }
 
 PaletteWrite WritePaletteFromPicture(ByteStream rom, const RomMap& map, int number, const Picture& picture,
-                                     EditJournal* journal)
+                                     EditJournal* journal, const ContentsSum* sum)
 {
-    PaletteWrite result = PlanPaletteWrite(rom, map, number, picture);
+    PaletteWrite result = PlanPaletteWrite(rom, map, number, picture, sum);
     if (result.Done())
         result.written = WriteRuns(rom, result.runs, PaletteWriteEdit(number), journal);
     return result;

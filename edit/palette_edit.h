@@ -13,6 +13,7 @@
 #include "game_gfx/colour.h"
 #include "io/byte_stream.h"
 #include "rom/enemy_table.h"
+#include "rom/internal_checksum.h"
 #include "rom/rom_map.h"
 #include "sprite/picture.h"
 #include "sprite/picture_file.h"
@@ -40,8 +41,10 @@ struct PaletteWrite
     Palette colours{};
     // The enemies whose palette this is.
     std::vector<int> enemies;
-    // Done, of a write: the palette's 32 bytes.
+    // Done, of a write: the palette's 32 bytes, then the internal checksum's
+    // pair when `checksumUpdated`.
     std::vector<PlannedRun> runs;
+    bool checksumUpdated = false;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == PaletteOutcome::Done && !written.Failed(); }
@@ -69,9 +72,12 @@ EditDescription PaletteWriteEdit(int number);
 // picture's colour table of indices below 16 as it stands (black where it
 // has fewer), any other picture's own colours from colour 0 (from 1 beside
 // transparent pixels), the palette's other colours kept; writes nothing.
-PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture);
+// `sum`, when given, is the sum of the ROM's contents as they are: the plan
+// then keeps the internal checksum right.
+PaletteWrite PlanPaletteWrite(ByteStream rom, const RomMap& map, int number, const Picture& picture,
+                              const ContentsSum* sum = nullptr);
 
 // PlanPaletteWrite, then for Done the one edit, added to `journal` when one
 // is given.
 PaletteWrite WritePaletteFromPicture(ByteStream rom, const RomMap& map, int number, const Picture& picture,
-                                     EditJournal* journal);
+                                     EditJournal* journal, const ContentsSum* sum = nullptr);

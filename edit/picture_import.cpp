@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "edit/edit_runs.h"
+#include "edit/kept_checksum.h"
 #include "edit/palette_edit.h"
 #include "edit/rom_expansion.h"
 #include "game_gfx/picture_layout.h"
@@ -273,6 +274,11 @@ ImportPlan PlanOnImage(ByteStream rom, const RomMap& map, const ImportRequest& r
     const int64_t start = map.SnesToFileOffset(address);
     const FileRange range{start, start + static_cast<int64_t>(plan.streamBytes)};
     plan.extendsBy = std::max<int64_t>(0, range.end - static_cast<int64_t>(file.size()));
+    if (plan.extendsBy > 0 && ExpansionBytes(map, static_cast<int64_t>(file.size())) > 0)
+    {
+        plan.outcome = ImportOutcome::ExpansionNeeded;
+        return plan;
+    }
 
     // 4. What no place may overlap, whatever the request says.
     plan.overlaps = GraphicsOverlapping(inTheWay, range);
@@ -366,7 +372,8 @@ std::vector<PlannedRun> ImportRuns(const ImportPlan& plan, const Prepared& prepa
 
 // The plan, unless a part of the ROM it read could not be read: then nothing
 // it found holds.
-ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last)
+ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last,
+                const ContentsSum* sum)
 {
     Prepared prepared;
     ImportPlan plan = PlanOnImage(rom, map, request, last, prepared);
@@ -374,6 +381,9 @@ ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request,
         plan.written = {WriteOutcome::ReadFailed, prepared.file.ReadReason()};
     if (plan.Done())
         plan.runs = ImportRuns(plan, prepared, map);
+    ClearSystemError();
+    if (plan.Done() && sum != nullptr && !AddChecksumRun(rom, map, *sum, plan.runs, plan.checksumUpdated))
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
     return plan;
 }
 
@@ -387,9 +397,10 @@ ColourMatch MatchImportColours(ByteStream rom, const RomMap& map, const ImportRe
     return MatchPictureColours(request.picture, MatchRequestOf(read ? &file : nullptr, map, request), canvas);
 }
 
-ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last)
+ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last,
+                      const ContentsSum* sum)
 {
-    return Plan(rom, map, request, last);
+    return Plan(rom, map, request, last, sum);
 }
 
 EditDescription ImportEdit(int entry, int palette, bool expanded)
@@ -403,9 +414,9 @@ EditDescription ImportEdit(int entry, int palette, bool expanded)
 }
 
 ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal,
-                         LastCompressed* last)
+                         LastCompressed* last, const ContentsSum* sum)
 {
-    ImportPlan plan = Plan(rom, map, request, last);
+    ImportPlan plan = Plan(rom, map, request, last, sum);
     if (plan.Done())
         plan.written =
             WriteRuns(rom, plan.runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal);

@@ -21,6 +21,7 @@
 #include "edit/rom_length.h"
 #include "edit/write_result.h"
 #include "io/byte_stream.h"
+#include "rom/internal_checksum.h"
 #include "rom/rom_map.h"
 #include "sprite/picture.h"
 #include "sprite/picture_file.h"
@@ -63,10 +64,9 @@ struct ImportRequest
 
 // What an import would do, decided in this order: 0 the request's palette,
 // then the ROM's length; 1 the bitmap; 2 its stream (no refusal); 3 the
-// place; 4 what no place may overlap, which nothing overrides: other
-// entries' graphics, then the game's tables, then the internal header; 5 at
-// an address, bytes that are not free space, unless the request says to
-// overwrite them. Reading the ROM and the write are the plan's `written`.
+// place, and past the end of a ROM shorter than 4 MiB the expansion; 4 what no place may overlap, which nothing
+// overrides: other entries' graphics, then the game's tables, then the internal header; 5 at an address, bytes that are
+// not free space, unless the request says to overwrite them. Reading the ROM and the write are the plan's `written`.
 enum class ImportOutcome
 {
     Done,
@@ -81,6 +81,10 @@ enum class ImportOutcome
     WrongSize,
     // 3. At an address: the stream would not lie between $C00000 and $FFFFFF.
     OutOfRange,
+    // 3. At an address past the end of a ROM shorter than 4 MiB (and its
+    // copier header), without `expand`: the ROM keeps a length the console
+    // maps, so it grows to 4 MiB in the same edit or not at all.
+    ExpansionNeeded,
     // 3. Free space: no run long enough (`expandFirst`: the file is shorter
     // than 4 MiB, so expanding it would make room).
     NoFreeSpace,
@@ -154,6 +158,9 @@ struct ImportPlan
     std::vector<std::string> recolouredNames;
     // Done: every byte the import writes, in the order it writes them.
     std::vector<PlannedRun> runs;
+    // Done: the last of `runs` is the internal checksum's pair, as the image
+    // the import leaves should hold it.
+    bool checksumUpdated = false;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == ImportOutcome::Done && !written.Failed(); }
@@ -175,17 +182,20 @@ struct LastCompressed
 ColourMatch MatchImportColours(ByteStream rom, const RomMap& map, const ImportRequest& request, SpriteCanvas& canvas);
 
 // The checks in order, on the picture and the ROM as they are; writes
-// nothing. `last`, when given, is asked for the stream and keeps it.
-ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last = nullptr);
+// nothing. `last`, when given, is asked for the stream and keeps it. `sum`,
+// when given, is the sum of the ROM's contents as they are: the plan then
+// keeps the internal checksum right (edit/kept_checksum.h).
+ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last = nullptr,
+                      const ContentsSum* sum = nullptr);
 
 // PlanImport, then for Done the one edit of its runs, what nothing points at
 // first: the stream with the expansion's zero bytes when asked (or the zeros
 // of a gap before it), in file order, and the palette when asked; then what
 // points at them: the entry's pointer (fourth byte 0) and size value, and
-// the size values of the entries that share it in place. Done adds the edit
-// to `journal` when one is given.
+// the size values of the entries that share it in place; then, with `sum`,
+// the checksum's pair. Done adds the edit to `journal` when one is given.
 ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal,
-                         LastCompressed* last = nullptr);
+                         LastCompressed* last = nullptr, const ContentsSum* sum = nullptr);
 
 // What the journal keeps of an import into `entry`, with `palette` written
 // (-1 for none), after expanding the ROM (`expanded`).

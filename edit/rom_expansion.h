@@ -12,6 +12,7 @@
 #include "edit/rom_length.h"
 #include "edit/write_result.h"
 #include "io/byte_stream.h"
+#include "rom/internal_checksum.h"
 #include "rom/rom_map.h"
 
 enum class ExpansionOutcome
@@ -36,8 +37,10 @@ struct ExpansionPlan
     // With bytes to add: the addresses of the first and the last of them.
     uint32_t firstAddress = 0;
     uint32_t lastAddress = 0;
-    // Done: the zeros, from the end of the file on.
+    // Done: the zeros, from the end of the file on, then the internal
+    // checksum's pair when `checksumUpdated`.
     std::vector<PlannedRun> runs;
+    bool checksumUpdated = false;
 
     // Neither refused nor failed: the plan writes (or wrote) its edit.
     bool Done() const { return outcome == ExpansionOutcome::Done && !written.Failed(); }
@@ -48,12 +51,15 @@ struct ExpansionPlan
 // already or longer.
 int64_t ExpansionBytes(const RomMap& map, int64_t fileLength);
 
-// What expanding would add; writes nothing.
-ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map);
+// What expanding would add; writes nothing. `sum`, when given, is the sum of
+// the ROM's contents as they are: the plan then keeps the internal checksum
+// right, which the expansion changes (the last 1 MiB of 3 no longer counts
+// twice).
+ExpansionPlan PlanExpansion(ByteStream rom, const RomMap& map, const ContentsSum* sum = nullptr);
 
 // What the journal keeps of an expansion.
 EditDescription ExpansionEdit();
 
 // PlanExpansion, then for Done the zero bytes appended as one edit, added to
 // `journal` when one is given.
-ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal);
+ExpansionPlan ExpandRom(ByteStream rom, const RomMap& map, EditJournal* journal, const ContentsSum* sum = nullptr);

@@ -77,8 +77,12 @@ std::optional<ChecksumPair> StoredChecksumPair(ByteView contents)
 {
     if (contents.size < kChecksumComplementCartridgeOffset + kChecksumPairBytes)
         return std::nullopt;
-    const auto word = [&](uint32_t at) { return static_cast<uint16_t>(contents[at] | contents[at + 1] << 8); };
-    return ChecksumPair{word(kChecksumComplementCartridgeOffset), word(kChecksumCartridgeOffset)};
+    return ChecksumPairOf(contents.data + kChecksumComplementCartridgeOffset);
+}
+
+ChecksumPair ChecksumPairOf(const uint8_t* bytes)
+{
+    return {static_cast<uint16_t>(bytes[0] | bytes[1] << 8), static_cast<uint16_t>(bytes[2] | bytes[3] << 8)};
 }
 
 std::optional<uint16_t> ChecksumToWrite(const ContentsSum& sum, ChecksumPair stored)

@@ -62,6 +62,9 @@ void ChangeContentsSum(ContentsSum& sum, size_t cartridgeOffset, ByteView before
 std::optional<uint16_t> ChecksumOf(const ContentsSum& sum);
 std::optional<uint16_t> ComputedChecksum(ByteView contents);
 
+// The pair of its four bytes as they lie at $C0FFDC.
+ChecksumPair ChecksumPairOf(const uint8_t* bytes);
+
 // The pair the contents hold; none when they are too short to hold one.
 std::optional<ChecksumPair> StoredChecksumPair(ByteView contents);
 

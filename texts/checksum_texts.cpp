@@ -26,6 +26,13 @@ std::string StoredWordText(const ChecksumState& state, bool complement)
 
 } // namespace
 
+const char kChecksumUpdated[] = "checksum updated";
+
+std::string ChecksumUpdatedText(bool updated)
+{
+    return updated ? std::string("; ") + kChecksumUpdated : std::string();
+}
+
 std::string ChecksumWordText(uint16_t word)
 {
     char text[8];

@@ -7,6 +7,13 @@
 
 #include "edit/checksum_fix.h"
 
+// What each plan of Vorlin's own that writes the pair says of it.
+extern const char kChecksumUpdated[];
+
+// "; checksum updated" behind a plan's line when it writes the pair; empty
+// when it does not.
+std::string ChecksumUpdatedText(bool updated);
+
 // A word of the pair: "$4048".
 std::string ChecksumWordText(uint16_t word);
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "rom/sprite_table.h"
+#include "texts/checksum_texts.h"
 #include "texts/picture_texts.h"
 #include "texts/rom_texts.h"
 #include "texts/words.h"
@@ -97,7 +98,7 @@ std::string DescribeEnemyGive(const EnemyGivePlan& plan)
         changes.push_back(EnemyPictureText(plan.before) + " to " + EnemyPictureText(plan.after));
     if (plan.before.palette != plan.after.palette)
         changes.push_back("palette " + EnemyPaletteText(plan.before) + " to " + EnemyPaletteText(plan.after));
-    return named + ": " + ListText(changes, ", ");
+    return named + ": " + ListText(changes, ", ") + ChecksumUpdatedText(plan.checksumUpdated);
 }
 
 std::string EnemyGiveFailureText(const EnemyGivePlan& plan)

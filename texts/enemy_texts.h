@@ -37,7 +37,8 @@ std::string EnemyPaletteText(const EnemyEntry& enemy);
 std::string EnemyWithoutPictureText(int number, const EnemyEntry& enemy);
 
 // What a give changes, before it is written and after: "Starman (26): Enemy
-// pic 26 to Enemy pic 12, palette 3 to 5", only what changes; "Starman (26)
+// pic 26 to Enemy pic 12, palette 3 to 5", only what changes (and then
+// "; checksum updated" when it writes the pair); "Starman (26)
 // already shows Enemy pic 12 in palette 5" when nothing does; or the
 // refusal, one line.
 std::string DescribeEnemyGive(const EnemyGivePlan& plan);

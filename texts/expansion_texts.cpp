@@ -1,6 +1,7 @@
 // The texts of the expansion.
 #include "texts/expansion_texts.h"
 
+#include "texts/checksum_texts.h"
 #include "texts/rom_texts.h"
 #include "texts/words.h"
 
@@ -18,7 +19,8 @@ std::string ExpansionResultText(const ExpansionPlan& plan)
     {
     case ExpansionOutcome::Done:
         return "expands the ROM to 4 MiB: " + GroupedDigits(plan.bytesAdded) + " zero bytes, " +
-               Address(plan.firstAddress) + " to " + Address(plan.lastAddress);
+               Address(plan.firstAddress) + " to " + Address(plan.lastAddress) +
+               ChecksumUpdatedText(plan.checksumUpdated);
     case ExpansionOutcome::CutShort:
         return CutShortText(plan.cutShort);
     case ExpansionOutcome::AlreadyExpanded:

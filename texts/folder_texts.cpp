@@ -3,6 +3,7 @@
 
 #include "edit/picture_folder.h"
 #include "rom/sprite_table.h"
+#include "texts/checksum_texts.h"
 #include "texts/colour_match_texts.h"
 #include "texts/file_texts.h"
 #include "texts/import_texts.h"
@@ -135,7 +136,8 @@ std::string FolderImportTotal(const FolderImport& result, bool dryRun)
         return "No pictures: the folder holds no file named \"Enemy pic N.png\" or \"Enemy pic N.bmp\"";
     const size_t written =
         PicturesIn(result, FolderPictureState::Imported) + PicturesIn(result, FolderPictureState::PaletteWritten);
-    const std::string unchanged = GroupedDigits(static_cast<int64_t>(all - written)) + " unchanged";
+    const std::string unchanged =
+        GroupedDigits(static_cast<int64_t>(all - written)) + " unchanged" + ChecksumUpdatedText(result.checksumUpdated);
     if (dryRun)
         return Pictures(written) + " to write, " + unchanged + ": " + kDryRunEnd;
     return Pictures(written) + " written, " + unchanged;

@@ -27,7 +27,8 @@ std::string FolderExportFailureText(const FolderExport& result);
 // picture left unchanged.
 std::string DescribeFolderPicture(const FolderPicture& picture);
 
-// "3 pictures written, 103 unchanged" ("3 pictures to write, ..., nothing
+// "3 pictures written, 103 unchanged" (with "; checksum updated" behind when
+// the import writes the internal checksum's pair; "3 pictures to write, ..., nothing
 // written (dry run)" for `dryRun`); for Refused, "2 of 106 pictures refused:
 // nothing written"; and when the folder holds no picture, that it holds none.
 std::string FolderImportTotal(const FolderImport& result, bool dryRun);

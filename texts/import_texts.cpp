@@ -5,6 +5,7 @@
 
 #include "game_gfx/picture_layout.h"
 #include "rom/sprite_table.h"
+#include "texts/checksum_texts.h"
 #include "texts/insertion_texts.h"
 #include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
@@ -101,7 +102,7 @@ std::string DescribeImport(const ImportPlan& plan, ColourTextsFor frontEnd)
            PlacementText(plan.request.placement) +
            (plan.notFreeBytes > 0 ? ", over " + NotFreeBytesText(plan.notFreeBytes) : "") +
            (plan.expandedBy > 0 ? ", after expanding the ROM to 4 MiB" : "") + ExtendsText(plan.extendsBy) +
-           ImportSideEffects(plan);
+           ImportSideEffects(plan) + ChecksumUpdatedText(plan.checksumUpdated);
 }
 
 std::string ImportDialogLine(const ImportPlan& plan)
@@ -143,6 +144,9 @@ std::string ImportFailureText(const ImportPlan& plan, ColourTextsFor frontEnd)
                SixSizesText() + ".";
     case ImportOutcome::OutOfRange:
         return kOutOfRangeText;
+    case ImportOutcome::ExpansionNeeded:
+        return PlaceText(plan) +
+               " lies past the end of the ROM: an import there expands the ROM to 4 MiB first, in the same edit.";
     case ImportOutcome::NoFreeSpace:
         if (plan.expandFirst)
             return "No free space for the picture's " + stream + " from " + Address(kFreeSpaceStart) +

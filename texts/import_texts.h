@@ -11,7 +11,9 @@
 // prints after: "64 x 64: 2,048 bytes compressed to 1,234, $F00000 to
 // $F004D1, in free space" (at an address the user let overwrite, with
 // ", over 1,235 bytes of the game's code or data"; after an expansion in the
-// same edit, with ", after expanding the ROM to 4 MiB"); or the first
+// same edit, with ", after expanding the ROM to 4 MiB"), and what it does
+// beside the stream, ending "; checksum updated" when it writes the
+// internal checksum's pair; or the first
 // refusal, one line. Its lists of entries and enemies are lists in a line
 // (ShortListText). A picture read by colour adds "; colours matched to
 // palette 5", or with its colours written "; 5 colours written to palette

@@ -1,6 +1,7 @@
 // The texts of a palette's write and of its colours' changes.
 #include "texts/palette_texts.h"
 
+#include "texts/checksum_texts.h"
 #include "texts/colour_match_texts.h"
 #include "texts/picture_file_texts.h"
 #include "texts/picture_texts.h"
@@ -45,6 +46,8 @@ std::vector<std::string> DescribeColourChange(const ColourChangePlan& plan)
         line += plan.after[at] == plan.before[at] ? ", unchanged" : " to " + ColourWordText(plan.after[at]);
         lines.push_back(line);
     }
+    if (plan.checksumUpdated)
+        lines.push_back(kChecksumUpdated);
     return lines;
 }
 

@@ -18,7 +18,8 @@ std::string SwatchText(int index, uint16_t word);
 
 // What a change does to each colour it asks for, one line each, before it is
 // written and after: "colour 5: #FFADC6 ($62BF) to #F8A8C0 ($5295)", or
-// "colour 5: #FFADC6 ($62BF), unchanged".
+// "colour 5: #FFADC6 ($62BF), unchanged"; then "checksum updated" when the
+// change writes the internal checksum's pair.
 std::vector<std::string> DescribeColourChange(const ColourChangePlan& plan);
 
 // The refusal or failure of a change; empty for Done.

@@ -107,7 +107,6 @@ void CImportDialog::OnPlacementClicked()
 {
     const Placement placement = ChosenPlacement();
     GetDlgItem(IDC_PLACE_ADDRESS).ModifyStyle(WS_DISABLED, placement == Placement::AtAddress ? 0 : WS_DISABLED);
-    GetDlgItem(IDC_EXPAND_FIRST).ModifyStyle(WS_DISABLED, placement == Placement::FreeSpace ? 0 : WS_DISABLED);
     ShowPlan();
 }
 
@@ -131,6 +130,31 @@ void CImportDialog::TakePicture(Picture picture)
     UpdatePreview();
     UpdateInPlace();
     ShowPlan();
+}
+
+void CImportDialog::ShowExpandBox(bool forced)
+{
+    CWnd box = GetDlgItem(IDC_EXPAND_FIRST);
+    if (forced && !m_expandForced)
+        m_expandChecked = box.SendMessage(BM_GETCHECK) == BST_CHECKED;
+    if (forced != m_expandForced)
+        box.SendMessage(BM_SETCHECK, forced || m_expandChecked ? BST_CHECKED : BST_UNCHECKED);
+    m_expandForced = forced;
+    box.ModifyStyle(WS_DISABLED, !forced && ChosenPlacement() == Placement::FreeSpace ? 0 : WS_DISABLED);
+    ::InvalidateRect(box.m_hWnd, nullptr, TRUE);
+}
+
+ImportPlan CImportDialog::Plan(ImportRequest request, bool write)
+{
+    // The box follows the plan: past the end of a ROM shorter than 4 MiB the
+    // import expands it, and the box says so, checked and grayed.
+    const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, request, &m_compressed, g_romJournal.Sum());
+    const bool forced = plan.outcome == ImportOutcome::ExpansionNeeded;
+    ShowExpandBox(forced);
+    request.expand = request.expand || forced;
+    if (write)
+        return ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal, &m_compressed, g_romJournal.Sum());
+    return forced ? PlanImport(m_rom.Stream(), m_rom.map, request, &m_compressed, g_romJournal.Sum()) : plan;
 }
 
 void CImportDialog::LoadPicture()
@@ -160,7 +184,7 @@ void CImportDialog::UpdateInPlace()
         ImportRequest inPlace = Request();
         inPlace.placement = Placement::InPlace;
         inPlace.expand = false;
-        const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, inPlace, &m_compressed);
+        const ImportPlan plan = PlanImport(m_rom.Stream(), m_rom.map, inPlace, &m_compressed, g_romJournal.Sum());
         if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
             reason = DescribeImport(plan, ColourTextsFor::Window);
     }
@@ -196,9 +220,11 @@ ImportRequest CImportDialog::Request() const
     const bool writePalette = GetDlgItem(IDC_WRITE_PALETTE).SendMessage(BM_GETCHECK) == BST_CHECKED;
     request.palette = writePalette ? m_palette : -1;
     request.matchPalette = writePalette ? -1 : m_palette;
-    // The box belongs to "In free space", and is there only while the ROM is shorter than 4 MiB.
-    request.expand = m_expandable && request.placement == Placement::FreeSpace &&
-                     GetDlgItem(IDC_EXPAND_FIRST).SendMessage(BM_GETCHECK) == BST_CHECKED;
+    // The user's box belongs to "In free space", and is there only while the
+    // ROM is shorter than 4 MiB; at an address the plan decides (Plan).
+    const bool checked =
+        m_expandForced ? m_expandChecked : GetDlgItem(IDC_EXPAND_FIRST).SendMessage(BM_GETCHECK) == BST_CHECKED;
+    request.expand = m_expandable && request.placement == Placement::FreeSpace && checked;
     return request;
 }
 
@@ -214,6 +240,8 @@ std::string CImportDialog::AddressRefusal() const
 void CImportDialog::ShowPlan()
 {
     std::string line;
+    if (m_pictureRead.source.empty() || m_pictureRead.code != PictureFileCode::Ok || !AddressRefusal().empty())
+        ShowExpandBox(false);
     if (m_pictureRead.source.empty())
         line = std::string();
     else if (m_pictureRead.code != PictureFileCode::Ok)
@@ -221,9 +249,7 @@ void CImportDialog::ShowPlan()
     else if (const std::string refusal = AddressRefusal(); !refusal.empty())
         line = refusal;
     else
-    {
-        line = ImportDialogLine(PlanImport(m_rom.Stream(), m_rom.map, Request(), &m_compressed));
-    }
+        line = ImportDialogLine(Plan(Request(), false));
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 
@@ -242,7 +268,7 @@ void CImportDialog::OnOK()
         return;
     }
     ImportRequest request = Request();
-    ImportPlan result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal, &m_compressed);
+    ImportPlan result = Plan(request, true);
     if (result.outcome == ImportOutcome::NotFreeSpace)
     {
         // The user's own yes, with No the default: the edit layer still decides.
@@ -250,7 +276,7 @@ void CImportDialog::OnOK()
             IDYES)
             return;
         request.overwrite = true;
-        result = ImportPicture(m_rom.Stream(), m_rom.map, request, &g_romJournal, &m_compressed);
+        result = Plan(request, true);
     }
     // The picture the entry shows already: nothing to write, as the line said.
     if (result.Done() || (result.outcome == ImportOutcome::Unchanged && !result.written.Failed()))

@@ -63,6 +63,13 @@ private:
     void UpdateInPlace();
     // The line: what Import would do with the dialog as it is.
     void ShowPlan();
+    // The plan of `request` (with `write`, the import made): at an address
+    // past the end of a ROM shorter than 4 MiB, with the ROM expanded in the
+    // same edit, the expansion box then checked and grayed.
+    ImportPlan Plan(ImportRequest request, bool write);
+    // Checks and grays the expansion box (`forced`), or gives it back the
+    // user's own check, enabled with "In free space".
+    void ShowExpandBox(bool forced);
     ImportRequest Request() const;
     // With "At $" chosen, why the address typed is no address; empty when
     // it is one, or another place is chosen.
@@ -77,6 +84,10 @@ private:
     const OpenedRom& m_rom;
     // The ROM is shorter than 4 MiB: "Expand the ROM to 4 MiB to make room" is offered.
     bool m_expandable = false;
+    // The plan expands the ROM: the box is checked and grayed; the user's own
+    // check is kept for when it is not.
+    bool m_expandForced = false;
+    bool m_expandChecked = false;
     CString m_strPath;
     std::string m_takenPath;
     // The picture shown was handed over (TakePicture), and no path has

@@ -55,6 +55,7 @@ const MessageMapEntry CMainDialog::s_messageMap[] = {
     {WM_COMMAND, 0, ID_HELP_ABOUT, Handler<&CMainDialog::OnAbout>},
     {WM_COMMAND, 0, ID_EDIT_UNDO, Handler<&CMainDialog::OnEditUndo>},
     {WM_COMMAND, 0, ID_EDIT_REDO, Handler<&CMainDialog::OnEditRedo>},
+    {WM_COMMAND, 0, ID_EDIT_FIX_CHECKSUM, Handler<&CMainDialog::OnFixChecksum>},
     {WM_DRAWITEM, 0, IDC_PICTURE, Handler<&CMainDialog::OnDrawPicture>},
     {WM_COMMAND, CBN_SELCHANGE, IDC_PALETTE_LIST, Handler<&CMainDialog::OnSelchangePaletteList>},
     {WM_COMMAND, 0, ID_OTHER_IMPORT, Handler<&CMainDialog::OnImportPicture>},
@@ -249,6 +250,7 @@ bool CMainDialog::OpenRomFile(const std::string& path)
 
     CloseRom();
     m_rom = std::move(opened.rom);
+    SumOpenRom();
     SetWindowText(("Vorlin 1.0 - File Loaded - " + RomFileName()).c_str());
     LoadSpriteTable(m_rom->Stream(), m_rom->map);
     FillSpriteList(0);
@@ -441,12 +443,12 @@ void CMainDialog::OnExpandRom()
 {
     if (!m_rom)
         return;
-    const ExpansionPlan plan = PlanExpansion(m_rom->Stream(), m_rom->map);
+    const ExpansionPlan plan = PlanExpansion(m_rom->Stream(), m_rom->map, g_romJournal.Sum());
     if (!plan.Done())
         return;
     if (MessageBox(ExpansionQuestion(plan).c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    const ExpansionPlan result = ExpandRom(m_rom->Stream(), m_rom->map, &g_romJournal);
+    const ExpansionPlan result = ExpandRom(m_rom->Stream(), m_rom->map, &g_romJournal, g_romJournal.Sum());
     if (!result.Done())
         MessageBox(ExpansionResultText(result).c_str());
     // A pointer that led past the old end now leads into the new bytes.
@@ -477,6 +479,9 @@ void CMainDialog::TakeJournalStep(bool undo)
     const int shown = m_shownPalette;
     const EditDescription what = undo ? g_romJournal.UndoEdit() : g_romJournal.RedoEdit();
     const JournalStep step = undo ? g_romJournal.Undo(m_rom->Stream()) : g_romJournal.Redo(m_rom->Stream());
+    // The journal forgets the sum with the edits when another program changed the file.
+    if (step.outcome == JournalOutcome::ChangedOutside)
+        SumOpenRom();
     if (const std::string failure = JournalFailureText(step, undo); !failure.empty())
         MessageBox(failure.c_str());
     else if (step.outcome == JournalOutcome::Done && what.kind == EditKind::EnemyGive)
@@ -559,6 +564,7 @@ void CMainDialog::UpdateMenu()
     menu.EnableMenuItem(ID_EDIT_COPY_PICTURE, open && m_pictureShown ? MF_ENABLED : MF_GRAYED);
     const bool expandable = open && PlanExpansion(m_rom->Stream(), m_rom->map).Done();
     menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
+    menu.EnableMenuItem(ID_EDIT_FIX_CHECKSUM, open && ChecksumIsWrong() ? MF_ENABLED : MF_GRAYED);
     ShowRecentRoms();
     UpdateGiveButton();
 }

@@ -73,6 +73,8 @@ private:
     void OnOpenStartRom();
     void OnExportPicture();
     void OnExpandRom();
+    // Edit > Fix checksum: the pair written as the kept sum says, one edit.
+    void OnFixChecksum();
     void OnSelchangeEnemyList();
     // The Find field changed: the list keeps the enemies whose text holds it.
     void OnEnemyFindChange();
@@ -159,6 +161,11 @@ private:
     // Each action that changes what they depend on calls it once, when it
     // is done.
     void UpdateMenu();
+    // Sums the open ROM's contents, read once, for the journal to keep.
+    void SumOpenRom();
+    // True when the open ROM is 3 or 4 MiB and its pair is not what the
+    // kept sum says.
+    bool ChecksumIsWrong() const;
     // Grays Give to enemy when no enemy or entry is chosen, with no ROM, and
     // while the enemy already has the entry and the palette selected.
     void UpdateGiveButton();

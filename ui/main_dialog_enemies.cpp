@@ -101,7 +101,7 @@ void CMainDialog::OnGiveToEnemy()
     EnemyGiveRequest request;
     if (!MakeGiveRequest(request))
         return;
-    const EnemyGivePlan result = GiveToEnemy(m_rom->Stream(), m_rom->map, request, &g_romJournal);
+    const EnemyGivePlan result = GiveToEnemy(m_rom->Stream(), m_rom->map, request, &g_romJournal, g_romJournal.Sum());
     if (!result.Done())
         MessageBox(EnemyGiveFailureText(result).c_str());
     // What the enemy shows now, and the line naming it among the enemies of its picture.

@@ -79,7 +79,8 @@ void CMainDialog::OnSwatchChosen()
     ColourChangeRequest request;
     request.palette = m_shownPalette;
     request.colours = {{index, {GetRValue(chosen), GetGValue(chosen), GetBValue(chosen)}}};
-    const ColourChangePlan result = ChangeColours(m_rom->Stream(), m_rom->map, request, &g_romJournal);
+    const ColourChangePlan result =
+        ChangeColours(m_rom->Stream(), m_rom->map, request, &g_romJournal, g_romJournal.Sum());
     if (!result.Done())
         MessageBox(ColourChangeFailureText(result).c_str());
     // The picture, the swatches and the line in the colours the file holds now.

@@ -116,12 +116,14 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
         FILE* stream = fopen(expected.c_str(), "rb+");
         ASSERT_NE(stream, nullptr);
         const RomMap map(kCopierHeaderSize); // the game image carries one
-        ASSERT_EQ(ExpandRom(stream, map, nullptr).outcome, ExpansionOutcome::Done);
+        ASSERT_EQ(ExpandRom(stream, map, nullptr, SumOf(stream, map)).outcome, ExpansionOutcome::Done);
         for (const ProjectPicture& picture : kPictures)
         {
             const ImportRequest request =
                 Request(picture.entry, project / picture.file, picture.placement, picture.address);
-            EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done) << picture.file;
+            EXPECT_EQ(ImportPicture(stream, map, request, nullptr, nullptr, SumOf(stream, map)).outcome,
+                      ImportOutcome::Done)
+                << picture.file;
         }
         for (const ProjectEnemy& enemy : kEnemies)
         {
@@ -131,7 +133,8 @@ TEST(BuildRomScriptTest, GivesTheBytesOfTheSameEditsThroughTheEditLayer)
             request.enemy = enemy.number;
             request.entry = enemy.entry;
             request.palette = enemy.palette;
-            EXPECT_EQ(GiveToEnemy(stream, map, request, nullptr).outcome, EnemyGiveOutcome::Done) << enemy.name;
+            EXPECT_EQ(GiveToEnemy(stream, map, request, nullptr, SumOf(stream, map)).outcome, EnemyGiveOutcome::Done)
+                << enemy.name;
         }
         fclose(stream);
         EXPECT_FILE_EQ(expected.Read(), ReadWholeFile(project / "patched.smc"));

@@ -77,7 +77,10 @@ protected:
     static Bytes Given(const Bytes& before, const EnemyGiveRequest& request)
     {
         return ThroughEditLayer(before, [&](FILE* stream) {
-            EXPECT_EQ(GiveToEnemy(stream, RomMap(kCopierHeaderSize), request, nullptr).outcome, EnemyGiveOutcome::Done);
+            EXPECT_EQ(GiveToEnemy(stream, RomMap(kCopierHeaderSize), request, nullptr,
+                                  SumOf(stream, RomMap(kCopierHeaderSize)))
+                          .outcome,
+                      EnemyGiveOutcome::Done);
         });
     }
 
@@ -172,14 +175,14 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
     // clang-format off
     const Case cases[] = {
         {"both", {"--picture", "12", "--palette", "30"}, Give(26, 12, 30),
-         "Starman (26): Enemy pic 26 to Enemy pic 12, palette 5 to 30\n"
+         "Starman (26): Enemy pic 26 to Enemy pic 12, palette 5 to 30; checksum updated\n"
          "number: 26\nname: Starman\npicture: 12\npalette: 30\n"},
         {"the palette alone", {"--palette", "0"}, Give(kEmptyNameShown, std::nullopt, 0),
-         "Enemy 130: palette 9 to 0\nnumber: 130\nname: Enemy 130\npicture: 108\npalette: 0\n"},
+         "Enemy 130: palette 9 to 0; checksum updated\nnumber: 130\nname: Enemy 130\npicture: 108\npalette: 0\n"},
         {"no picture", {"--picture", "none"}, Give(26, kNoEnemyPicture, std::nullopt),
-         "Starman (26): Enemy pic 26 to no picture\nnumber: 26\nname: Starman\npicture: none\npalette: 5\n"},
+         "Starman (26): Enemy pic 26 to no picture; checksum updated\nnumber: 26\nname: Starman\npicture: none\npalette: 5\n"},
         {"a picture to one that had none", {"--picture", "109", "--palette", "3"}, Give(kSpitefulCrowAgain, 109, 3),
-         "Spiteful Crow (140): no picture to Enemy pic 109, palette 0 to 3\n"
+         "Spiteful Crow (140): no picture to Enemy pic 109, palette 0 to 3; checksum updated\n"
          "number: 140\nname: Spiteful Crow\npicture: 109\npalette: 3\n"},
         {"what it has", {"--picture", "26", "--palette", "5"}, Give(26, 26, 5),
          "Starman (26) already shows Enemy pic 26 in palette 5\nnumber: 26\nname: Starman\npicture: 26\npalette: 5\n"},
@@ -198,7 +201,8 @@ TEST_F(CliEnemyTest, EnemyPrintsOneAndGivesItAPictureAndAPalette)
         EXPECT_EQ(dryRun.out, AsDryRun(c.out));
         // With the runs the give would write: none when nothing changes.
         MemoryFile memory{before};
-        const EnemyGivePlan plan = PlanEnemyGive(memory, RomMap(kCopierHeaderSize), c.request);
+        const EnemyGivePlan plan =
+            PlanEnemyGive(memory, RomMap(kCopierHeaderSize), c.request, SumOf(memory, RomMap(kCopierHeaderSize)));
         dry.push_back("--verbose");
         EXPECT_EQ(RunCli(dry).out, AsDryRun(c.out + RunLines(plan.runs)));
         EXPECT_FILE_EQ(before, rom_.Read());
@@ -293,21 +297,23 @@ TEST_F(CliEnemyTest, AScriptFindsAnEnemyByNameAndGivesItANewPicture)
     const CliRun imported = RunCli({"import", rom_.path(), "109", picture.path(), "--at", "free"});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     const Bytes withPicture = ThroughEditLayer(original, [&](FILE* stream) {
-        ExpandRom(stream, RomMap(kCopierHeaderSize), nullptr);
-        ImportPicture(stream, RomMap(kCopierHeaderSize), Request(109, picture.path(), Placement::FreeSpace), nullptr);
+        ExpandRom(stream, RomMap(kCopierHeaderSize), nullptr, SumOf(stream, RomMap(kCopierHeaderSize)));
+        ImportPicture(stream, RomMap(kCopierHeaderSize), Request(109, picture.path(), Placement::FreeSpace), nullptr,
+                      nullptr, SumOf(stream, RomMap(kCopierHeaderSize)));
     });
     EXPECT_FILE_EQ(withPicture, rom_.Read());
 
     // Given to Starman in its palette, and to Starman Super in another.
     const CliRun first = RunCli({"enemy", rom_.path(), "26", "--picture", "109", "--palette", "5"});
     EXPECT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.out.substr(0, first.out.find('\n')), "Starman (26): Enemy pic 26 to Enemy pic 109");
+    EXPECT_EQ(first.out.substr(0, first.out.find('\n')),
+              "Starman (26): Enemy pic 26 to Enemy pic 109; checksum updated");
     const Bytes givenOnce = Given(withPicture, Give(26, 109, 5));
     EXPECT_FILE_EQ(givenOnce, rom_.Read());
     const CliRun second = RunCli({"enemy", rom_.path(), "27", "--picture", "109", "--palette", "20"});
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.out.substr(0, second.out.find('\n')),
-              "Starman Super (27): Enemy pic 27 to Enemy pic 109, palette 10 to 20");
+              "Starman Super (27): Enemy pic 27 to Enemy pic 109, palette 10 to 20; checksum updated");
     const Bytes givenTwice = Given(givenOnce, Give(27, 109, 20));
     EXPECT_FILE_EQ(givenTwice, rom_.Read());
     const CliRun show = RunCli({"show", rom_.path(), "109"});

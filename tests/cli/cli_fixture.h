@@ -34,6 +34,7 @@ protected:
 
 // `edit` made through the edit layer on a file holding `before`: the file
 // after it, for a command's file to be compared with.
+
 inline Bytes ThroughEditLayer(const Bytes& before, const std::function<void(FILE*)>& edit)
 {
     ScratchFile copy(".smc", before);

@@ -87,8 +87,10 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
     WriteWholeFile(folder_ / "Enemy pic 26.png", MakePng(flat));
     FolderImport result;
     const FolderImportRequest request = FolderRequest(folder_.path());
-    const Bytes expected = ThroughEditLayer(
-        expanded, [&](FILE* stream) { result = ImportFolder(stream, RomMap(kCopierHeaderSize), request, nullptr); });
+    const Bytes expected = ThroughEditLayer(expanded, [&](FILE* stream) {
+        result =
+            ImportFolder(stream, RomMap(kCopierHeaderSize), request, nullptr, SumOf(stream, RomMap(kCopierHeaderSize)));
+    });
     ASSERT_EQ(result.outcome, FolderImportOutcome::Done);
     std::string lines;
     // The tests' colours are in no palette of the fixture's: each picture read index for index, with the warning.
@@ -105,15 +107,16 @@ TEST_F(CliFolderTest, ImportAllWritesWhatTheEditLayerWritesAndNothingForAnUntouc
 
     const CliRun dryRun = RunCli({"import-all", rom_.path(), folder_.path(), "--dry-run"});
     EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-    EXPECT_EQ(dryRun.out, lines + "3 pictures to write, 101 unchanged: nothing written (dry run)\n");
+    EXPECT_EQ(dryRun.out, lines + "3 pictures to write, 101 unchanged; checksum updated: nothing written (dry run)\n");
     EXPECT_FILE_EQ(expanded, rom_.Read());
     // The runs go before the total, which ends the output.
     const CliRun run = RunCli({"import-all", rom_.path(), folder_.path(), "--verbose"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, warnings);
-    EXPECT_EQ(run.out, lines + RunLines(result.runs) + "3 pictures written, 101 unchanged\n");
+    EXPECT_EQ(run.out, lines + RunLines(result.runs) + "3 pictures written, 101 unchanged; checksum updated\n");
     EXPECT_FILE_EQ(expected, rom_.Read());
     EXPECT_NE(expected, expanded);
+    EXPECT_TRUE(PlainPairIsRight(expected, kCopierHeaderSize));
     EXPECT_EQ(RunCli({"import-all", rom_.path(), folder_.path()}).out, "0 pictures written, 104 unchanged\n");
 }
 
@@ -169,8 +172,10 @@ TEST_F(CliFolderTest, RefusalsWriteNothingAndListEveryPicture)
     const auto listedByEditLayer = [&](bool palettes) {
         FolderImport result;
         const FolderImportRequest request = FolderRequest(folder_.path(), palettes);
-        ThroughEditLayer(rom_.Read(),
-                         [&](FILE* stream) { result = PlanFolderImport(stream, RomMap(kCopierHeaderSize), request); });
+        ThroughEditLayer(rom_.Read(), [&](FILE* stream) {
+            result =
+                PlanFolderImport(stream, RomMap(kCopierHeaderSize), request, SumOf(stream, RomMap(kCopierHeaderSize)));
+        });
         EXPECT_EQ(result.outcome, FolderImportOutcome::Refused);
         std::string lines;
         for (const FolderPicture& picture : result.pictures)

@@ -242,6 +242,29 @@ TEST(CliPatchTest, NoDifferenceStillWritesAPatchOfEachFormat)
     EXPECT_EQ(ChecksumWarning(ContentsOf(ReadWholeFile(folder / "same.smc"), true)), "");
 }
 
+// An import keeps the pair right, and a patch of it carries the pair: the
+// ROM the patch makes needs no fix.
+TEST(CliPatchTest, APatchOfAnImportCarriesThePair)
+{
+    ScratchFolder folder;
+    WriteWholeFile(folder / "clean.sfc", CleanDumpStandIn());
+    WriteWholeFile(folder / "hack.smc", WithHeader(CleanDumpStandIn()));
+    WriteWholeFile(folder / "picture.bmp", MakePicture(64, 64));
+    const CliRun imported =
+        RunCli({"import", folder / "hack.smc", "20", folder / "picture.bmp", "--at", "free", "--expand"});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_NE(imported.out.find("; checksum updated\n"), std::string::npos) << imported.out;
+    const Bytes hack = ReadWholeFile(folder / "hack.smc");
+    EXPECT_TRUE(PlainPairIsRight(hack, kCopierHeaderSize));
+    const CliRun made = RunCli({"patch", folder / "clean.sfc", folder / "hack.smc", folder / "hack.bps"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.err, "") << "the pair is wrong";
+    const CliRun applied = RunCli({"apply-patch", folder / "clean.sfc", folder / "hack.bps", folder / "made.sfc"});
+    ASSERT_EQ(applied.exitCode, 0) << applied.err;
+    EXPECT_FILE_EQ(ContentsOf(hack, true), ReadWholeFile(folder / "made.sfc"));
+    EXPECT_TRUE(PlainPairIsRight(ReadWholeFile(folder / "made.sfc"), 0));
+}
+
 void AppendBpsNumberForTest(Bytes& bytes, uint64_t value)
 {
     while (true)

@@ -144,11 +144,12 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         {"in place, named", {"--at", "in-place"}, Request(15, flat.path(), Placement::InPlace)},
         {"at an address that is not free space, with a palette", {"--at", "c80000", "--palette", "5", "--overwrite"},
          Request(15, vivid.path(), Placement::AtAddress, 0xC80000, 5, true)},
-        {"past the end", {"--at", "F20000"}, Request(15, vivid.path(), Placement::AtAddress, 0xF20000)},
-        {"a PNG past the end, with a palette", {"--at", "F20000", "--palette", "5"},
-         Request(15, vividPng.path(), Placement::AtAddress, 0xF20000, 5)},
-        {"an 8-bit bitmap past the end, with a palette", {"--at", "F20000", "--palette", "5"},
-         Request(15, vivid8.path(), Placement::AtAddress, 0xF20000, 5)},
+        {"past the end, expanding", {"--at", "F20000", "--expand"},
+         Expanding(Request(15, vivid.path(), Placement::AtAddress, 0xF20000))},
+        {"a PNG past the end, with a palette", {"--at", "F20000", "--palette", "5", "--expand"},
+         Expanding(Request(15, vividPng.path(), Placement::AtAddress, 0xF20000, 5))},
+        {"an 8-bit bitmap past the end, with a palette", {"--at", "F20000", "--palette", "5", "--expand"},
+         Expanding(Request(15, vivid8.path(), Placement::AtAddress, 0xF20000, 5))},
     };
     // clang-format on
     for (const Case& c : cases)
@@ -157,9 +158,13 @@ TEST_F(CliPictureTest, ImportWritesWhatTheEditLayerWritesAndPrintsItsLine)
         rom_.Write(GameRomImage());
         const Bytes before = rom_.Read();
         ImportPlan plan;
-        const Bytes expected = ThroughEditLayer(
-            before, [&](FILE* stream) { plan = ImportPicture(stream, RomMap(kCopierHeaderSize), c.request, nullptr); });
+        const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
+            plan = ImportPicture(stream, RomMap(kCopierHeaderSize), c.request, nullptr, nullptr,
+                                 SumOf(stream, RomMap(kCopierHeaderSize)));
+        });
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
+        EXPECT_TRUE(plan.checksumUpdated);
+        EXPECT_TRUE(PlainPairIsRight(expected, kCopierHeaderSize));
         std::vector<std::string> arguments = {"import", rom_.path(), "15", c.request.picture.source};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
 
@@ -217,23 +222,28 @@ TEST_F(CliPictureTest, ImportTakesEveryFormOfOnePictureAsItsIndexedImport)
             ScratchFile picture(".img", PictureInForm(form.form, 128, 64, MixedColour, Vivid));
             ImportRequest request = Request(15, picture.path(), Placement::AtAddress, 0xF20000, c.palette);
             request.matchPalette = c.matchPalette;
+            request.expand = true;
             ImportPlan plan;
             const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-                plan = ImportPicture(stream, RomMap(kCopierHeaderSize), request, nullptr);
+                plan = ImportPicture(stream, RomMap(kCopierHeaderSize), request, nullptr, nullptr,
+                                     SumOf(stream, RomMap(kCopierHeaderSize)));
             });
             ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
             if (c.palette < 0)
             {
                 // Matched to the palette of its colours: the same indices, and no palette written.
                 ScratchFile indexedFile(".bmp", indexed);
+                ImportRequest fromFile = Request(15, indexedFile.path(), Placement::AtAddress, 0xF20000);
+                fromFile.expand = true;
                 const Bytes fromIndexed = ThroughEditLayer(before, [&](FILE* stream) {
-                    ImportPicture(stream, RomMap(kCopierHeaderSize),
-                                  Request(15, indexedFile.path(), Placement::AtAddress, 0xF20000), nullptr);
+                    ImportPicture(stream, RomMap(kCopierHeaderSize), fromFile, nullptr, nullptr,
+                                  SumOf(stream, RomMap(kCopierHeaderSize)));
                 });
                 EXPECT_FILE_EQ(fromIndexed, expected);
             }
             rom_.Write(before);
-            std::vector<std::string> arguments = {"import", rom_.path(), "15", picture.path(), "--at", "F20000"};
+            std::vector<std::string> arguments = {"import", rom_.path(), "15",      picture.path(),
+                                                  "--at",   "F20000",    "--expand"};
             arguments.insert(arguments.end(), c.options.begin(), c.options.end());
             const CliRun run = RunCli(arguments);
             EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -307,14 +317,17 @@ TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
 
     const CliRun dryExpand = RunCli({"expand", rom_.path(), "--dry-run"});
     EXPECT_EQ(dryExpand.exitCode, 0);
-    const std::string expandLine = "expands the ROM to 4 MiB: 1,048,576 zero bytes, $F00000 to $FFFFFF\n";
+    const std::string expandLine =
+        "expands the ROM to 4 MiB: 1,048,576 zero bytes, $F00000 to $FFFFFF; checksum updated\n";
     EXPECT_EQ(dryExpand.out, AsDryRun(expandLine));
     EXPECT_FILE_EQ(before, rom_.Read());
     const CliRun expand = RunCli({"expand", rom_.path(), "--verbose"});
     EXPECT_EQ(expand.exitCode, 0);
-    EXPECT_EQ(expand.out, expandLine + "0x300200: 1,048,576 bytes, $F00000 to $FFFFFF\n");
+    EXPECT_EQ(expand.out,
+              expandLine + "0x300200: 1,048,576 bytes, $F00000 to $FFFFFF\n0x0101DC: 4 bytes, $C0FFDC to $C0FFDF\n");
     Bytes expanded = before;
     expanded.resize(0x400200, 0);
+    expanded = WithPlainPair(expanded, kCopierHeaderSize);
     EXPECT_FILE_EQ(expanded, rom_.Read());
     const CliRun again = RunCli({"expand", rom_.path()});
     EXPECT_EQ(again.exitCode, 2);
@@ -324,8 +337,8 @@ TEST_F(CliPictureTest, ImportIntoFreeSpaceAfterExpand)
 
     ImportPlan plan;
     const Bytes expected = ThroughEditLayer(expanded, [&](FILE* stream) {
-        plan =
-            ImportPicture(stream, RomMap(kCopierHeaderSize), Request(3, vivid.path(), Placement::FreeSpace), nullptr);
+        plan = ImportPicture(stream, RomMap(kCopierHeaderSize), Request(3, vivid.path(), Placement::FreeSpace), nullptr,
+                             nullptr, SumOf(stream, RomMap(kCopierHeaderSize)));
     });
     const CliRun run = RunCli({"import", rom_.path(), "3", vivid.path(), "--at", "free"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -367,19 +380,20 @@ TEST_F(CliPictureTest, PalettePrintsTheColoursAndWritesThemFromABitmap)
         const Bytes before = rom_.Read();
         PaletteWrite written;
         const Bytes expected = ThroughEditLayer(before, [&](FILE* stream) {
-            written =
-                WritePaletteFromPicture(stream, RomMap(kCopierHeaderSize), 7, PictureOfFile(file.path()), nullptr);
+            written = WritePaletteFromPicture(stream, RomMap(kCopierHeaderSize), 7, PictureOfFile(file.path()), nullptr,
+                                              SumOf(stream, RomMap(kCopierHeaderSize)));
         });
         std::string writtenLines;
         for (const Rgb8& colour : written.colours)
             writtenLines += ColourText(colour) + "\n";
+        EXPECT_TRUE(PlainPairIsRight(expected, kCopierHeaderSize));
         const CliRun dryRun = RunCli({"palette", rom_.path(), "7", "--from", file.path(), "--dry-run"});
         EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
-        EXPECT_EQ(dryRun.out, AsDryRun(writtenLines));
+        EXPECT_EQ(dryRun.out, AsDryRun(writtenLines + "checksum updated\n"));
         EXPECT_FILE_EQ(before, rom_.Read());
         const CliRun write = RunCli({"palette", rom_.path(), "7", "--from", file.path()});
         EXPECT_EQ(write.exitCode, 0) << write.err;
-        EXPECT_EQ(write.out, writtenLines);
+        EXPECT_EQ(write.out, writtenLines + "checksum updated\n");
         EXPECT_FILE_EQ(expected, rom_.Read());
         EXPECT_EQ(RunCli({"palette", rom_.path(), "7"}).out, writtenLines);
     }
@@ -406,21 +420,22 @@ TEST_F(CliPictureTest, PaletteSetChangesColoursAsOneEditAndPrintsEachBeforeAndAf
         ColourChangeRequest request;
         request.palette = 7;
         request.colours = {{15, {0xFF, 0xAD, 0xC7}}, {3, shown3}, {0, {0x0A, 0x0B, 0x0C}}};
-        plan = ChangeColours(stream, RomMap(kCopierHeaderSize), request, nullptr);
+        plan = ChangeColours(stream, RomMap(kCopierHeaderSize), request, nullptr,
+                             SumOf(stream, RomMap(kCopierHeaderSize)));
     });
     ASSERT_EQ(plan.outcome, ColourChangeOutcome::Done);
     EXPECT_EQ(plan.changed, (std::vector<int>{15, 0}));
     const std::string lines = "colour 15: " + Palette7Colour(15) + " to #FFADC6 ($62BF)\n" +
                               "colour 3: " + Palette7Colour(3) + ", unchanged\n" + "colour 0: " + Palette7Colour(0) +
-                              " to #080808 ($0421)\n";
-    // The edit layer's bytes: the two words, nothing else.
+                              " to #080808 ($0421)\nchecksum updated\n";
+    // The edit layer's bytes: the two words and the pair, nothing else.
     Bytes words = before;
     const size_t at = 0xE6714 + 7 * 32;
     words[at + 30] = 0xBF;
     words[at + 31] = 0x62;
     words[at] = 0x21;
     words[at + 1] = 0x04;
-    EXPECT_FILE_EQ(words, expected);
+    EXPECT_FILE_EQ(WithPlainPair(words, kCopierHeaderSize), expected);
 
     std::vector<std::string> dry = {"palette", rom_.path(), "7"};
     dry.insert(dry.end(), sets.begin(), sets.end());
@@ -436,7 +451,7 @@ TEST_F(CliPictureTest, PaletteSetChangesColoursAsOneEditAndPrintsEachBeforeAndAf
     json.push_back("--dry-run");
     json.push_back("--verbose");
     const CliRun jsonRun = RunCli(json);
-    EXPECT_EQ(jsonRun.err, AsDryRun(RunLines(plan.runs)));
+    EXPECT_EQ(jsonRun.err, AsDryRun("checksum updated\n" + RunLines(plan.runs)));
     const nlohmann::json changes = nlohmann::json::parse(jsonRun.out, nullptr, false);
     ASSERT_TRUE(changes.is_array());
     ASSERT_EQ(changes.size(), 3u);
@@ -483,8 +498,10 @@ protected:
     std::string PlanText(const ImportRequest& request) const
     {
         ImportPlan plan;
-        ThroughEditLayer(GameRomImage(),
-                         [&](FILE* stream) { plan = PlanImport(stream, RomMap(kCopierHeaderSize), request); });
+        ThroughEditLayer(GameRomImage(), [&](FILE* stream) {
+            plan = PlanImport(stream, RomMap(kCopierHeaderSize), request, nullptr,
+                              SumOf(stream, RomMap(kCopierHeaderSize)));
+        });
         return ImportFailureText(plan);
     }
 
@@ -556,6 +573,9 @@ TEST_F(CliPictureRefusalTest, RefusesWithItsExitCodeAndMessageAndWritesNothing)
         {"import below the banks", {"import", "{rom}", "3", "{flat}", "--at", "BFFFFF", "--dry-run"}, 2,
          "vorlin-cli: --at \"BFFFFF\": Address out of range.\nThe picture must fit between $C00000 and $FFFFFF.\n"},
         {"import without a bitmap", {"import", "{rom}", "3"}, 1, ""},
+        {"import past the end of a 3 MiB ROM without --expand", {"import", "{rom}", "3", "{flat}", "--at", "F20000"}, 2,
+         "vorlin-cli: --at \"F20000\": " + PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xF20000)) +
+             " Add --expand to expand it.\n"},
         {"import where it is not free space", {"import", "{rom}", "3", "{flat}", "--at", "C80000"}, 2,
          "vorlin-cli: --at \"C80000\": " + PlanText(Request(3, flat_.path(), Placement::AtAddress, 0xC80000)) +
              " Add --overwrite to write the picture there all the same.\n"},
@@ -620,8 +640,8 @@ TEST_F(CliPictureRefusalTest, FailedWritesAreReportedAndPutBack)
     CliRun expanded;
     {
         FileSizeLimit limit(before.size() + 100);
-        imported =
-            RunCli({"import", rom_.path(), "3", large.path(), "--at", "EFFFF0", "--palette", "4", "--overwrite"});
+        imported = RunCli(
+            {"import", rom_.path(), "3", large.path(), "--at", "EFFFF0", "--palette", "4", "--overwrite", "--expand"});
         expanded = RunCli({"expand", rom_.path()});
     }
     for (const CliRun& run : {imported, expanded})

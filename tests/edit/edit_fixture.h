@@ -9,6 +9,7 @@
 
 #include "edit/edit_journal.h"
 #include "edit/folder_import.h"
+#include "edit/kept_checksum.h"
 #include "edit/picture_folder.h"
 #include "edit/picture_import.h"
 #include "rom/rom_file.h"
@@ -16,6 +17,21 @@
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
 #include "support/rom_image.h"
+
+// The sum of the ROM's contents as a command takes it, once, before its
+// edit; handed to the edit's call as the pointer it takes.
+struct SumNow
+{
+    ContentsSum sum;
+    operator const ContentsSum*() const { return &sum; }
+};
+
+inline SumNow SumOf(ByteStream stream, const RomMap& map)
+{
+    SumNow now;
+    EXPECT_TRUE(SumOfRom(stream, map, now.sum));
+    return now;
+}
 
 class EditTest : public testing::Test
 {
@@ -107,6 +123,13 @@ inline ImportRequest Request(int entry, const std::string& path, Placement place
     request.address = address;
     request.palette = palette;
     request.overwrite = overwrite;
+    return request;
+}
+
+// The same import, expanding the ROM to 4 MiB first.
+inline ImportRequest Expanding(ImportRequest request)
+{
+    request.expand = true;
     return request;
 }
 

@@ -18,7 +18,8 @@ namespace {
 // Entry 15 (128 x 64) is shown in palette 14.
 constexpr int kEntry = 15;
 constexpr int kShownPalette = 14;
-// Past the end of the 3 MiB image: room for any stream.
+// Past the end of the 3 MiB image, which the import expands to 4 MiB: room
+// for any stream.
 constexpr uint32_t kPastTheEnd = 0xF20000;
 
 uint32_t AsRrggbb(const Rgb8& colour)
@@ -44,12 +45,13 @@ std::vector<int> FirstMet(int width, int height, bool skipZero)
 class ImportColoursTest : public GameRomTest
 {
 protected:
-    // The import of `picture` into entry 15 past the end of the file.
+    // The import of `picture` into entry 15 past the end of the file, expanding it.
     ImportPlan Import(const Bytes& picture, int palette = -1, int matchPalette = -1)
     {
         ScratchFile file(".img", picture);
         ImportRequest request = Request(kEntry, file.path(), Placement::AtAddress, kPastTheEnd, palette);
         request.matchPalette = matchPalette;
+        request.expand = true;
         return ImportPicture(stream_, map_, request, &journal_);
     }
     // The file `picture`'s import leaves, starting from `image`.

@@ -124,10 +124,11 @@ class PictureImportTest : public GameRomTest
 {
 protected:
     ImportPlan Import(int entry, const ScratchFile& bmp, Placement placement, uint32_t address = 0, int palette = -1,
-                      bool overwrite = false)
+                      bool overwrite = false, bool expand = false)
     {
-        return ImportPicture(stream_, map_, Request(entry, bmp.path(), placement, address, palette, overwrite),
-                             &journal_);
+        ImportRequest request = Request(entry, bmp.path(), placement, address, palette, overwrite);
+        request.expand = expand;
+        return ImportPicture(stream_, map_, request, &journal_);
     }
     // The file offset of the plan's place.
     size_t PlaceOf(const ImportPlan& plan) const { return At(plan.firstAddress - 0xBFFE00u); }
@@ -344,7 +345,8 @@ TEST_F(PictureImportTest, AtAnAddressWritesFreeSpaceAndWhatTheUserSaysYesTo)
         uint32_t address;
         // The bytes not free, of a stream of `length` bytes there.
         std::function<int64_t(int64_t length)> notFree;
-        bool extends;
+        // Past the end of the 3 MiB image: it is expanded to 4 MiB first.
+        bool pastTheEnd;
     };
     const auto all = [](int64_t length) { return length; };
     const auto none = [](int64_t) { return int64_t{0}; };
@@ -370,7 +372,18 @@ TEST_F(PictureImportTest, AtAnAddressWritesFreeSpaceAndWhatTheUserSaysYesTo)
         UseImage(c.image);
         journal_.Clear();
         const Bytes before = File();
-        const ImportPlan asked = Import(c.entry, c.bmp, Placement::AtAddress, c.address);
+        if (c.pastTheEnd)
+        {
+            const ImportPlan refused = Import(c.entry, c.bmp, Placement::AtAddress, c.address);
+            EXPECT_EQ(refused.outcome, ImportOutcome::ExpansionNeeded) << DescribeImport(refused);
+            EXPECT_EQ(ImportFailureText(refused),
+                      Address(c.address) + " to " + Address(refused.lastAddress) +
+                          " lies past the end of the ROM: an import there expands the ROM to 4 MiB first, in the "
+                          "same edit.");
+            EXPECT_FILE_EQ(before, File());
+            EXPECT_FALSE(journal_.CanUndo());
+        }
+        const ImportPlan asked = Import(c.entry, c.bmp, Placement::AtAddress, c.address, -1, false, c.pastTheEnd);
         const int64_t notFree = c.notFree(static_cast<int64_t>(asked.streamBytes));
         const std::string place = Address(c.address) + " to " + Address(asked.lastAddress);
         if (notFree > 0)
@@ -382,14 +395,19 @@ TEST_F(PictureImportTest, AtAnAddressWritesFreeSpaceAndWhatTheUserSaysYesTo)
             EXPECT_FILE_EQ(before, File());
             EXPECT_FALSE(journal_.CanUndo());
         }
-        const ImportPlan plan = notFree > 0 ? Import(c.entry, c.bmp, Placement::AtAddress, c.address, -1, true) : asked;
+        const ImportPlan plan =
+            notFree > 0 ? Import(c.entry, c.bmp, Placement::AtAddress, c.address, -1, true, c.pastTheEnd) : asked;
         ASSERT_EQ(plan.outcome, ImportOutcome::Done) << DescribeImport(plan);
         EXPECT_EQ(plan.notFreeBytes, notFree);
         EXPECT_EQ(plan.firstAddress, c.address);
-        EXPECT_EQ(plan.extendsBy > 0, c.extends);
+        EXPECT_EQ(plan.extendsBy, 0);
+        EXPECT_EQ(plan.expandedBy, c.pastTheEnd ? 0x100000 : 0);
         const Bytes after = File();
         const bool isFlat = &c.bmp == &flat;
-        Bytes expected = WithBytes(before, PlaceOf(plan), StreamBytes(plan));
+        Bytes expected = before;
+        if (c.pastTheEnd)
+            expected.resize(before.size() + 0x100000, 0);
+        expected = WithBytes(expected, PlaceOf(plan), StreamBytes(plan));
         expected = WithEntryWritten(expected, kSpriteTableStart, c.entry, c.address, isFlat ? 1 : 3);
         EXPECT_FILE_EQ(expected, after);
         EXPECT_EQ(StreamAt(plan).output, isFlat ? TilesOf(32, 32, Flat) : TilesOf(32, 64, MixedColour));
@@ -398,8 +416,8 @@ TEST_F(PictureImportTest, AtAnAddressWritesFreeSpaceAndWhatTheUserSaysYesTo)
                            ", at the address given";
         if (notFree > 0)
             line += ", over " + GroupedDigits(notFree) + " bytes of the game's code or data";
-        if (c.extends)
-            line += ", extends the ROM by " + GroupedDigits(plan.extendsBy) + " bytes";
+        if (c.pastTheEnd)
+            line += ", after expanding the ROM to 4 MiB";
         // (What the line goes on to say of entry 34 is not this test's.)
         EXPECT_EQ(DescribeImport(plan).substr(0, c.entry == 1 ? line.size() : std::string::npos), line);
 
@@ -797,13 +815,13 @@ TEST_F(PictureImportTest, AFailedWriteLeavesTheFileAsItWas)
     ImportPlan limited;
     {
         FileSizeLimit limit(before.size() + 100);
-        limited = Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true);
+        limited = Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true, true);
     }
     EXPECT_EQ(limited.written.outcome, WriteOutcome::WriteFailed);
     EXPECT_EQ(limited.written.reason, "File too large");
     EXPECT_FILE_EQ(before, File());
     EXPECT_FALSE(journal_.CanUndo());
-    EXPECT_EQ(Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true).outcome, ImportOutcome::Done);
+    EXPECT_EQ(Import(3, bmp, Placement::AtAddress, 0xF00000 - 50, 4, true, true).outcome, ImportOutcome::Done);
 #endif
 }
 

@@ -80,8 +80,9 @@ TEST_F(PlanRunsTest, ThePlansRunsAreTheWholeEditAndThePointersComeLast)
              const auto planned = PlanImport(stream_, map_, request);
  return Edit{planned.runs, ImportPicture(stream_, map_, request, &journal_).Done()};
          }},
-        {"import past the end of the file, behind a gap", false, [&] {
-             const ImportRequest request = Request(20, fits.path(), Placement::AtAddress, 0xF01000);
+        {"import past the end of the file, expanding it around the stream", false, [&] {
+             ImportRequest request = Request(20, fits.path(), Placement::AtAddress, 0xF01000);
+             request.expand = true;
              const auto planned = PlanImport(stream_, map_, request);
  return Edit{planned.runs, ImportPicture(stream_, map_, request, &journal_).Done()};
          }},

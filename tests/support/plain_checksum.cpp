@@ -21,3 +21,19 @@ uint16_t PlainChecksumToWrite(Bytes contents)
         contents[0xFFDC + k] = pair[k];
     return PlainChecksum(contents);
 }
+
+Bytes WithPlainPair(Bytes file, size_t headerSize)
+{
+    const uint16_t checksum = PlainChecksumToWrite(Bytes(file.begin() + static_cast<long>(headerSize), file.end()));
+    const uint16_t complement = static_cast<uint16_t>(~checksum);
+    const uint8_t pair[] = {static_cast<uint8_t>(complement), static_cast<uint8_t>(complement >> 8),
+                            static_cast<uint8_t>(checksum), static_cast<uint8_t>(checksum >> 8)};
+    for (size_t k = 0; k < 4; ++k)
+        file[headerSize + 0xFFDC + k] = pair[k];
+    return file;
+}
+
+bool PlainPairIsRight(const Bytes& file, size_t headerSize)
+{
+    return WithPlainPair(file, headerSize) == file;
+}

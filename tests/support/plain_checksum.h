@@ -12,3 +12,10 @@ uint16_t PlainChecksum(const Bytes& contents);
 // The checksum the contents should hold: their sum with the pair's four
 // bytes at 0xFFDC taken as 00 00 FF FF, as a right pair sums.
 uint16_t PlainChecksumToWrite(Bytes contents);
+
+// `file` (its copier header of `headerSize` bytes, then 3 or 4 MiB of
+// contents) with the pair at 0xFFDC written as the plain sum says.
+Bytes WithPlainPair(Bytes file, size_t headerSize);
+
+// True when the pair `file` holds is what the plain sum says.
+bool PlainPairIsRight(const Bytes& file, size_t headerSize);

@@ -448,9 +448,12 @@ TEST_F(DpiLayoutTest, DialogsKeepTheirTemplatePlacesAtThisDpi)
             Press(import, IDC_WRITE_PALETTE);
             EXPECT_TRUE(WaitUntil([&] { return Checked(import, IDC_WRITE_PALETTE); }));
             MemoryFile file{crowded.image};
-            const std::string plan = ImportDialogLine(PlanImport(
-                file, map,
-                Request(crowded.sharingEntry, linePictures.Noise(), Placement::AtAddress, 0xF00000, crowded.palette)));
+            // Past the end of the 3 MiB image: the window expands it in the same edit.
+            const std::string plan =
+                ImportDialogLine(PlanImport(file, map,
+                                            Expanding(Request(crowded.sharingEntry, linePictures.Noise(),
+                                                              Placement::AtAddress, 0xF00000, crowded.palette)),
+                                            nullptr, SumOf(file, map)));
             EXPECT_TRUE(WaitUntil([&] { return ControlText(import, IDC_IMPORT_PLAN) == plan; }))
                 << ControlText(import, IDC_IMPORT_PLAN);
             CheckLayout(import, IDD_IMPORT, nullptr, {IDC_IN_PLACE_REASON, IDC_IMPORT_PLAN});

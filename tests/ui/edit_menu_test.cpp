@@ -11,6 +11,8 @@
 #include "rom/sprite_table.h"
 #include "screenshot.h"
 #include "support/bmp_file.h"
+#include "support/game_rom.h"
+#include "support/plain_checksum.h"
 #include "support/rom_image.h"
 #include "support/tile_decoder.h"
 #include "texts/edit_names.h"
@@ -305,6 +307,79 @@ TEST_F(EditMenuTest, FileChangedOutsideRefusesUndoAndClearsTheJournal)
         EXPECT_EQ(rom.Read(), changed) << DescribeDifferences(changed, rom.Read());
     });
     EXPECT_EQ(rom.Read(), changed) << DescribeDifferences(changed, rom.Read());
+}
+
+} // namespace
+
+namespace {
+
+// Edit > Fix checksum follows the sum the window keeps, through Apply (which
+// leaves the pair as it is), the expansion (which writes it), Undo and Redo:
+// enabled while the file's pair is wrong, and its edit writes the pair the
+// file sums to, which one Undo takes back.
+TEST_F(EditMenuTest, FixChecksumFollowsTheKeptSumThroughEditsUndoAndRedo)
+{
+    const Bytes image = GameRomImage();
+    ASSERT_FALSE(PlainPairIsRight(image, kCopierHeaderSize)) << "the fixture's pair is right already";
+    ScratchFile rom(".smc", image);
+    const Bytes fixed = WithPlainPair(image, kCopierHeaderSize);
+    const Bytes applied = WithEntry(fixed, 12, 0xD51234, 7);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM)) << "no ROM is open";
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        EXPECT_EQ(MenuItemText(main, ID_EDIT_FIX_CHECKSUM), "Fix checksum");
+        EXPECT_FALSE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+        driver.Command(main, ID_EDIT_FIX_CHECKSUM);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(driver.FindMessageBox(), nullptr);
+        EXPECT_EQ(rom.Read(), fixed) << DescribeDifferences(fixed, rom.Read());
+        ExpectEditMenu(main, "fix checksum", "");
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+
+        ASSERT_TRUE(SelectEntry(driver, main, 12));
+        EXPECT_MESSAGE_BOX(Apply(driver, main, "d51234", "7"), "Vorlin", "$D51234\n7");
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(rom.Read(), applied) << DescribeDifferences(applied, rom.Read());
+        EXPECT_FALSE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM)) << "Apply left the pair wrong";
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+        driver.Command(main, ID_EDIT_REDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_FALSE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+
+        driver.Command(main, ID_OTHER_EXPAND);
+        EXPECT_NE(driver.AnswerMessageBox(IDYES).window, nullptr);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_TRUE(PlainPairIsRight(rom.Read(), kCopierHeaderSize));
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(rom.Read(), applied) << DescribeDifferences(applied, rom.Read());
+        EXPECT_FALSE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+        driver.Command(main, ID_EDIT_UNDO);
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
+        EXPECT_FALSE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+        driver.Command(main, ID_EDIT_REDO);
+        driver.Command(main, ID_EDIT_REDO);
+        driver.Command(main, ID_EDIT_REDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_TRUE(PlainPairIsRight(rom.Read(), kCopierHeaderSize)) << "the expansion's edit is redone";
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_FALSE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+
+        // After the series the kept sum is the file's: the fix writes the pair it sums to.
+        driver.Command(main, ID_EDIT_FIX_CHECKSUM);
+        ASSERT_TRUE(Settle(main));
+        EXPECT_TRUE(PlainPairIsRight(rom.Read(), kCopierHeaderSize));
+        EXPECT_TRUE(MenuItemGrayed(main, ID_EDIT_FIX_CHECKSUM));
+        EXPECT_EQ(rom.Read(), WithPlainPair(applied, kCopierHeaderSize));
+    });
+    EXPECT_EQ(rom.Read(), WithPlainPair(applied, kCopierHeaderSize));
 }
 
 } // namespace

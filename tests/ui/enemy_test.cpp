@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "edit/edit_fixture.h"
 #include "edit/entry_picture.h"
 #include "edit/give_to_enemy.h"
 #include "edit/picture_import.h"
@@ -22,6 +23,7 @@
 #include "screenshot.h"
 #include "support/bmp_file.h"
 #include "support/game_rom.h"
+#include "support/plain_checksum.h"
 #include "texts/edit_names.h"
 #include "texts/enemy_texts.h"
 #include "texts/picture_texts.h"
@@ -50,7 +52,7 @@ Bytes Given(const Bytes& image, int enemy, int entry, int palette)
         request.enemy = enemy;
         request.entry = entry;
         request.palette = palette;
-        EXPECT_EQ(GiveToEnemy(stream, map, request, nullptr).outcome, EnemyGiveOutcome::Done);
+        EXPECT_EQ(GiveToEnemy(stream, map, request, nullptr, SumOf(stream, map)).outcome, EnemyGiveOutcome::Done);
     });
 }
 
@@ -261,7 +263,8 @@ Bytes ImportedIntoEntry0(const Bytes& image, const std::string& path, int palett
         request.entry = 0;
         ReadPictureFile(path, request.picture);
         request.palette = palette;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr, nullptr, SumOf(stream, map)).outcome,
+                  ImportOutcome::Done);
     });
 }
 
@@ -441,12 +444,15 @@ TEST_F(EnemyByNameTest, AUserFindsAnEnemyByNameAndGivesItANewPicture)
     ScratchFile picture(".bmp", MakePicture(64, 64));
     Bytes expanded = image;
     expanded.resize(0x400200, 0);
+    // Expand writes the pair the 4 MiB image sums to.
+    expanded = WithPlainPair(expanded, kCopierHeaderSize);
     const Bytes imported = ThroughEditLayer(expanded, [&](FILE* stream, const RomMap& map) {
         ImportRequest request;
         request.entry = kShownByNoEnemy;
         ReadPictureFile(picture.path(), request.picture);
         request.placement = Placement::FreeSpace;
-        EXPECT_EQ(ImportPicture(stream, map, request, nullptr).outcome, ImportOutcome::Done);
+        EXPECT_EQ(ImportPicture(stream, map, request, nullptr, nullptr, SumOf(stream, map)).outcome,
+                  ImportOutcome::Done);
     });
     const Bytes givenStarman = Given(imported, kStarman, kShownByNoEnemy, 5);
     const Bytes givenSuper = Given(givenStarman, kStarman + 1, kShownByNoEnemy, 20);

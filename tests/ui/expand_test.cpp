@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "rom_forms.h"
 #include "support/game_rom.h"
+#include "support/plain_checksum.h"
 #include "texts/picture_texts.h"
 #include "window_test.h"
 
@@ -26,6 +27,8 @@ TEST_P(ExpandTest, ExpandsAfterYesAndUndoTakesItBack)
     const Bytes image = FixtureImage(copierHeader);
     Bytes expanded = image;
     expanded.resize(0x400000 + (copierHeader ? 0x200 : 0), 0);
+    // The pair the 4 MiB image sums to, written last in the same edit.
+    expanded = WithPlainPair(expanded, copierHeader ? kCopierHeaderSize : 0);
     ScratchFile rom(".smc", image);
     RunMainWindow([&](const WindowDriver& driver, HWND main) {
         ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));

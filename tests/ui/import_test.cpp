@@ -23,6 +23,7 @@
 #include "support/bmp_file.h"
 #include "support/colour_pictures.h"
 #include "support/game_rom.h"
+#include "support/plain_checksum.h"
 #include "support/png_file.h"
 #include "texts/edit_names.h"
 #include "texts/import_texts.h"
@@ -48,8 +49,10 @@ EditLayerImport ImportedByEditLayer(const Bytes& image, const ImportRequest& req
     EditLayerImport result;
     if (!opened.rom)
         return result;
-    result.plan = write ? ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr)
-                        : PlanImport(opened.rom->Stream(), opened.rom->map, request);
+    // As the window imports: with the sum it took when the ROM opened.
+    const SumNow sum = SumOf(opened.rom->Stream(), opened.rom->map);
+    result.plan = write ? ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr, nullptr, sum)
+                        : PlanImport(opened.rom->Stream(), opened.rom->map, request, nullptr, sum);
     opened.rom.reset();
     result.after = copy.Read();
     return result;
@@ -228,6 +231,8 @@ TEST_P(ImportTest, ImportsInEachPlaceAsTheEditLayerDoes)
     ASSERT_EQ(expandedHere.plan.outcome, ImportOutcome::Done) << DescribeImport(expandedHere.plan);
     Bytes expanded = atAddress.after;
     expanded.resize(0x400000 + (CopierHeader() ? 0x200 : 0), 0);
+    // Expand writes the pair the 4 MiB image sums to.
+    expanded = WithPlainPair(expanded, CopierHeader() ? kCopierHeaderSize : 0);
     const EditLayerImport inFreeSpace =
         ImportedByEditLayer(expanded, Request(kShownByNoEnemy, smallFile.path(), Placement::FreeSpace));
     ASSERT_EQ(inFreeSpace.plan.outcome, ImportOutcome::Done) << DescribeImport(inFreeSpace.plan);
@@ -848,6 +853,61 @@ TEST_F(ImportDialogTest, ExportedPictureImportsIntoAnotherEntryAsItWasShown)
         });
         EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
     }
+}
+
+} // namespace
+
+namespace {
+
+// At an address past the end of the 3 MiB ROM, the import expands it to
+// 4 MiB in the same edit: the box says so, checked and grayed, while the
+// place lies there, and gives back the user's own choice when it does not.
+TEST_F(ImportDialogTest, APlacePastTheEndChecksAndGraysTheExpansionBox)
+{
+    const Bytes image = GameRomImage();
+    ScratchFile rom(".smc", image);
+    const int entry = 5;
+    ScratchFile picture(".bmp", MakeTestBitmap({64, 64, Blocks}));
+    const ImportRequest pastTheEnd = Request(entry, picture.path(), Placement::AtAddress, 0xF01000);
+    const EditLayerImport refused = ImportedByEditLayer(image, pastTheEnd, false);
+    ASSERT_EQ(refused.plan.outcome, ImportOutcome::ExpansionNeeded);
+    const EditLayerImport expanded = ImportedByEditLayer(image, Expanding(pastTheEnd));
+    ASSERT_EQ(expanded.plan.outcome, ImportOutcome::Done) << DescribeImport(expanded.plan);
+    EXPECT_NE(DescribeImport(expanded.plan).find(", at the address given, after expanding the ROM to 4 MiB"),
+              std::string::npos);
+    RunMainWindow([&](const WindowDriver& driver, HWND main) {
+        ASSERT_TRUE(OpenRomThroughMenu(driver, main, rom.path()));
+        SelectAndWaitForLine(driver, main, true, entry, image);
+        HWND dialog = OpenImportDialog(driver, main, entry);
+        ASSERT_NE(dialog, nullptr);
+        Press(dialog, IDC_WRITE_PALETTE);
+        EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_WRITE_PALETTE); }));
+        driver.SetText(dialog, IDC_IMPORT_PATH, picture.path());
+        Press(dialog, IDC_PLACE_AT);
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_PLACE_ADDRESS); }));
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "F01000"));
+        EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_EXPAND_FIRST); }));
+        EXPECT_FALSE(IsEnabled(dialog, IDC_EXPAND_FIRST));
+        EXPECT_EQ(PlanLine(dialog), DescribeImport(expanded.plan));
+        // Inside the file the box is the user's again: unchecked, and grayed
+        // as it is for every place but free space.
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "EF0000"));
+        EXPECT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_EXPAND_FIRST); }));
+        EXPECT_FALSE(IsEnabled(dialog, IDC_EXPAND_FIRST));
+        Press(dialog, IDC_PLACE_FREE);
+        EXPECT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_EXPAND_FIRST); }));
+        EXPECT_FALSE(Checked(dialog, IDC_EXPAND_FIRST));
+        Press(dialog, IDC_PLACE_AT);
+        EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "F01000"));
+        EXPECT_TRUE(
+            WaitUntil([&] { return Checked(dialog, IDC_EXPAND_FIRST) && !IsEnabled(dialog, IDC_EXPAND_FIRST); }));
+        driver.Click(dialog, IDOK);
+        ASSERT_TRUE(driver.WaitUntilClosed(dialog));
+        EXPECT_EQ(rom.Read(), expanded.after) << DescribeDifferences(expanded.after, rom.Read());
+        driver.Command(main, ID_EDIT_UNDO);
+        ASSERT_TRUE(WaitUntil([&] { return rom.Read() == image; })) << DescribeDifferences(image, rom.Read());
+    });
+    EXPECT_EQ(rom.Read(), image) << DescribeDifferences(image, rom.Read());
 }
 
 } // namespace

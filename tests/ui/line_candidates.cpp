@@ -269,7 +269,8 @@ std::vector<std::string> InPlaceReasonTexts(const CrowdedRom& crowded, const Lin
                 continue;
             }
             MemoryFile rom{*image};
-            const ImportPlan plan = PlanImport(rom, map, Request(entry, pictures.Noise(), Placement::InPlace));
+            const ImportPlan plan =
+                PlanImport(rom, map, Request(entry, pictures.Noise(), Placement::InPlace), nullptr, SumOf(rom, map));
             if (plan.outcome == ImportOutcome::InPlaceTooLong || plan.outcome == ImportOutcome::InPlaceUnreadable)
                 Add(texts, DescribeImport(plan));
         }
@@ -298,7 +299,11 @@ std::vector<std::string> ImportPlanTexts(const CrowdedRom& crowded, const LinePi
         requests.push_back(requests.back());
         requests.back().expand = true;
         for (uint32_t address : addresses)
+        {
+            // Past the end the window expands the ROM in the same edit.
             requests.push_back(Request(crowded.sharingEntry, picture, Placement::AtAddress, address, crowded.palette));
+            requests.push_back(Expanding(requests.back()));
+        }
     }
     // In place over the shared stream: the nine others share it and show it.
     requests.push_back(Request(crowded.shownEntry, pictures.Flat(), Placement::InPlace, 0, crowded.palette));
@@ -307,13 +312,13 @@ std::vector<std::string> ImportPlanTexts(const CrowdedRom& crowded, const LinePi
     for (const ImportRequest& request : requests)
     {
         MemoryFile rom{crowded.image};
-        Add(texts, ImportDialogLine(PlanImport(rom, map, request)));
+        Add(texts, ImportDialogLine(PlanImport(rom, map, request, nullptr, SumOf(rom, map))));
         // Without the palette written, matched to the palette on screen: a
         // picture in other colours is read index for index with the warning.
         ImportRequest matched = request;
         matched.matchPalette = matched.palette;
         matched.palette = -1;
-        Add(texts, ImportDialogLine(PlanImport(rom, map, matched)));
+        Add(texts, ImportDialogLine(PlanImport(rom, map, matched, nullptr, SumOf(rom, map))));
     }
     return texts;
 }

@@ -17,6 +17,7 @@
 #include "rom/enemy_table.h"
 #include "rom_forms.h"
 #include "support/game_rom.h"
+#include "support/plain_checksum.h"
 #include "texts/palette_texts.h"
 #include "texts/words.h"
 #include "ui/swatch_strip.h"
@@ -80,13 +81,14 @@ std::string LineOf(int palette, int index)
 }
 
 // `file` (of the form `copierHeader` gives) with colour `index` of palette
-// `palette` the word `word`.
+// `palette` the word `word`, and the internal checksum's pair as the plain
+// sum says, which the window writes with it.
 Bytes WithColour(Bytes file, bool copierHeader, int palette, int index, uint16_t word)
 {
     const size_t at = kPalettes - (copierHeader ? 0 : 0x200) + 32 * static_cast<size_t>(palette) + 2 * index;
     file[at] = static_cast<uint8_t>(word & 0xFF);
     file[at + 1] = static_cast<uint8_t>(word >> 8);
-    return file;
+    return WithPlainPair(file, copierHeader ? kCopierHeaderSize : 0);
 }
 
 Bytes PaletteBytes(const Bytes& file, bool copierHeader, int palette)

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "edit/edit_fixture.h"
 #include "edit/give_to_enemy.h"
 #include "edit/picture_import.h"
 #include "edit/rom_expansion.h"
@@ -108,7 +109,8 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
     RomOpenResult opened = OpenRom(copy.c_str());
     if (!opened.rom)
         return {};
-    bool done = ExpandRom(opened.rom->Stream(), opened.rom->map, nullptr).outcome == ExpansionOutcome::Done;
+    bool done = ExpandRom(opened.rom->Stream(), opened.rom->map, nullptr, SumOf(opened.rom->Stream(), opened.rom->map))
+                    .outcome == ExpansionOutcome::Done;
     for (const ProjectPicture& picture : kPictures)
     {
         ImportRequest request;
@@ -116,8 +118,9 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
         ReadPictureFile(project / picture.file, request.picture);
         request.placement = picture.placement;
         request.address = picture.address;
-        done = done &&
-               ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr).outcome == ImportOutcome::Done;
+        done = done && ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr, nullptr,
+                                     SumOf(opened.rom->Stream(), opened.rom->map))
+                               .outcome == ImportOutcome::Done;
     }
     for (const ProjectEnemy& enemy : kEnemies)
     {
@@ -125,8 +128,9 @@ Bytes EditedByEditLayer(const Bytes& original, const ProjectFolder& project)
         request.enemy = enemy.number;
         request.entry = enemy.entry;
         request.palette = enemy.palette;
-        done = done &&
-               GiveToEnemy(opened.rom->Stream(), opened.rom->map, request, nullptr).outcome == EnemyGiveOutcome::Done;
+        done = done && GiveToEnemy(opened.rom->Stream(), opened.rom->map, request, nullptr,
+                                   SumOf(opened.rom->Stream(), opened.rom->map))
+                               .outcome == EnemyGiveOutcome::Done;
     }
     opened.rom.reset();
     return done ? copy.Read() : Bytes();
