@@ -82,7 +82,7 @@
 #define ID_EDIT_REDO             57644
 #define ID_EDIT_COPY_PICTURE     57634
 #define ID_EDIT_PASTE_PICTURE    57637
-#define ID_EDIT_FIX_CHECKSUM     32790
+#define ID_EDIT_FIX_CHECKSUM     32782
 
 // The main window's keys for Open, the Edit menu and Import picture
 #define IDR_MAIN_ACCELERATORS    138

@@ -614,7 +614,8 @@ TEST_F(ImportDialogTest, TakesATruecolourPictureMatchedToThePaletteOnScreen)
     const EditLayerImport written =
         ImportedByEditLayer(image, Request(entry, picture.path(), Placement::InPlace, 0, palette));
     ASSERT_EQ(written.plan.outcome, ImportOutcome::Done) << DescribeImport(written.plan);
-    ImportRequest past = Request(entry, picture.path(), Placement::AtAddress, 0xF00000);
+    // Past the end of the 3 MiB ROM: the dialog expands it in the same edit.
+    ImportRequest past = Expanding(Request(entry, picture.path(), Placement::AtAddress, 0xF00000));
     past.matchPalette = palette;
     const EditLayerImport matchedPast = ImportedByEditLayer(written.after, past, false);
     ASSERT_EQ(matchedPast.plan.outcome, ImportOutcome::Done) << DescribeImport(matchedPast.plan);
@@ -888,7 +889,7 @@ TEST_F(ImportDialogTest, APlacePastTheEndChecksAndGraysTheExpansionBox)
         EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "F01000"));
         EXPECT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_EXPAND_FIRST); }));
         EXPECT_FALSE(IsEnabled(dialog, IDC_EXPAND_FIRST));
-        EXPECT_EQ(PlanLine(dialog), DescribeImport(expanded.plan));
+        EXPECT_EQ(PlanLine(dialog), ImportDialogLine(expanded.plan));
         // Inside the file the box is the user's again: unchecked, and grayed
         // as it is for every place but free space.
         EXPECT_TRUE(driver.TypeText(dialog, IDC_PLACE_ADDRESS, "EF0000"));

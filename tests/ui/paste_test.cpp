@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/edit_fixture.h"
 #include "edit/picture_import.h"
 #include "res/resource.h"
 #include "rom/rom_open.h"
@@ -109,7 +110,9 @@ EditLayerImport ImportedByEditLayer(const Bytes& image, const std::string& file,
     EXPECT_TRUE(opened.rom);
     if (!opened.rom)
         return result;
-    result.plan = ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr);
+    // As the window imports: with the sum it took when the ROM opened.
+    const SumNow sum = SumOf(opened.rom->Stream(), opened.rom->map);
+    result.plan = ImportPicture(opened.rom->Stream(), opened.rom->map, request, nullptr, nullptr, sum);
     EXPECT_EQ(result.plan.outcome, ImportOutcome::Done) << DescribeImport(result.plan);
     opened.rom.reset();
     result.after = copy.Read();
