@@ -129,3 +129,11 @@ bool EntryShowsCanvas(const EntryPicture& shown, const SpriteCanvas& canvas, int
                 return false;
     return true;
 }
+
+void PutOnCanvas(const EntryPicture& shown, SpriteCanvas& canvas)
+{
+    ClearCanvas(canvas);
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            canvas.pixels[y * kCanvasSide + x] = shown.pixels[static_cast<size_t>(y * shown.width + x)];
+}

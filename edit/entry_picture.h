@@ -86,3 +86,7 @@ bool PaletteColoursIn(const FileImage& file, const RomMap& map, int number, Pale
 // The entry shows the top-left `width` x `height` pixels of `canvas` as they
 // are: it can be shown, at that size, with those indices.
 bool EntryShowsCanvas(const EntryPicture& shown, const SpriteCanvas& canvas, int width, int height);
+
+// `shown`'s pixels at the top left of `canvas`, every other pixel colour 0:
+// the picture as the writers of picture files take it.
+void PutOnCanvas(const EntryPicture& shown, SpriteCanvas& canvas);

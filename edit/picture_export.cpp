@@ -57,11 +57,8 @@ PictureExport ExportPicture(ByteStream rom, const RomMap& map, int entry, const 
     if (file.ReadFailed())
         return ReadFailed(result.format, entry, file.ReadReason());
     const auto canvas = std::make_unique<SpriteCanvas>();
-    ClearCanvas(*canvas);
     const EntryPicture& picture = result.picture;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            canvas->pixels[y * kCanvasSide + x] = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+    PutOnCanvas(picture, *canvas);
     result.file = WritePictureFile(path, result.format, *canvas, picture.width, picture.height, colours, inputs);
     if (IsRefusal(result.file))
         result.outcome = ExportOutcome::OutputRefused;

@@ -70,10 +70,7 @@ UINT PastedFormatOnClipboard()
 bool CopyPictureToClipboard(HWND owner, const EntryPicture& picture, const Palette& colours)
 {
     const auto canvas = std::make_unique<SpriteCanvas>();
-    ClearCanvas(*canvas);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            canvas->pixels[y * kCanvasSide + x] = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+    PutOnCanvas(picture, *canvas);
     const std::vector<uint8_t> bitmap = EncodeBitmap4bpp(*canvas, picture.width, picture.height, colours);
     const std::vector<uint8_t> png = EncodePng4bpp(*canvas, picture.width, picture.height, colours);
     if (bitmap.size() <= kBitmapFileHeaderBytes || png.empty() || !::OpenClipboard(owner))
