@@ -240,8 +240,8 @@ std::string CImportDialog::AddressRefusal() const
 void CImportDialog::ShowPlan()
 {
     std::string line;
-    if (m_pictureRead.source.empty() || m_pictureRead.code != PictureFileCode::Ok || !AddressRefusal().empty())
-        ShowExpandBox(false);
+    // Only a plan decides the expansion box (Plan); without one it is the user's.
+    bool planned = false;
     if (m_pictureRead.source.empty())
         line = std::string();
     else if (m_pictureRead.code != PictureFileCode::Ok)
@@ -249,7 +249,12 @@ void CImportDialog::ShowPlan()
     else if (const std::string refusal = AddressRefusal(); !refusal.empty())
         line = refusal;
     else
+    {
         line = ImportDialogLine(Plan(Request(), false));
+        planned = true;
+    }
+    if (!planned)
+        ShowExpandBox(false);
     GetDlgItem(IDC_IMPORT_PLAN).SetWindowText(line.c_str());
 }
 

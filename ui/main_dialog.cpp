@@ -144,6 +144,7 @@ BOOL CMainDialog::OnInitDialog()
     // shows over it.
     if (!m_startRom.empty())
         ::PostMessageA(m_hWnd, kOpenStartRom, 0, 0);
+    ShowRecentRoms();
     UpdateMenu();
     return TRUE;
 }
@@ -210,10 +211,11 @@ HCURSOR CMainDialog::OnQueryDragIcon()
     return static_cast<HCURSOR>(m_hIcon);
 }
 
+const char kRomFileFilter[] = "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||";
+
 void CMainDialog::OnFileOpen()
 {
-    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING,
-                           "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
+    CFileDialog fileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ENABLESIZING, kRomFileFilter, this);
     if (DoModalInFolder(fileDialog, "OpenFolder") != IDOK)
         return;
     OpenRomFile(static_cast<const char*>(fileDialog.GetPathName()));
@@ -258,6 +260,7 @@ bool CMainDialog::OpenRomFile(const std::string& path)
     ShowEntry(0);
     EnableRomControls(true);
     AddRecentRom(m_rom->Path());
+    ShowRecentRoms();
     return true;
 }
 
@@ -299,13 +302,17 @@ void CMainDialog::OnRecentRom(WPARAM command, LPARAM)
         return;
     // One that can no longer be opened is refused as Open refuses it, and goes.
     if (!OpenRomFile(paths[index]))
+    {
         RemoveRecentRom(paths[index]);
+        ShowRecentRoms();
+    }
     UpdateMenu();
 }
 
 void CMainDialog::OnClearRecentRoms()
 {
     ClearRecentRoms();
+    ShowRecentRoms();
     UpdateMenu();
 }
 
@@ -565,6 +572,5 @@ void CMainDialog::UpdateMenu()
     const bool expandable = open && PlanExpansion(m_rom->Stream(), m_rom->map).Done();
     menu.EnableMenuItem(ID_OTHER_EXPAND, expandable ? MF_ENABLED : MF_GRAYED);
     menu.EnableMenuItem(ID_EDIT_FIX_CHECKSUM, open && ChecksumIsWrong() ? MF_ENABLED : MF_GRAYED);
-    ShowRecentRoms();
     UpdateGiveButton();
 }

@@ -20,6 +20,9 @@
 struct MainDialogTestAccess;
 struct Picture;
 
+// The file types of the dialogs that choose a ROM (Open, the clean ROM of a patch).
+extern const char kRomFileFilter[];
+
 class CMainDialog : public CDialog
 {
 public:
@@ -93,7 +96,8 @@ private:
     // while Undo has steps, and puts it first among the recent ROMs: a file
     // that is not taken shows why and leaves the window as it was (false).
     bool OpenRomFile(const std::string& path);
-    // The recent ROMs' items in the File menu, above Clear recent ROMs.
+    // The recent ROMs' items in the File menu, above Clear recent ROMs: made
+    // again only where the list changes (at start, Open, a recent ROM gone, Clear).
     void ShowRecentRoms();
     // Closes the ROM and forgets its edits: the no-ROM state.
     void CloseRom();

@@ -33,7 +33,7 @@ void CMainDialog::OnCreatePatch()
     if (!m_rom)
         return;
     CFileDialog cleanDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_ENABLESIZING,
-                            "SNES ROM (*.smc, *.sfc, *.fig)|*.smc; *.sfc; *.fig|All Files (*.*)|*.*||", this);
+                            kRomFileFilter, this);
     cleanDialog.m_ofn.lpstrTitle = "Choose the clean ROM";
     if (DoModalInFolder(cleanDialog, "CleanRomFolder") != IDOK)
         return;
