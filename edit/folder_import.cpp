@@ -167,13 +167,15 @@ void ImportInto(MemoryFile& image, const RomMap& map, const FolderImportRequest&
     import.placement = Placement::InPlace;
     import.palette = coloursChanged ? picture.palette : -1;
     import.matchPalette = shown.palette;
-    picture.plan = PlanImport(image, map, import);
+    // The free-space plan takes the stream the in-place plan compressed.
+    LastCompressed last;
+    picture.plan = PlanImport(image, map, import, &last);
     if (picture.plan.outcome == ImportOutcome::InPlaceTooLong ||
         picture.plan.outcome == ImportOutcome::InPlaceUnreadable)
     {
         picture.inPlace = picture.plan;
         import.placement = Placement::FreeSpace;
-        picture.plan = PlanImport(image, map, import);
+        picture.plan = PlanImport(image, map, import, &last);
     }
     if (!picture.plan.Done())
     {

@@ -370,23 +370,6 @@ std::vector<PlannedRun> ImportRuns(const ImportPlan& plan, const Prepared& prepa
     return runs;
 }
 
-// The plan, unless a part of the ROM it read could not be read: then nothing
-// it found holds.
-ImportPlan Plan(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last,
-                const ContentsSum* sum)
-{
-    Prepared prepared;
-    ImportPlan plan = PlanOnImage(rom, map, request, last, prepared);
-    if (prepared.file.ReadFailed())
-        plan.written = {WriteOutcome::ReadFailed, prepared.file.ReadReason()};
-    if (plan.Done())
-        plan.runs = ImportRuns(plan, prepared, map);
-    ClearSystemError();
-    if (plan.Done() && sum != nullptr && !AddChecksumRun(rom, map, *sum, plan.runs, plan.checksumUpdated))
-        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
-    return plan;
-}
-
 } // namespace
 
 ColourMatch MatchImportColours(ByteStream rom, const RomMap& map, const ImportRequest& request, SpriteCanvas& canvas)
@@ -400,7 +383,17 @@ ColourMatch MatchImportColours(ByteStream rom, const RomMap& map, const ImportRe
 ImportPlan PlanImport(ByteStream rom, const RomMap& map, const ImportRequest& request, LastCompressed* last,
                       const ContentsSum* sum)
 {
-    return Plan(rom, map, request, last, sum);
+    Prepared prepared;
+    ImportPlan plan = PlanOnImage(rom, map, request, last, prepared);
+    // Nothing the plan found holds when a part of the ROM it read could not be read.
+    if (prepared.file.ReadFailed())
+        plan.written = {WriteOutcome::ReadFailed, prepared.file.ReadReason()};
+    if (plan.Done())
+        plan.runs = ImportRuns(plan, prepared, map);
+    ClearSystemError();
+    if (plan.Done() && sum != nullptr && !AddChecksumRun(rom, map, *sum, plan.runs, plan.checksumUpdated))
+        plan.written = {WriteOutcome::ReadFailed, LastSystemReason()};
+    return plan;
 }
 
 EditDescription ImportEdit(int entry, int palette, bool expanded)
@@ -416,7 +409,7 @@ EditDescription ImportEdit(int entry, int palette, bool expanded)
 ImportPlan ImportPicture(ByteStream rom, const RomMap& map, const ImportRequest& request, EditJournal* journal,
                          LastCompressed* last, const ContentsSum* sum)
 {
-    ImportPlan plan = Plan(rom, map, request, last, sum);
+    ImportPlan plan = PlanImport(rom, map, request, last, sum);
     if (plan.Done())
         plan.written =
             WriteRuns(rom, plan.runs, ImportEdit(request.entry, request.palette, plan.expandedBy > 0), journal);
