@@ -12,14 +12,6 @@ std::string PaletteName(int number)
     return "palette " + std::to_string(number);
 }
 
-std::vector<std::string> NumberTexts(const std::vector<int>& numbers)
-{
-    std::vector<std::string> texts;
-    for (const int number : numbers)
-        texts.push_back(std::to_string(number));
-    return texts;
-}
-
 std::string PixelPlace(int x, int y)
 {
     return std::to_string(x) + ", " + std::to_string(y);

@@ -74,12 +74,7 @@ std::string DescribeShownPicture(const EntryPicture& picture, int shown)
             used.push_back(palette);
     std::string palette = "palette " + std::to_string(shown);
     if (!used.empty() && std::find(used.begin(), used.end(), shown) == used.end())
-    {
-        std::vector<std::string> numbers;
-        for (int number : used)
-            numbers.push_back(std::to_string(number));
-        palette += " (the game shows it in " + ShortListText(numbers) + ")";
-    }
+        palette += " (the game shows it in " + ShortListText(NumberTexts(used)) + ")";
     return DrawnSize(picture) + ", " + ByteCount(picture.streamBytes) + " compressed, " + palette + ", shown by " +
            EnemyNamesInALineText(picture.enemies, picture.enemyNames);
 }

@@ -87,11 +87,17 @@ std::string ShortListText(const std::vector<std::string>& items)
     return ListText(named);
 }
 
+std::vector<std::string> NumberTexts(const std::vector<int>& numbers)
+{
+    std::vector<std::string> texts;
+    for (const int number : numbers)
+        texts.push_back(std::to_string(number));
+    return texts;
+}
+
 std::string EntryListText(const std::vector<int>& entries)
 {
-    std::vector<std::string> numbers;
-    for (int entry : entries)
-        numbers.push_back(std::to_string(entry));
+    std::vector<std::string> numbers = NumberTexts(entries);
     // "Enemy pic 7" names the first; the others by their numbers.
     if (!numbers.empty())
         numbers.front() = EntryName(entries.front());

@@ -52,6 +52,9 @@ std::string ListText(const std::vector<std::string>& items, const char* lastJoin
 // how many more: "a, b, c and 3 more".
 std::string ShortListText(const std::vector<std::string>& items);
 
+// Each number as its text, for the lists above: {7, 9} gives {"7", "9"}.
+std::vector<std::string> NumberTexts(const std::vector<int>& numbers);
+
 // Entries as a list in a line names them (ShortListText), "Enemy pic" once:
 // "Enemy pic 7", "Enemy pic 7 and 9", "Enemy pic 7, 8, 9 and 41 more".
 std::string EntryListText(const std::vector<int>& entries);
